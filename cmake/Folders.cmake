@@ -1,0 +1,38 @@
+# Every source folder is a target. Its headers are reachable only through an include directory that holds one link to
+# the folder, so including a folder that is not listed after SEES fails to build.
+
+function(lark_sees target)
+    foreach(folder ${ARGN})
+        target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/include/lark_${folder})
+        if(NOT target STREQUAL lark_${folder})
+            target_link_libraries(${target} PUBLIC lark_${folder})
+        endif()
+    endforeach()
+endfunction()
+
+# lark_folder(<name> <directory> SEES <folders> LIBRARIES <targets>)
+function(lark_folder name directory)
+    cmake_parse_arguments(arg "" "" "SEES;LIBRARIES" ${ARGN})
+    cmake_path(ABSOLUTE_PATH directory)
+    cmake_path(GET directory FILENAME leaf)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include/lark_${name})
+    file(CREATE_LINK ${directory} ${CMAKE_BINARY_DIR}/include/lark_${name}/${leaf} SYMBOLIC)
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
+    list(REMOVE_ITEM sources ${directory}/main.cpp)
+    if(NOT sources)
+        set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    add_library(lark_${name} STATIC ${sources})
+    target_link_libraries(lark_${name} PRIVATE ${arg_LIBRARIES})
+    lark_sees(lark_${name} ${name} ${arg_SEES})
+endfunction()
+
+# lark_program(<name> <sources> SEES <folders> LIBRARIES <targets>)
+function(lark_program name)
+    cmake_parse_arguments(arg "" "" "SEES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    lark_sees(${name} ${arg_SEES})
+endfunction()
