@@ -1,0 +1,31 @@
+// Pixels in memory, and the picture files that hold them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace lark {
+
+// Straight alpha. Row 0 is the bottom one.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+
+    Image() = default;
+    Image(int width, int height, Color32 fill = {})
+        : width(width), height(height), pixels(size_t(width) * height, fill) {}
+
+    bool Empty() const { return pixels.empty(); }
+    Color32& At(int x, int y) { return pixels[size_t(y) * width + x]; }
+    const Color32& At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+// PNG or JPEG, turned upright. Anything else, damaged or absurdly large, is logged under `origin` and gives none.
+std::optional<Image> DecodeImage(std::string_view bytes, std::string_view origin);
+std::string EncodePng(const Image& image);
+
+}  // namespace lark

@@ -1,0 +1,32 @@
+// The templates and levels that the application ships, by name. Shared; filled before the first frame.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ObjectTemplate.h"
+
+namespace lark {
+
+class Catalog {
+public:
+    struct Level {
+        std::string name;
+        std::function<void()> build;  // makes its objects with CreateObject
+    };
+
+    void AddTemplate(const std::string& name, ObjectTemplate::Builder builder);
+    TemplateRef FindTemplate(const std::string& name) const;
+
+    // Levels are numbered from 0 in the order of adding.
+    void AddLevel(std::string name, std::function<void()> build);
+    const std::vector<Level>& Levels() const { return mLevels; }
+
+private:
+    std::map<std::string, ObjectTemplate::Builder> mTemplates;
+    std::vector<Level> mLevels;
+};
+
+}  // namespace lark
