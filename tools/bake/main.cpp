@@ -1,1 +1,47 @@
-int main() { return 0; }
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "bake/copies/CopyJobs.h"
+#include "bake/core/Bake.h"
+#include "bake/pictures/PictureJobs.h"
+
+namespace {
+
+using namespace lark::bake;
+
+// Jobs start in this order, so the slow topics come first.
+Plan PlanEverything(const fs::path& root) {
+    Plan plan(root);
+    AddPictureJobs(plan);
+    AddCopyJobs(plan);
+    return plan;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    fs::path root;
+    BakeOptions options{.threads = std::thread::hardware_concurrency()};
+    CLI::App app("Turns Larkspin's content/ into the data that the game reads.");
+    app.add_option("--source", root, "The root of the checkout")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.dataFolder, "The data folder")->required();
+    app.add_option("--only", options.only, "Bake only the jobs with this in their name, and what they need");
+    app.add_option("--jobs", options.threads, "How many jobs run at once")->check(CLI::PositiveNumber);
+    app.add_option("--cache", options.cacheFolder, "A folder through which checkouts share outputs")
+        ->envname("LARKSPIN_BAKE_CACHE");
+    CLI11_PARSE(app, argc, argv);
+
+    const auto start = std::chrono::steady_clock::now();
+    const BakeReport report = Bake(PlanEverything(root), options);
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    for (const auto& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+    fmt::print("{} baked, {} from the cache, {} unchanged, {} removed, {} failed in {:.1f} s\n", report.baked,
+               report.fromCache, report.unchanged, report.removed, report.errors.size(), time.count());
+    return report.errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
+}
