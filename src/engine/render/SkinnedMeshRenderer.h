@@ -1,0 +1,26 @@
+// Draws a mesh that follows bones, after its morph channels have shaped it. It is never culled.
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+namespace lark {
+
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    // In the order of the mesh's bone names. Where a bone is missing, the renderer's own object stands in.
+    const std::vector<Handle<SceneObject>>& Bones() const;
+    void SetBones(std::vector<Handle<SceneObject>> bones);
+
+    // From 0 to 100. A channel that the mesh lacks reads as 0 and ignores changes.
+    int MorphCount() const;
+    float MorphPercent(int channel) const;
+    void SetMorphPercent(int channel, float percent);
+
+    // A rigid copy in the present pose, in this object's local space.
+    std::shared_ptr<Mesh> Bake() const;
+
+    // "morph.<channel>"
+    PropertySetter FindProperty(std::string_view name) override;
+};
+
+}  // namespace lark

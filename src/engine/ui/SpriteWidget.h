@@ -1,0 +1,29 @@
+// Shows one sprite of an atlas. A name that the atlas lacks is reported as missing.
+#pragma once
+
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Widget.h"
+
+namespace lark {
+
+class SpriteWidget : public Widget {
+public:
+    // Radial runs clockwise from the top.
+    enum class Mode { Simple, Sliced, FilledHorizontal, FilledVertical, FilledRadial };
+
+    AtlasRef atlas;
+    std::string spriteName;
+    Mode mode = Mode::Simple;
+    float fillAmount = 1;
+    bool invertFill = false;
+    bool flipX = false, flipY = false;
+
+    const AtlasSprite* Sprite() const;
+    // A sliced sprite keeps its size.
+    void MakePixelPerfect() override;
+
+    // "fillAmount"
+    PropertySetter FindProperty(std::string_view name) override;
+};
+
+}  // namespace lark
