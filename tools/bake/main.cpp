@@ -7,6 +7,7 @@
 #include "bake/copies/CopyJobs.h"
 #include "bake/core/Bake.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using namespace lark::bake;
 // Jobs start in this order, so the slow topics come first.
 Plan PlanEverything(const fs::path& root) {
     Plan plan(root);
+    AddSoundJobs(plan);
     AddPictureJobs(plan);
     AddCopyJobs(plan);
     return plan;

@@ -1,0 +1,109 @@
+#include "bake/sound/SourceLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace lark::bake {
+
+void SourceLine::Fail(const std::string& problem) const { throw std::runtime_error(place + ": " + problem); }
+
+const std::string& SourceLine::Word(size_t index) const {
+    if (index >= words.size()) Fail("something is missing after '" + words.back() + "'");
+    return words[index];
+}
+
+double SourceLine::ToNumber(const std::string& text) const {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
+        Fail("'" + text + "' is not a number");
+    }
+    return value;
+}
+
+std::pair<double, double> SourceLine::NumberPair(size_t index, char separator) const {
+    const auto halves = SplitAt(Word(index), separator);
+    return {ToNumber(halves.front()), ToNumber(halves.back())};
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (char letter : text) {
+        if (letter == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += letter;
+        }
+    }
+    return pieces;
+}
+
+std::vector<SourceLine> ReadSourceLines(const std::string& text, const std::string& fileName) {
+    std::vector<SourceLine> lines;
+    std::map<std::string, std::vector<std::string>> phrases;
+    int number = 0;
+    for (const auto& row : SplitAt(text, '\n')) {
+        SourceLine line{fileName + ":" + std::to_string(++number), {}};
+        std::istringstream stream(row);
+        for (std::string word; stream >> word && word[0] != '#';) {
+            if (word[0] != '$') {
+                line.words.push_back(word);
+                continue;
+            }
+            const auto phrase = phrases.find(word.substr(1));
+            if (phrase == phrases.end()) line.Fail("no earlier 'let' names " + word);
+            line.words.insert(line.words.end(), phrase->second.begin(), phrase->second.end());
+        }
+        if (line.words.empty()) continue;
+        if (line.words[0] == "let") {
+            auto& phrase = phrases[line.Word(1)];
+            phrase.assign(line.words.begin() + 2, line.words.end());
+        } else {
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
+Rhythm ReadRhythm(const SourceLine& line, size_t firstWord, int beatsPerBar) {
+    std::vector<std::vector<std::string>> bars(1);
+    for (size_t i = firstWord; i < line.words.size(); ++i) {
+        if (line.words[i] == "|") {
+            bars.emplace_back();
+        } else {
+            bars.back().push_back(line.words[i]);
+        }
+    }
+
+    Rhythm rhythm;
+    for (const auto& bar : bars) {
+        const int count = static_cast<int>(bar.size());
+        if (count == 0 || (count % beatsPerBar != 0 && beatsPerBar % count != 0)) {
+            line.Fail("bar " + std::to_string(rhythm.bars + 1) + " has " + std::to_string(count) +
+                      " steps, which do not fit " + std::to_string(beatsPerBar) + " beats");
+        }
+        const double share = static_cast<double>(beatsPerBar) / count;
+        for (int i = 0; i < count; ++i) {
+            const auto words = SplitAt(bar[i], ',');
+            const double length = share / static_cast<double>(words.size());
+            double start = rhythm.bars * beatsPerBar + i * share;
+            for (const auto& word : words) {
+                if (word.empty()) line.Fail("'" + bar[i] + "' has a stray comma");
+                if (word == "-" && !rhythm.steps.empty()) {
+                    rhythm.steps.back().length += length;
+                } else {
+                    rhythm.steps.push_back({word, start, length});
+                }
+                start += length;
+            }
+        }
+        ++rhythm.bars;
+    }
+    std::erase_if(rhythm.steps, [](const Step& step) { return step.word == "."; });
+    return rhythm;
+}
+
+}  // namespace lark::bake

@@ -1,0 +1,44 @@
+// One line of a score or a chart, split into words, that knows where it stands so that errors can name the place.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lark::bake {
+
+struct SourceLine {
+    std::string place;  // "file:line"
+    std::vector<std::string> words;
+
+    [[noreturn]] void Fail(const std::string& problem) const;
+    const std::string& Word(size_t index) const;
+    double Number(size_t index) const { return ToNumber(Word(index)); }
+    double ToNumber(const std::string& text) const;
+    // Two numbers with the separator between them; a lone number serves as both.
+    std::pair<double, double> NumberPair(size_t index, char separator) const;
+};
+
+// Drops comments and empty lines, and replaces each "$name" with the words of the earlier line "let name ...".
+std::vector<SourceLine> ReadSourceLines(const std::string& text, const std::string& fileName);
+
+std::vector<std::string> SplitAt(const std::string& text, char separator);
+
+// A word of a rhythm with its share of time, in beats.
+struct Step {
+    std::string word;
+    double start = 0;
+    double length = 0;
+};
+
+struct Rhythm {
+    std::vector<Step> steps;
+    int bars = 0;
+};
+
+// Reads the line from a word on as bars parted by "|". The words of a bar share it evenly, "a,b" divides one share
+// further, "-" lengthens the step before it and "." is a rest.
+Rhythm ReadRhythm(const SourceLine& line, size_t firstWord, int beatsPerBar);
+
+}  // namespace lark::bake
