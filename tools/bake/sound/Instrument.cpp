@@ -7,7 +7,7 @@ namespace {
 
 // clang-format off
 constexpr Instrument kInstruments[] = {
-    {"piano", 0},              {"epiano", 4},             {"celesta", 8, 0, 0.3f},   {"glockenspiel", 9, 0, 0.3f},
+    {"piano", 0},              {"epiano", 4},             {"celesta", 8, 0, 0.3f},   {"glockenspiel", 9, 0, 0.3f, 2.5f},
     {"musicbox", 10, 0, 0.4f}, {"vibraphone", 11},        {"marimba", 12, 0, 0.2f},  {"xylophone", 13, 0, 0.2f},
     {"accordion", 21},         {"guitar", 24},            {"funkguitar", 27},        {"uprightbass", 32},
     {"bassguitar", 33},        {"cello", 42},             {"pizzicato", 45, 0, 0.2f}, {"harp", 46, 0, 0.5f},

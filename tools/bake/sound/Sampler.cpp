@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kChannel = 0;
 constexpr int kDrumBank = 128;
+constexpr float kCentsPerOctave = 1200;
 constexpr double kTailSeconds = 3;
 
 struct KeyEvent {
@@ -66,6 +67,7 @@ Signal Sampler::Play(const Track& track, const Score& score) {
     if (fluid_synth_program_select(synth, kChannel, mFont, bank, track.instrument.program) == FLUID_FAILED) {
         throw std::runtime_error("the sound font has no " + std::string(track.instrument.name));
     }
+    fluid_synth_set_gen(synth, kChannel, GEN_FILTERFC, -kCentsPerOctave * track.instrument.mellowOctaves);
     const auto events = Perform(track, score);
     Signal signal;
     if (events.empty()) return signal;
