@@ -45,9 +45,10 @@ public:
 
     // To the background and back.
     void SetPaused(bool paused);
+    void SetWindowIcon(const Image& icon);
 
 private:
-    void HandleWindowEvents();
+    void StepWith(float seconds, std::function<void()> draw);
 
     std::unique_ptr<Display> mDisplay;
     std::unique_ptr<World> mWorld;

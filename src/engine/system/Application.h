@@ -16,7 +16,9 @@ struct Application {
     Platform platform = Platform::Android;
     std::string language = "en";  // as the system names it: "en", "ru", "ja_JP", "zh_TW"
     std::string version = "1.0.0";
-    std::string identifier = "org.larkspin.game";
+    std::string identifier = "com.quillby.larkspin";
+    std::string operatingSystem = "Linux";
+    std::string deviceModel = "Desktop";
     std::vector<std::string> cameraFiles;  // videos that stand in for cameras
 
     // In pixels.

@@ -1,0 +1,7 @@
+#include "device/Device.h"
+
+namespace lark {
+
+void InstallDevice() {}
+
+}  // namespace lark

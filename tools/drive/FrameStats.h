@@ -1,0 +1,21 @@
+// What the frames have cost since the last report. The Driver owns it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace lark {
+
+class FrameStats {
+public:
+    void Add(Engine::FrameCost cost);
+    // One line of JSON; counting starts afresh.
+    std::string Report();
+
+private:
+    std::vector<double> mLogicMs, mFrameMs;
+};
+
+}  // namespace lark
