@@ -13,6 +13,7 @@
 namespace lark {
 
 class SceneObject;
+class Texture;
 
 // A material by names, before anything is loaded.
 struct MaterialRecipe {
@@ -20,6 +21,7 @@ struct MaterialRecipe {
     std::map<std::string, Color> colors;
     std::map<std::string, float> floats;
     std::map<std::string, std::string> textures;  // property to resource name
+    std::shared_ptr<Texture> embeddedTexture;     // the main texture, where an artist's file brings its own
 };
 
 struct ModelNode {
@@ -46,7 +48,8 @@ public:
     std::vector<std::shared_ptr<AnimationClip>> clips;
 };
 
-// Binary glTF 2.0. A malformed file is logged under `name` and gives none.
+// Binary glTF 2.0, on any thread. A malformed file is logged under `name` and gives none. Bones that are no nodes of
+// the model are written as further nodes, in their bind pose.
 std::shared_ptr<Model> ReadGltf(std::string_view bytes, const std::string& name);
 std::string WriteGltf(const Model& model);
 

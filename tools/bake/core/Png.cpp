@@ -1,9 +1,5 @@
 #include "bake/core/Png.h"
 
-#include <png.h>
-
-#include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -40,21 +36,6 @@ void BleedColors(Image& image) {
             }
         }
     }
-}
-
-std::string PngBytes(const Image& image) {
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(image.width),
-                  .height = static_cast<png_uint_32>(image.height),
-                  .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    const int bottomUpStride = -4 * image.width;
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, &image.At(0, 0), bottomUpStride, nullptr)) {
-        throw std::runtime_error(std::string("cannot encode a PNG: ") + png.message);
-    }
-    bytes.resize(size);
-    return bytes;
 }
 
 }  // namespace lark::bake

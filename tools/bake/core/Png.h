@@ -10,6 +10,6 @@ namespace lark::bake {
 // Spreads the colour of visible texels into the clear ones near them, so that filtering leaves no dark fringe.
 void BleedColors(Image& image);
 
-std::string PngBytes(const Image& image);
+inline std::string PngBytes(const Image& image) { return EncodePng(image); }
 
 }  // namespace lark::bake

@@ -1,0 +1,14 @@
+// The picture formats behind DecodeImage. Everything here throws BadData.
+#pragma once
+
+#include "engine/assets/Image.h"
+
+namespace lark {
+
+// The pixels for a picture of the size that a file claims, unless that is absurd.
+Image AllocateImage(uint32_t width, uint32_t height);
+
+Image DecodePng(std::string_view bytes);
+Image DecodeJpeg(std::string_view bytes);
+
+}  // namespace lark
