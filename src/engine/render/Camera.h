@@ -38,8 +38,25 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
 
-    // "fieldOfView"
+    // View space has x right, y up and z away from the camera. The object's scale plays no part.
+    Mat4 WorldToView() const;
+    Mat4 Projection() const;
+
+    // "fieldOfView", "orthographicSize"
     PropertySetter FindProperty(std::string_view name) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Graphics;
+
+    Vec2 PixelSize() const;
+    // Half the width and height that it sees at that distance.
+    Vec2 HalfExtent(float distance) const;
+
+    std::optional<Vec2> mCaptureSize;  // stands in for the screen's size during a capture
 };
 
 }  // namespace lark

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -45,6 +47,20 @@ public:
     // In place of the shader's.
     int Queue() const;
     void SetQueue(int queue);
+
+private:
+    struct Value {
+        std::string name;
+        Vec4 vector{0};
+        TextureRef texture;
+    };
+
+    const Value* Find(std::string_view name) const;
+    Value& FindOrAdd(std::string_view name);
+
+    std::shared_ptr<Shader> mShader;
+    std::vector<Value> mValues;
+    std::optional<int> mQueue;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

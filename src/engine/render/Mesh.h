@@ -29,7 +29,7 @@ struct MorphChannel {
     std::vector<Vec3> normals;
 };
 
-struct GpuMesh;
+class GpuMesh;
 
 class Mesh : public Asset {
 public:
@@ -45,8 +45,13 @@ public:
     std::vector<Mat4> bindPoses;         // from the mesh's space to each bone's
 
     // Call after changing a mesh that has been drawn.
-    void MarkChanged() { gpu.reset(); }
+    void MarkChanged() { ++mRevision; }
+    int Revision() const { return mRevision; }
+
     mutable std::shared_ptr<GpuMesh> gpu;  // the renderer's
+
+private:
+    int mRevision = 0;
 };
 
 }  // namespace lark

@@ -8,8 +8,13 @@ namespace lark {
 
 class MeshRenderer : public Renderer {
 public:
-    const std::shared_ptr<Mesh>& SharedMesh() const;
-    void SetMesh(std::shared_ptr<Mesh> mesh);
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mMesh; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mMesh = std::move(mesh); }
+
+    void Collect(const Camera& camera, DrawList& list) override;
+
+private:
+    std::shared_ptr<Mesh> mMesh;
 };
 
 }  // namespace lark

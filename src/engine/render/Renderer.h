@@ -8,9 +8,12 @@
 
 namespace lark {
 
+class Camera;
+class DrawList;
+
 class Renderer : public Component {
 public:
-    const std::vector<MaterialRef>& SharedMaterials() const;
+    const std::vector<MaterialRef>& SharedMaterials() const { return mMaterials; }
     MaterialRef SharedMaterial() const;
     void SetMaterials(std::vector<MaterialRef> materials);
     void SetMaterial(MaterialRef material);
@@ -19,8 +22,19 @@ public:
     const std::vector<MaterialRef>& OwnMaterials();
     MaterialRef OwnMaterial();
 
-    // "material.<property>"
+    // "material.<property>", or one channel of it: "material._Color.a"
     PropertySetter FindProperty(std::string_view name) override;
+
+    // Adds what the camera sees of this.
+    virtual void Collect(const Camera& camera, DrawList& list) {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<MaterialRef> mMaterials;
+    std::vector<std::weak_ptr<Material>> mOwned;  // those known to be this renderer's own
 };
 
 }  // namespace lark

@@ -8,8 +8,8 @@ namespace lark {
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     // In the order of the mesh's bone names. Where a bone is missing, the renderer's own object stands in.
-    const std::vector<Handle<SceneObject>>& Bones() const;
-    void SetBones(std::vector<Handle<SceneObject>> bones);
+    const std::vector<Handle<SceneObject>>& Bones() const { return mBones; }
+    void SetBones(std::vector<Handle<SceneObject>> bones) { mBones = std::move(bones); }
 
     // From 0 to 100. A channel that the mesh lacks reads as 0 and ignores changes.
     int MorphCount() const;
@@ -21,6 +21,25 @@ public:
 
     // "morph.<channel>"
     PropertySetter FindProperty(std::string_view name) override;
+
+    void Collect(const Camera& camera, DrawList& list) override;
+
+private:
+    // From the mesh's space to the world, for each bone.
+    std::vector<Mat4> Pose() const;
+    // The mesh with its morphs applied.
+    const Mesh& Shaped() const;
+
+    std::vector<Handle<SceneObject>> mBones;
+    std::vector<float> mMorphPercents;
+
+    struct Shape {
+        Mesh mesh;
+        std::weak_ptr<Mesh> source;
+        int sourceRevision = 0;
+        std::vector<float> percents;
+    };
+    mutable Shape mShape;
 };
 
 }  // namespace lark

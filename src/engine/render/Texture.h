@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -9,7 +10,7 @@
 
 namespace lark {
 
-struct GpuTexture;
+class GpuTexture;
 
 class Texture : public Asset {
 public:
@@ -30,6 +31,9 @@ public:
     void Apply();
     void Apply(int x, int y, int width, int height);
 
+    // Whether no texel lets anything through.
+    bool IsOpaque() const;
+
     // Set these before the texture is first drawn.
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = false;
@@ -39,6 +43,7 @@ public:
 
 private:
     Image mImage;
+    mutable std::optional<bool> mOpaque;  // none until asked
 };
 
 using TextureRef = std::shared_ptr<Texture>;

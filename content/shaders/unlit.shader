@@ -1,0 +1,2 @@
+//! name Larkspin/Unlit
+//! include unlit.glsl

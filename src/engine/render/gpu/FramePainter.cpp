@@ -1,0 +1,77 @@
+#include "engine/render/gpu/FramePainter.h"
+
+#include "engine/system/Log.h"
+
+namespace lark {
+namespace {
+
+constexpr int kSamples = 4;
+
+void ClearTo(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+FramePainter::FramePainter() {
+    // Samples can only be merged into a picture of the same format.
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    mWindowFormat = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    glDisable(GL_DITHER);
+}
+
+void FramePainter::PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size, Graphics::Quality quality) {
+    if (size.x <= 0 || size.y <= 0) return;
+    if (quality != Graphics::Quality::Full) {
+        mMultisampled.reset();
+    } else if (!mMultisampled || mMultisampled->Size() != size) {
+        mMultisampled.emplace(size, mWindowFormat, kSamples, mBin);
+    }
+    mPassPainter.Begin(size, quality != Graphics::Quality::NoOutlines);
+    Paint(passes, 0, mMultisampled ? &*mMultisampled : nullptr, Color::Black);
+}
+
+Image FramePainter::PaintImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > largest) {
+        Log::Error("A picture of {} by {} pixels cannot be drawn", size.x, size.y);
+        return {};
+    }
+    const RenderTarget multisampled(size, GL_RGBA8, kSamples, mBin);
+    const RenderTarget picture(size, GL_RGBA8, 0, mBin);
+    mPassPainter.Begin(size, true);
+    Paint(passes, picture.Framebuffer(), &multisampled, ground);
+
+    Image image(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
+}
+
+void FramePainter::Paint(std::span<const RenderPass> passes, GLuint framebuffer, const RenderTarget* multisampled,
+                         Color ground) {
+    mBin->Empty();
+    // Whatever comes before the last camera that clears cannot show.
+    size_t first = 0, smoothEnd = 0;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        if (passes[i].clearColor) {
+            first = i;
+            ground = *passes[i].clearColor;
+        }
+        if (multisampled && !passes[i].list.Meshes().empty()) smoothEnd = i + 1;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothEnd > first ? multisampled->Framebuffer() : framebuffer);
+    ClearTo(ground);
+    for (size_t i = first; i < passes.size(); ++i) {
+        mPassPainter.Paint(passes[i]);
+        if (i + 1 == smoothEnd) multisampled->CopyTo(framebuffer);
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,31 @@
+// Paints a frame's passes into the window or into an image. Graphics owns it, and it needs the GL context.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gpu/PassPainter.h"
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace lark {
+
+class FramePainter {
+public:
+    FramePainter();
+
+    void PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size, Graphics::Quality quality);
+    // At full quality, with the colours multiplied by their alpha.
+    Image PaintImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground);
+
+private:
+    // Passes up to the last with meshes are multisampled, if there is a target for that; the rest have no hard edges.
+    void Paint(std::span<const RenderPass> passes, GLuint framebuffer, const RenderTarget* multisampled, Color ground);
+
+    GpuBinRef mBin = std::make_shared<GpuBin>();
+    PassPainter mPassPainter{mBin};
+    GLenum mWindowFormat = GL_RGBA8;
+    std::optional<RenderTarget> mMultisampled;
+};
+
+}  // namespace lark

@@ -1,0 +1,26 @@
+// A texture's copy in the GL context. The Texture owns it.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gpu/GpuName.h"
+
+namespace lark {
+
+class GpuTexture {
+public:
+    // Binds the texture to the active unit, after uploading whatever the context lacks of it.
+    static void Bind(const Texture& texture, const GpuBinRef& bin);
+
+    GpuTexture(const Texture& texture, const GpuBinRef& bin);
+    void Invalidate(glm::ivec2 min, glm::ivec2 end);
+
+private:
+    void UploadChanges();
+
+    const Texture* mSource;  // tells the texture from its copies, which start out with its pointer to this
+    GpuName mName;
+    glm::ivec2 mSize;
+    glm::ivec2 mChangedMin{0}, mChangedEnd{0};
+};
+
+}  // namespace lark

@@ -1,0 +1,206 @@
+#include "engine/render/gpu/PassPainter.h"
+
+#include <glm/matrix.hpp>
+#include <utility>
+
+#include "engine/render/Skinning.h"
+#include "engine/render/gpu/GpuMesh.h"
+#include "engine/render/gpu/GpuTexture.h"
+#include "engine/scene/Time.h"
+
+namespace lark {
+namespace {
+
+// Outline widths are given for a picture of this height. In a small one, such as an icon, they thin out no further.
+constexpr float kReferenceHeight = 768;
+constexpr float kSmallestOutlineScale = .75f;
+
+// A software renderer fills pixels on other threads, but only those of the triangles that have been flushed.
+constexpr size_t kTrianglesPerFlush = 6000;
+
+void Toggle(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void SetBlend(Shader::Blend blend) {
+    Toggle(GL_BLEND, blend != Shader::Blend::Off);
+    if (blend == Shader::Blend::Off) return;
+    glBlendFuncSeparate(blend == Shader::Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA,
+                        blend == Shader::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetCull(Shader::Cull cull) {
+    Toggle(GL_CULL_FACE, cull != Shader::Cull::Off);
+    if (cull != Shader::Cull::Off) glCullFace(cull == Shader::Cull::Back ? GL_BACK : GL_FRONT);
+}
+
+bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+}  // namespace
+
+PassPainter::PassPainter(GpuBinRef bin)
+    : mBin(std::move(bin)),
+      mQuadArray(GpuKind::VertexArray, mBin),
+      mQuadVertices(GpuKind::Buffer, mBin),
+      mQuadIndices(GpuKind::Buffer, mBin) {
+    glBindVertexArray(mQuadArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mQuadVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mQuadIndices);
+    FeedAttribute(Attribute::Position, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
+    FeedAttribute(Attribute::Uv, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
+    FeedAttribute(Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, color));
+    glVertexAttrib3f(GLuint(Attribute::Normal), 0, 0, -1);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void PassPainter::Begin(glm::ivec2 size, bool outlines) {
+    mSize = size;
+    mOutlines = outlines;
+    mUnflushedTriangles = 0;
+    glViewport(0, 0, size.x, size.y);
+}
+
+void PassPainter::Paint(const RenderPass& pass) {
+    mPass = &pass;
+    mDepthCleared = false;
+    UploadQuads(pass.list.Vertices());
+
+    const auto& meshes = pass.list.Meshes();
+    auto mesh = meshes.begin();
+    for (const DrawList::QuadBatch& batch : pass.list.Batches()) {
+        while (mesh != meshes.end() && mesh->queue <= batch.style.queue) PaintMesh(*mesh++);
+        PaintQuads(batch);
+    }
+    while (mesh != meshes.end()) PaintMesh(*mesh++);
+}
+
+void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
+    const Shader& shader = *draw.material->GetShader();
+    std::span<const Mat4> pose = mPass->list.Pose(draw);
+    glFrontFace(Mirrors(pose.front()) ? GL_CCW : GL_CW);
+    SetDepth(shader.depthTest, shader.depthWrite);
+    SetClip({});
+    SetBlend(shader.blend);
+
+    const Mat4 identity(1);
+    std::optional<Mesh> posed;
+    if (pose.size() > GpuProgram::kMaxBones) {
+        posed.emplace().vertices = Skin(draw.mesh->vertices, pose);
+        posed->subMeshes = draw.mesh->subMeshes;
+        pose = {&identity, 1};
+    }
+    const GpuMesh& gpu = GpuMesh::Bind(posed ? *posed : *draw.mesh, mBin);
+
+    for (const bool hull : {false, true}) {
+        if (hull && !(mOutlines && shader.outlinePixels > 0)) break;
+        const GpuProgram* program = Use(*draw.material, {.skinned = pose.size() > 1, .hull = hull});
+        if (!program) break;
+        const float pixels = shader.outlinePixels * std::max(float(mSize.y) / kReferenceHeight, kSmallestOutlineScale);
+        glUniform1f(program->hullWidth, 2 * pixels / float(mSize.y));
+        SetPose(*program, *draw.material, pose);
+        SetCull(hull ? Shader::Cull::Front : shader.cull);
+        gpu.Draw(draw.subMesh);
+        mUnflushedTriangles += draw.mesh->subMeshes[draw.subMesh].size() / 3;
+    }
+    if (mUnflushedTriangles >= kTrianglesPerFlush) {
+        glFlush();
+        mUnflushedTriangles = 0;
+    }
+}
+
+void PassPainter::PaintQuads(const DrawList::QuadBatch& batch) {
+    const QuadStyle& style = batch.style;
+    const Material& material = style.material ? *style.material : mPlain;
+    const GpuProgram* program = Use(material, {}, style.texture.get());
+    if (!program) return;
+    const Mat4 identity(1);
+    SetPose(*program, material, {&identity, 1});
+    SetDepth(style.depthTest, material.GetShader()->depthWrite);
+    SetClip(style.clip);
+    SetBlend(batch.opaque ? Shader::Blend::Off : material.GetShader()->blend);
+    SetCull(Shader::Cull::Off);
+    glBindVertexArray(mQuadArray);
+    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(sizeof(uint32_t) * 6 * batch.firstQuad));
+}
+
+void PassPainter::UploadQuads(const std::vector<QuadVertex>& vertices) {
+    if (vertices.empty()) return;
+    glBindVertexArray(mQuadArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mQuadVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(QuadVertex)), vertices.data(), GL_STREAM_DRAW);
+    if (vertices.size() / 4 <= mQuadCapacity) return;
+
+    mQuadCapacity = 2 * (vertices.size() / 4);
+    std::vector<uint32_t> indices;
+    for (uint32_t quad = 0; quad < mQuadCapacity; ++quad) {
+        for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant variant, const Texture* mainTexture) {
+    const std::shared_ptr<Shader>& shader = material.GetShader();
+    const GpuProgram& program = mPrograms.try_emplace({shader, variant}, *shader, variant).first->second;
+    if (!program.name) return nullptr;
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &mPass->projection[0].x);
+    glUniform1f(program.time, Time::Now());
+
+    int unit = 0;
+    for (const auto& [property, location] : program.uniforms) {
+        if (property->type == Shader::Property::Type::Texture) {
+            const bool replaced = mainTexture && property->name == "_MainTex";
+            BindTexture(unit++, replaced ? mainTexture : material.GetTexture(property->name).get(), property->initial);
+        } else {
+            const Vec4 value = material.GetVector(property->name);
+            (property->type == Shader::Property::Type::Float ? glUniform1fv : glUniform4fv)(location, 1, &value.x);
+        }
+    }
+    return &program;
+}
+
+void PassPainter::BindTexture(int unit, const Texture* texture, Vec4 standIn) {
+    if (!texture || texture->Pixels().Empty()) texture = standIn.a == 0 ? &mClear : standIn.r == 0 ? &mBlack : &mWhite;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    GpuTexture::Bind(*texture, mBin);
+}
+
+void PassPainter::SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const {
+    Mat4 worldToView = mPass->worldToView;
+    worldToView[3] = worldToView * Vec4(Vec3(material.GetVector(Shader::kPositionOffset)), 1);
+
+    std::vector<glm::mat3x4> rows;
+    rows.reserve(pose.size());
+    for (const Mat4& matrix : pose) rows.emplace_back(glm::transpose(worldToView * matrix));
+    glUniformMatrix3x4fv(program.toView, GLsizei(rows.size()), GL_FALSE, &rows[0][0].x);
+    if (program.normalToView < 0) return;
+
+    // The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
+    const glm::mat3 m(worldToView * pose.front());
+    const glm::mat3 normalToView =
+        glm::mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * (Mirrors(pose.front()) ? -1.f : 1.f);
+    glUniformMatrix3fv(program.normalToView, 1, GL_FALSE, &normalToView[0].x);
+}
+
+void PassPainter::SetDepth(bool test, bool write) {
+    // A pass that never looks at the depth does not pay for clearing it.
+    if (test && !std::exchange(mDepthCleared, true)) {
+        SetClip({});
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Toggle(GL_DEPTH_TEST, test);
+    glDepthMask(test && write);
+}
+
+void PassPainter::SetClip(const std::optional<Rect>& clip) const {
+    Toggle(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, 0.f, 1.f) * Vec2(mSize))); };
+    const glm::ivec2 min = toPixels(clip->Min());
+    const glm::ivec2 size = glm::max(toPixels(clip->Max()) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace lark

@@ -1,0 +1,28 @@
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace lark {
+
+RenderTarget::RenderTarget(glm::ivec2 size, GLenum format, int samples, const GpuBinRef& bin)
+    : mSize(size),
+      mFramebuffer(GpuKind::Framebuffer, bin),
+      mColor(GpuKind::Renderbuffer, bin),
+      mDepth(GpuKind::Renderbuffer, bin) {
+    const auto attach = [&](GLenum attachment, GLuint buffer, GLenum bufferFormat) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, bufferFormat, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    attach(GL_COLOR_ATTACHMENT0, mColor, format);
+    attach(GL_DEPTH_ATTACHMENT, mDepth, GL_DEPTH_COMPONENT24);
+}
+
+void RenderTarget::CopyTo(GLuint framebuffer) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace lark
