@@ -1,0 +1,103 @@
+#include "bake/doll/figure/Body.h"
+
+#include "bake/doll/figure/Measurements.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr int kAround = 20, kAroundLimb = 12, kArmpitRow = 7;
+
+using Ring = std::vector<unsigned>;
+
+unsigned TorsoVertex(int row, int column) { return row * kAround + (column + kAround) % kAround; }
+
+// Continues the skin from `ring` to a new ring round a limb.
+void Extend(Shape& body, Ring& ring, float side, const std::function<ShapeVertex(float angle)>& at) {
+    Ring next;
+    for (int i = 0; i < kAroundLimb; ++i) next.push_back(body.Add(at(kTurn * i / kAroundLimb)));
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        side > 0 ? body.AddQuad(ring[i], ring[j], next[j], next[i]) : body.AddQuad(ring[j], ring[i], next[i], next[j]);
+    ring = next;
+}
+
+Shape TorsoWithArmholes() {
+    Shape torso;
+    for (const Oval& oval : TorsoRows())
+        for (int column = 0; column < kAround; ++column) {
+            const Vec3 p = oval.At(kTurn * column / kAround);
+            const float light = 1 - smoothstep(.506f, .521f, p.y + (p.z - oval.z) * .15f);  // the chin's shadow
+            torso.Add({p, {}, {1, 1, 1, light}});
+        }
+    for (int row = 0; row + 1 < int(TorsoRows().size()); ++row)
+        for (int column = 0; column < kAround; ++column) {
+            if ((row == kArmpitRow || row == kArmpitRow + 1) && column % 10 >= 3 && column % 10 < 7) continue;
+            torso.AddQuad(TorsoVertex(row, column), TorsoVertex(row, column + 1), TorsoVertex(row + 1, column + 1),
+                          TorsoVertex(row + 1, column));
+        }
+    return torso;
+}
+
+void AddArm(Shape& body, float side) {
+    const int way = int(side);
+    Ring ring{TorsoVertex(kArmpitRow + 1, 3 * way)};
+    for (int column = 3; column <= 7; ++column) ring.push_back(TorsoVertex(kArmpitRow + 2, column * way));
+    ring.push_back(TorsoVertex(kArmpitRow + 1, 7 * way));
+    for (int column = 7; column >= 3; --column) ring.push_back(TorsoVertex(kArmpitRow, column * way));
+    for (const Oval& row : ArmRows())
+        Extend(body, ring, side, [&](float angle) { return ShapeVertex{Sided(OnArm(angle, row.y), side)}; });
+}
+
+void AddLeg(Shape& body, float side, unsigned fork) {
+    Ring ring;
+    for (int column = 0; column <= kAround / 2; ++column) ring.push_back(TorsoVertex(0, column * int(side)));
+    ring.push_back(fork);
+    for (auto row = LegRows().rbegin(); row != LegRows().rend(); ++row)
+        Extend(body, ring, side, [&](float angle) {
+            const float light = 1 - .55f * smoothstep(.19f, .29f, row->y);  // a skirt's shadow
+            return ShapeVertex{Sided(OnLeg(angle - kTurn / 6, row->y), side), {}, {1, 1, 1, light}};
+        });
+}
+
+}  // namespace
+
+Shape FingerShapes(float grow) {
+    struct Finger {
+        Vec3 root, direction;
+        float length;
+    };
+    const Finger fingers[] = {{{.019, 0, .0073}, {1, .1, .17}, .019},
+                              {{.020, 0, .0024}, {1, -.08, .03}, .021},
+                              {{.020, 0, -.0025}, {1, -.05, -.1}, .0195},
+                              {{.018, 0, -.0071}, {1, .12, -.32}, .017},
+                              {{.007, -.001, .005}, {.8, -.2, .8}, .018}};
+    Shape shape;
+    for (const Finger& finger : fingers) {
+        const Vec3 tip =
+            finger.root + normalize(finger.direction) * (finger.length + grow) - kUp * finger.length * .22f;
+        const Vec3 across = normalize(cross(finger.direction, kUp));
+        shape += Surface(5, 4, [&](float u, float v) {
+            const float t = Spline<float>({0, .45, .82, .96, 1}, v);
+            const float radius = Spline<float>({1, .92, .84, .56, 0}, v) * (.0036f + grow);
+            const Vec3 core = kWrist + mix(finger.root, tip, t) + kUp * finger.length * .08f * Arch(t);
+            return ShapeVertex{core + radius * (across * cos(kTurn * u) + kUp * sin(kTurn * u))};
+        });
+    }
+    return shape;
+}
+
+Shape BodyShape() {
+    Shape body = TorsoWithArmholes();
+    const unsigned fork = body.Add({{0, .328f, 0}});
+    for (float side : kSides) {
+        AddArm(body, side);
+        AddLeg(body, side, fork);
+    }
+    body.FaceOutward();
+    body.SmoothNormals();
+    body += FingerShapes().OnBothSides();
+    for (ShapeVertex& vertex : body.vertices)
+        vertex.uv = {.5f + vertex.position.x / .25f, (vertex.position.y - .27f) / .25f};
+    return body.Weighted(BodyWeights);
+}
+
+}  // namespace lark::bake

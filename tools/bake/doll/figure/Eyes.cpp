@@ -1,0 +1,126 @@
+#include "bake/doll/figure/Eyes.h"
+
+#include "bake/doll/figure/HeadForm.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr float kInnerCorner = kEyeX - 66, kOuterCorner = kEyeX + 74;
+const Vec2 kPupil{kEyeX - 1, 12};
+const Vec3 kInk = Hue(0x35182a);
+
+Vec2 EyeEdge(float along, float rise) {
+    const float t = (1 - cos(kPi * along)) / 2;
+    return {mix(kInnerCorner, kOuterCorner, t), mix(-15.f, -3.f, t) + rise * pow(Arch(along), 1.05f)};
+}
+
+float AlongAt(float x) { return std::acos(1 - 2 * Clamp01((x - kInnerCorner) / (kOuterCorner - kInnerCorner))) / kPi; }
+
+Vec2 AcrossEdge(Vec2 (*edge)(float), float along) {
+    const Vec2 direction = normalize(edge(Clamp01(along + .02f)) - edge(Clamp01(along - .02f)));
+    return {-direction.y, direction.x};
+}
+
+struct EyePoint {
+    Vec2 open;
+    float shutY, lift;
+    Vec3 color{1};
+};
+
+Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)>& at) {
+    Shape both;
+    for (float side : kSides) {
+        Shape layer = Surface(columns, rows, [](float u, float v) { return ShapeVertex{{u, v, 0}}; });
+        if (side < 0) layer.Flip();
+        for (ShapeVertex& vertex : layer.vertices) {
+            const EyePoint point = at(vertex.position.x, vertex.position.y);
+            const Vec2 open{point.open.x * side, point.open.y}, shut{open.x, point.shutY};
+            const float drop = (open.y - shut.y) * kFaceUnit / kLidDrop;
+            const float push = std::clamp((FaceDepth(shut) - FaceDepth(open)) * kFaceUnit / kLidDepth, -drop, drop);
+            const Weights weights{{Bone::Head, Sided(Bone::LidOut, side), Sided(Bone::LidIn, side), 0},
+                                  {1 - drop, (drop + push) / 2, (drop - push) / 2, 0}};
+            vertex = {OnFace(open, point.lift), FaceUv(open), {point.color, 1}, weights, FaceNormal(open)};
+        }
+        both += layer;
+    }
+    return both;
+}
+
+// The line keeps its thickness all the way down, so a half blink still has one.
+Shape LashLine(float weight) {
+    return EyeLayer(24, 1, [&](float along, float v) {
+        const float thickness = weight * Spline<float>({.5, 5.5, 9, 12, 14, 14, 3}, along);
+        const Vec2 p = UpperLidEdge(along) + AcrossEdge(UpperLidEdge, along) * thickness * (v - .2f);
+        const float shutY = LowerLidEdge(AlongAt(p.x)).y + thickness * (v - .7f) * .75f;
+        return EyePoint{p, std::min(p.y, shutY), 7 + 2 * v, kInk};
+    });
+}
+
+// `outer` is 0 for the innermost lash and 1 for the one at the corner.
+Shape UpperLash(const LashStyle& style, float outer) {
+    const float along = mix(style.from, .87f, outer), size = style.length * mix(.8f, 1.f, outer);
+    const Vec2 root = UpperLidEdge(along), out = AcrossEdge(UpperLidEdge, along);
+    const Vec2 bend = normalize(out + Vec2(1.1, -.45)) * size * .62f;
+    const Vec2 tip = bend + normalize(out + Vec2(-.1, .75)) * size * .55f;
+    return EyeLayer(5, 1, [&](float t, float v) {
+        const Vec2 direction = normalize(mix(bend, tip - bend, t));
+        const Vec2 offset = out * 4.f + 2 * t * (1 - t) * bend + t * t * tip +
+                            Vec2(-direction.y, direction.x) * (v - .5f) * style.width * (1 - t);
+        // Shut, a lash hangs below the lid by as much as it stood above it.
+        const float shutY = std::min(root.y + offset.y, LowerLidEdge(along).y + 2 - offset.y * .8f);
+        return EyePoint{root + offset, shutY, 8 + 16 * t, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
+    });
+}
+
+Shape LowerLash(float along) {
+    const Vec2 out = -AcrossEdge(LowerLidEdge, along), across{-out.y, out.x};
+    return EyeLayer(2, 1, [&](float t, float v) {
+        const Vec2 p = LowerLidEdge(along) + out * 14.f * t + Vec2(5 * t * t, 0) + across * (v - .5f) * 6.f * (1 - t);
+        return EyePoint{p, p.y, 4, kInk};
+    });
+}
+
+}  // namespace
+
+Vec2 UpperLidEdge(float along) { return EyeEdge(along, 68); }
+Vec2 LowerLidEdge(float along) { return EyeEdge(along, -30); }
+
+Shape EyeShapes() {
+    Shape eyes = EyeLayer(18, 3, [](float along, float v) {
+        const Vec2 p = mix(LowerLidEdge(along), UpperLidEdge(along), std::sqrt(v));
+        return EyePoint{p, p.y, 2.2f, mix(Vec3(1), Hue(0xcfc6e4), smoothstep(.5f, 1.f, v))};
+    });
+    for (ShapeVertex& vertex : eyes.vertices) {
+        const float side = SideOf(vertex.position.x);
+        vertex.uv = .5f + (Vec2(vertex.position) - Vec2(side * kPupil.x, kPupil.y)) * Vec2(-1, 1) / 180.f;
+        // The corners stay where they are when she glances aside.
+        const float follows = smoothstep(0.f, .85f, Arch(AlongAt(abs(vertex.position.x))));
+        vertex.weights = Blend(Bone::Head, Sided(Bone::Eye, side), follows);
+    }
+    return eyes;
+}
+
+Shape EyelidShapes() {
+    // The strip that carries eyeliner comes down whole, and the skin above it stretches.
+    const std::vector<Vec3> rows{{0, 1, 5}, {22, 1, 5}, {28, .66, 5}, {34, .33, 5}, {40, 0, 4}, {47, 0, -1}};
+    return EyeLayer(14, 5, [&](float along, float v) {
+        const Vec3 row = Spline(rows, v);  // height above the edge, share of the drop, lift
+        const Vec2 edge = UpperLidEdge(along), p = edge + Vec2(0, row.x);
+        const float drop = (edge.y - LowerLidEdge(along).y + 2 * Arch(along)) * row.y;
+        return EyePoint{p, p.y - drop, row.z * smoothstep(-.04f, .1f, Arch(along))};
+    });
+}
+
+Shape LashShapes(const LashStyle& style) {
+    Shape lashes = EyeLayer(14, 1, [](float t, float v) {
+        const float along = mix(.1f, 1.f, t);
+        const Vec2 p = LowerLidEdge(along) - AcrossEdge(LowerLidEdge, along) * (v * (1 + 3 * t) - .8f);
+        return EyePoint{p, p.y, 3.5f, mix(Hue(0x9a5550), kInk, t * t)};
+    });
+    for (int i = 0; i < style.lowerCount; ++i) lashes += LowerLash(.8f - .095f * i);
+    lashes += LashLine(style.line);
+    for (int i = 0; i < style.count; ++i) lashes += UpperLash(style, style.count > 1 ? i / (style.count - 1.f) : 1);
+    return lashes;
+}
+
+}  // namespace lark::bake

@@ -1,0 +1,166 @@
+#include "bake/doll/figure/Face.h"
+
+#include "bake/doll/figure/Eyes.h"
+#include "bake/doll/figure/HeadForm.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr float kLipLineY = -152, kMouthHalfWidth = 52;
+
+// Two corners of the face's own texture: bare skin for the ears, and white for the inside of the mouth.
+const Vec2 kPlainUv{.02f, .98f}, kWhiteUv{.02f, .02f};
+
+// How far the smile rises towards its corners.
+float SmileRise(float x) { return 19 * pow(std::min(abs(x), 66.f) / 58, 2.f); }
+
+float MouthOpening(float x, float halfWidth) { return pow(Clamp01(1 - pow(x / halfWidth, 2.f)), .7f); }
+
+Weights WithSmile(const Weights& weights, Vec3 p) {
+    const float nearCorner = Bump({abs(p.x), p.y}, {62, -134}, {42, 38}) * smoothstep(0.f, 30.f, abs(p.x));
+    return Blend(weights, Rigid(Sided(Bone::MouthCorner, SideOf(p.x))), p.z > 100 ? nearCorner : 0);
+}
+
+Weights WithBrow(const Weights& weights, Vec3 p) {
+    const float x = abs(p.x);
+    const float nearBrow = smoothstep(72.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
+                           smoothstep(0.f, 70.f, x) * (1 - smoothstep(190.f, 250.f, x));
+    return Blend(weights, Rigid(Sided(Bone::Brow, SideOf(p.x))), p.z > 100 ? nearBrow : 0);
+}
+
+Weights SkinWeights(Vec3 p) {
+    const float belowLips = kLipLineY + SmileRise(p.x) - p.y;
+    const float jaw =
+        MouthOpening(p.x, kMouthHalfWidth + belowLips * 1.2f) * mix(1.f, .3f, smoothstep(22.f, 96.f, belowLips));
+    return WithBrow(WithSmile(Blend(Bone::Head, Bone::Jaw, belowLips > 0 && p.z > 60 ? jaw : 0), p), p);
+}
+
+// Rows and columns crowd round the nose, the mouth and the jaw line; the back is under hair. Two rows run along the
+// smile, one on either lip, so that the mouth parts cleanly.
+Shape Skull() {
+    const std::vector<float> heights{kChinY,
+                                     -246.5,
+                                     -242,
+                                     -234,
+                                     -222,
+                                     -207,
+                                     -191,
+                                     -176,
+                                     -164,
+                                     kLipLineY - .8f,
+                                     kLipLineY + .8f,
+                                     -138,
+                                     -121,
+                                     -104,
+                                     -92,
+                                     -82,
+                                     -71,
+                                     -58,
+                                     -42,
+                                     -20,
+                                     6,
+                                     34,
+                                     64,
+                                     92,
+                                     120,
+                                     155,
+                                     205,
+                                     265,
+                                     345,
+                                     kCrownY};
+    const std::vector<float> angles{0,  2.6, 5.3, 8,  11, 14, 17.5, 22,  27,  33, 39,
+                                    46, 53,  60,  68, 76, 84, 94,   112, 142, 180};
+    return Surface(2 * (int(angles.size()) - 1), int(heights.size()) - 1, [&](float u, float v) {
+        const float angle = radians(Spline(angles, abs(2 * u - 1))), side = u < .5f ? -1 : 1;
+        float y = Spline(heights, v);
+        const float x = SliceOfHead(y).halfWidth * sin(angle);
+        const float nearMouth = (1 - smoothstep(10.f, 70.f, abs(y - kLipLineY))) * (1 - smoothstep(66.f, 150.f, x));
+        if (cos(angle) > 0) y += SmileRise(x) * nearMouth;
+        const HeadSlice slice = SliceOfHead(y);
+        const Vec2 p{side * mix(slice.halfWidth * sin(angle), x, nearMouth), y};
+        if (cos(angle) > 0) return ShapeVertex{OnFace(p), FaceUv(p)};
+        const Vec2 margin{side * mix(slice.halfWidth, 325.f, Clamp01(-4 * cos(angle))), y};  // keeps paint off the back
+        return ShapeVertex{{p, mix(slice.middle, slice.back, -cos(angle))}, FaceUv(margin)};
+    });
+}
+
+Shape Ear() {
+    const std::vector<Vec2> profile{{0, 2}, {.5, 5}, {.76, 16}, {1, 6}, {.7, -20}};  // radius, height
+    const Shape ear = Surface(18, 4, [&](float u, float v) {
+        const Vec2 p = Spline(profile, v);
+        const Vec3 color = mix(Vec3(1, .8, .78), Vec3(1), smoothstep(.1f, .55f, v));
+        return ShapeVertex{
+            {40 * p.x * cos(kTurn * u), 54 * p.x * sin(kTurn * u), p.y}, kPlainUv, {color, Clamp01(.6f + v)}};
+    });
+    return ear.Moved(Place({279, -34, 8}, {.8, -.1, .75}, 1, -14));
+}
+
+// Teeth and tongue, folded flat into the smile until the jaw draws them open.
+Shape MouthInside() {
+    const Vec3 dark = Hue(0x8a2846), tongue = Hue(0xf4788e);
+    const std::vector<Vec4> rows{{1, 1, 1, 0}, {1, 1, 1, .36}, {dark, .38}, {dark, .58}, {tongue, .72}, {tongue, 1}};
+    Shape mouth = Surface(12, 5, [](float u, float v) { return ShapeVertex{{u, -v, 0}}; });
+    if (mouth.AreaOf(mouth.triangles[0]).z < 0) mouth.Flip();
+    for (ShapeVertex& vertex : mouth.vertices) {
+        const Vec4 row = Spline(rows, -vertex.position.y);  // colour, share of the opening
+        const float x = -kMouthHalfWidth * cos(kPi * vertex.position.x);
+        const Vec3 p = OnFace({x, kLipLineY + SmileRise(x)}, 2.5f);
+        const Weights weights = Blend(Bone::Head, Bone::Jaw, row.w * MouthOpening(x, kMouthHalfWidth));
+        vertex = {p, kWhiteUv, {Vec3(row), 1}, WithSmile(weights, p), kForward};
+    }
+    return mouth;
+}
+
+}  // namespace
+
+Shape FaceShape() {
+    Shape face = Skull();
+    for (ShapeVertex& vertex : face.vertices) {
+        const float frontal = smoothstep(.5f, .75f, vertex.normal.z);
+        if (frontal > 0) vertex.normal = normalize(mix(vertex.normal, FaceNormal(vertex.position), frontal));
+        vertex.weights = SkinWeights(vertex.position);
+        vertex.color.a = 1 - .55f * smoothstep(170.f, 300.f, vertex.position.y);  // the shade of her hair
+    }
+    Shape lids = EyelidShapes();
+    for (ShapeVertex& vertex : lids.vertices) vertex.weights = WithBrow(vertex.weights, vertex.position);
+    face += lids;
+    face += Ear().OnBothSides();
+    return face += MouthInside();
+}
+
+const char* NameOfMorph(int morph) {
+    constexpr const char* kNames[FaceMorph::kCount] = {
+        "faceBig",   "faceLittle", "eyesUp",    "eyesDown",    "eyesWide", "eyesNarrow",
+        "noseDown",  "noseUp",     "noseWide",  "noseNarrow",  "noseHigh", "noseLow",
+        "lipsThick", "lipsThin",   "mouthWide", "mouthNarrow", "chinLong", "chinShort"};
+    return kNames[morph];
+}
+
+// Only the eye morphs may move the area round the eyes, for the eyes and lashes carry no others.
+Vec3 MorphOffset(int morph, Vec3 p) {
+    const float front = smoothstep(20.f, 130.f, p.z), sign = morph % 2 ? -1 : 1;
+    const Vec2 q{abs(p.x), p.y};
+    const auto plateau = [&](Vec2 centre, Vec2 size, float fade) {
+        return 1 - smoothstep(1.f, fade, length((q - centre) / size));
+    };
+    const auto slide = [&](Vec2 by) { return front * Vec3(by, FaceDepth(Vec2(p) + by) - FaceDepth(p)); };
+    const float eye = front * plateau({130, 42}, {108, 104}, 1.45f) * smoothstep(0.f, 48.f, q.x);
+    const float belowEyes = 1 - smoothstep(-75.f, -42.f, p.y);
+    const float nose = front * Bump(q, {0, -72}, {44, 36}) * std::max(belowEyes, 1 - smoothstep(25.f, 52.f, q.x));
+    const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
+    const float cheek = (1 - smoothstep(-190.f, 90.f, p.y)) * std::max(belowEyes, smoothstep(205.f, 260.f, q.x));
+    switch (morph & ~1) {
+        case FaceMorph::FaceBig: return {sign * p.x * .065f * cheek, 0, 0};
+        // Each eye moves as one rigid piece, or the shut lid would sink behind the iris.
+        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 13, 0);
+        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * 10, 0, -4);
+        case FaceMorph::NoseDown: return {0, -sign * 11 * nose, 0};
+        case FaceMorph::NoseWide: return {sign * p.x * .36f * nose, 0, 0};
+        case FaceMorph::NoseHigh: return {0, 0, sign * 14 * nose};
+        case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .26f * mouth});
+        case FaceMorph::MouthWide: return slide({sign * p.x * .15f * mouth, 0});
+        default: return {0, -sign * 13 * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
+    }
+}
+
+}  // namespace lark::bake

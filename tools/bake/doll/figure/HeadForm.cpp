@@ -1,0 +1,71 @@
+#include "bake/doll/figure/HeadForm.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr float kWidestY = 50;
+constexpr float kFlatness = 2.35f;
+
+float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
+
+float Relief(Vec2 p) {
+    p.x = abs(p.x);
+    return 36 * Bump(p, {0, -72}, {29, p.y > -72 ? 34 : 21})  // button nose
+           + 10 * Bump(p, {0, -40}, {30, 48})                 // its bridge
+           + 16 * Bump(p, {145, -105}, {80, 65})              // cheeks
+           + 19 * Bump(p, {0, -148}, {70, 36})                // lips
+           + 15 * Bump(p, {0, -222}, {62, 24})                // chin
+           + 8 * Bump(p, {0, 160}, {170, 90})                 // forehead
+           - 9 * Bump(p, {85, 12}, {110, 66});                // eye hollows
+}
+
+bool InsideHead(Vec3 p) {
+    if (p.y <= kChinY || p.y >= kCrownY) return false;
+    const HeadSlice slice = SliceOfHead(p.y);
+    if (abs(p.x) >= slice.halfWidth) return false;
+    if (p.z > slice.middle) return p.z < FaceDepth(p);
+    return length(Vec2(p.x / slice.halfWidth, (p.z - slice.middle) / (slice.back - slice.middle))) < 1;
+}
+
+}  // namespace
+
+HeadSlice SliceOfHead(float y) {
+    if (y > kWidestY) {
+        const float size = Rounded((y - kWidestY) / (kCrownY - kWidestY), 2.2f, .5f);
+        return {284 * size, 268 * size, 0, -315 * size};
+    }
+    const float t = Clamp01((kWidestY - y) / (kWidestY - kChinY)), chinZ = 150;
+    return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 3.6f, .5f)), chinZ * pow(t, 3.5f),
+            mix(chinZ, -315.f, Rounded(t, 2.4f, .55f))};
+}
+
+float FaceDepth(Vec2 p) {
+    const HeadSlice slice = SliceOfHead(p.y);
+    const float forward = Rounded(abs(p.x) / std::max(slice.halfWidth, 1e-3f), kFlatness, 1 / kFlatness);
+    return mix(slice.middle, slice.front, forward) +
+           Relief(p) * smoothstep(0.f, .6f, forward) * Clamp01(slice.halfWidth / 90);
+}
+
+Vec3 FaceNormal(Vec2 p) {
+    const Vec2 dx{4, 0}, dy{0, 4};
+    return normalize(Vec3(FaceDepth(p - dx) - FaceDepth(p + dx), FaceDepth(p - dy) - FaceDepth(p + dy), 8));
+}
+
+Vec2 FaceUv(Vec2 p) { return Vec2(566 - p.x / .72f, 545 + p.y / .87f) / 1024.f; }
+
+Vec3 ScalpTowards(Vec3 direction, float lift) {
+    direction = normalize(direction);
+    float inside = 0, outside = 500;
+    for (int i = 0; i < 18; ++i) {
+        const float middle = (inside + outside) / 2;
+        (InsideHead(kScalpCentre + direction * middle) ? inside : outside) = middle;
+    }
+    return kScalpCentre + direction * (inside + lift);
+}
+
+Vec3 Scalp(float around, float up, float lift) {
+    const float a = radians(around), u = radians(up);
+    return ScalpTowards({sin(a) * cos(u), sin(u), cos(a) * cos(u)}, lift);
+}
+
+}  // namespace lark::bake

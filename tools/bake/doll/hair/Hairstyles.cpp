@@ -1,0 +1,284 @@
+#include "bake/doll/hair/Hairstyles.h"
+
+#include <span>
+
+#include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/hair/Locks.h"
+
+namespace lark::bake {
+namespace {
+
+// A path over the scalp, from (around, up, lift) keys.
+std::vector<Vec3> Over(std::initializer_list<Vec3> keys) {
+    std::vector<Vec3> path;
+    for (Vec3 key : keys) path.push_back(Scalp(key.x, key.y, key.z));
+    return path;
+}
+
+Shape Swept(std::initializer_list<Lock> locks) {
+    Shape shape;
+    for (const Lock& lock : locks) shape += Sweep(lock);
+    return shape;
+}
+
+Mat4 SeatOnScalp(float around, float up, float lift) {
+    return Place(Scalp(around, up, lift), Scalp(around, up, 0) - kScalpCentre);
+}
+
+// Fronts. All of them leave the brows, and the spa's marks between them, clear.
+
+Shape SideSwept() {
+    return Swept({
+        {Over({{26, 48, -6}, {8, 45, 30}, {-18, 36, 34}, {-42, 25, 28}, {-62, 9, 24}, {-80, -6, 14}}), 66, 24},
+        {Over({{28, 53, -6}, {4, 56, 42}, {-32, 46, 50}, {-57, 28, 48}, {-76, 7, 44}, {-96, -10, 36}}), 84, 28},
+        {Over({{36, 63, -4}, {0, 71, 38}, {-58, 58, 48}, {-78, 34, 52}, {-90, 10, 52}, {-104, -14, 44}}), 96, 26},
+        {Over({{24, 47, -4}, {15, 40, 20}, {3, 32, 18}, {-10, 27, 13}, {-25, 25, 10}}),
+         36,
+         15,
+         {.6, 1, .95, .6, 0},
+         10},
+        {Over({{18, 47, -6}, {33, 41, 28}, {47, 28, 30}, {59, 14, 26}, {71, 1, 20}, {84, -8, 14}}), 60, 24},
+        {Over({{16, 56, -4}, {46, 53, 40}, {66, 37, 50}, {78, 18, 50}, {88, 0, 44}, {102, -14, 36}}), 88, 28},
+        {Over({{10, 72, 0}, {64, 67, 36}, {86, 46, 46}, {95, 24, 48}, {102, 0, 40}}), 88, 26},
+    });
+}
+
+Shape CentreParted() {
+    const std::vector<float> taper{.6, .95, 1, .9, .7, 0};
+    return Swept({
+                     {Over({{-3, 46, 0}, {16, 41, 28}, {38, 29, 30}, {58, 13, 26}, {78, 2, 26}, {104, 2, 14}}), 58, 24,
+                      taper},
+                     {Over({{-4, 56, 0}, {24, 54, 42}, {52, 40, 48}, {72, 23, 46}, {92, 12, 40}, {114, 10, 18}}), 78,
+                      28, taper},
+                 })
+        .OnBothSides();
+}
+
+// A curl in front of each ear.
+Shape Tendrils() {
+    Lock curl{{Scalp(66, 16, 10),
+               {274, 20, 105},
+               {270, -50, 118},
+               {264, -112, 110},
+               {282, -165, 96},
+               {280, -208, 104},
+               {252, -214, 124}},
+              19,
+              13,
+              {.9, 1, .9, .7, 0},
+              20,
+              {{100, 60, -100}, {100, -260, -100}},
+              true};
+    return Sweep(curl).OnBothSides();
+}
+
+Shape PartedWithTendrils() {
+    Shape shape = CentreParted();
+    return shape += Tendrils();
+}
+
+Shape TempleLocks() {
+    return Sweep({Over({{80, 80, 18}, {78, 46, 40}, {76, 16, 38}, {74, -6, 26}, {72, -20, 26}, {66, -30, 30}}),
+                  52,
+                  22,
+                  {.4, 1, 1, .85, .55, 0},
+                  14,
+                  {},
+                  true})
+        .OnBothSides();
+}
+
+struct Wisp {
+    float around, tip, width, curl, lift;
+};
+
+Shape FringeOf(std::initializer_list<Wisp> wisps, const std::vector<float>& taper) {
+    Shape fringe = TempleLocks();
+    for (const Wisp& w : wisps)
+        fringe += Sweep({Over({{w.around * 1.4f, 87, 22},
+                               {w.around * 1.05f, 65, w.lift},
+                               {w.around - w.curl * .2f, 46, w.lift},
+                               {w.around + w.curl * .1f, w.tip + 11, w.lift - 10},
+                               {w.around + w.curl, w.tip, 10}}),
+                         w.width, 20, taper, int(taper.size()) + 4});
+    return fringe;
+}
+
+Shape WispyFringe() {
+    return FringeOf({{2, 18, 74, -9, 46},
+                     {-21, 22, 62, -7, 41},
+                     {24, 22, 56, 6, 43},
+                     {-42, 19, 66, -9, 38},
+                     {44, 18, 68, 9, 39},
+                     {-62, 0, 56, -2, 35},
+                     {63, 0, 56, 2, 35}},
+                    {.1, .5, .82, 1, 1, .86, .56, 0});
+}
+
+Shape BluntFringe() {
+    return FringeOf({{0, 20, 62, 0, 46},
+                     {-19, 21, 56, -1, 43},
+                     {20, 21, 58, 1, 43},
+                     {-38, 19, 60, -2, 40},
+                     {39, 19, 58, 2, 40},
+                     {-58, 11, 58, -3, 37},
+                     {58, 11, 58, 3, 37}},
+                    {.1, .45, .75, .95, 1, 1, 1, .98, .92, .55});
+}
+
+// Backs.
+
+// Locks that fall from the crown all round the back. `reach` is their distance from her axis on the way down.
+Shape Falling(std::initializer_list<float> arounds, float length, const std::function<float(float)>& reach,
+              const std::vector<float>& taper, int rows) {
+    Shape half;
+    for (float around : arounds) {
+        const bool outermost = around == *arounds.begin();
+        Lock lock{Over({{around, 88, 8}, {around, 57, 32}, {around, 24, 40}}),
+                  114,
+                  38,
+                  taper,
+                  outermost ? rows * 3 / 2 : rows,
+                  {},
+                  true};
+        const Vec3 out{sin(radians(around)), 0, cos(radians(around))};
+        const int steps = int(length / 150);
+        const float shift = 70 * smoothstep(400.f, 700.f, length);  // long hair falls behind her shoulders
+        for (int k = 0; k <= steps; ++k) {
+            const float t = float(k) / steps, back = shift * Clamp01(.4f + 2 * t);
+            lock.path.push_back(out * Vec3(reach(t), 0, reach(t) * 1.04f - back * 1.5f) +
+                                Vec3(0, 20 - length * t * (.88f + around / 1400), -back * 1.25f));
+        }
+        half += Sweep(lock);
+    }
+    Shape hair = UnderCap();
+    return hair += half.OnBothSides();
+}
+
+Shape OverTheShoulders(const std::vector<Vec3>& path, float width) {
+    return Sweep({path, width, 34, {.5, .85, 1.05, 1.1, .85, 0}, 24, {{120, 200, -200}, {120, -700, -200}}, true})
+        .OnBothSides();
+}
+
+Shape LongWaves() {
+    const auto reach = [](float t) {
+        return 335 + 110 * std::sqrt(t) + 40 * sin(t * 11.5f - .9f) * Clamp01(.3f + 3 * t);
+    };
+    Shape hair = Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 22);
+    return hair += OverTheShoulders({Scalp(97, 26, 10),
+                                     {312, 0, -70},
+                                     {318, -140, -40},
+                                     {276, -270, 50},
+                                     {280, -390, 170},
+                                     {215, -520, 225},
+                                     {225, -640, 230},
+                                     {175, -725, 220}},
+                                    66);
+}
+
+Shape LongStraight() {
+    const auto reach = [](float t) { return 330 + 45 * t; };
+    Shape hair = Falling({104, 133, 164}, 1080, reach, {.3, .9, 1.05, 1.1, 1.12, 1.12, 1.1, 1, .3}, 16);
+    return hair += OverTheShoulders({Scalp(95, 30, 10),
+                                     {314, 30, -55},
+                                     {312, -130, -25},
+                                     {280, -280, 70},
+                                     {240, -420, 185},
+                                     {205, -570, 228},
+                                     {185, -730, 225}},
+                                    60);
+}
+
+Shape Bob() {
+    const auto reach = [](float t) { return Spline<float>({326, 352, 262}, t); };
+    return Falling({86, 112, 139, 166}, 310, reach, {.25, .8, 1, 1.08, 1.1, 1, .45}, 17);
+}
+
+Shape Ringlets() {
+    Shape hair = CombedToTie(180, 80);
+    for (Vec3 coil : {Vec3(98, 560, 4), Vec3(130, 700, 5), Vec3(163, 700, 5)}) {  // around, length, turns
+        const Vec3 root = Scalp(coil.x, 14, 18), out = normalize(root * Vec3(1, 0, 1));
+        const Vec3 end = root + out * 70.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
+        hair += Ringlet({root, mix(root, end, .5f) + out * 36.f, end}, 66, coil.z).OnBothSides();
+    }
+    return hair;
+}
+
+Shape Topknot() {
+    Shape hair = CombedToTie(180, 72);
+    return hair += CoiledBun(172).Moved(SeatOnScalp(180, 76, 108));
+}
+
+Shape Ponytail() {
+    Shape hair = CombedToTie(180, 58);
+    return hair += TwistedTail({Scalp(180, 58, 0),
+                                {-30, 545, -280},
+                                {-120, 500, -470},
+                                {-210, 260, -560},
+                                {-250, -40, -520},
+                                {-280, -320, -440},
+                                {-370, -540, -410},
+                                {-490, -590, -420}},
+                               {24, 62, 104, 112, 96, 72, 44, 10}, 6, 28);
+}
+
+Shape Bunches() {
+    Shape hair = CombedToTwoTies(98, 32);
+    return hair += TwistedTail({Scalp(98, 32, 0),
+                                {400, 300, -60},
+                                {500, 180, -80},
+                                {510, -20, -100},
+                                {450, -220, -130},
+                                {440, -400, -160},
+                                {520, -510, -170},
+                                {615, -460, -170}},
+                               {18, 46, 76, 82, 66, 48, 30, 10}, 4, 26)
+                       .OnBothSides();
+}
+
+Shape TwinBuns() {
+    Shape hair = CombedToTwoTies(94, 40);
+    return hair += CoiledBun(165).Moved(SeatOnScalp(94, 40, 108)).OnBothSides();
+}
+
+Shape Puffs() {
+    Shape hair = CombedToTwoTies(94, 40);
+    return hair += CurlyPuff(200).Moved(SeatOnScalp(94, 38, 150)).OnBothSides();
+}
+
+Shape Braids() {
+    const std::vector<Vec3> path{
+        {255, -30, -130}, {285, -170, -50}, {265, -300, 70}, {225, -420, 190}, {195, -560, 235}};
+    Shape braid = Braid(path, 68, 11);
+    braid += TwistedTail({{197, -550, 233}, {192, -610, 238}, {190, -670, 240}, {198, -730, 240}, {222, -775, 240}},
+                         {10, 24, 32, 24, 4}, 3, 7);
+    Shape hair = CombedToTwoTies(114, -12);
+    return hair += braid.OnBothSides();
+}
+
+struct NamedPart {
+    std::string_view name;
+    HairPart make;
+};
+
+constexpr NamedPart kFronts[] = {
+    {"swept", SideSwept},   {"parted", CentreParted}, {"parted_tendrils", PartedWithTendrils},
+    {"tendrils", Tendrils}, {"wispy", WispyFringe},   {"blunt", BluntFringe},
+};
+constexpr NamedPart kBacks[] = {
+    {"waves", LongWaves}, {"straight", LongStraight}, {"bob", Bob},         {"ringlets", Ringlets},
+    {"topknot", Topknot}, {"ponytail", Ponytail},     {"bunches", Bunches}, {"buns", TwinBuns},
+    {"puffs", Puffs},     {"braids", Braids},
+};
+
+HairPart Find(std::span<const NamedPart> parts, std::string_view name) {
+    const auto found = std::ranges::find(parts, name, &NamedPart::name);
+    return found == parts.end() ? nullptr : found->make;
+}
+
+}  // namespace
+
+HairPart FindHairFront(std::string_view name) { return Find(kFronts, name); }
+HairPart FindHairBack(std::string_view name) { return Find(kBacks, name); }
+
+}  // namespace lark::bake

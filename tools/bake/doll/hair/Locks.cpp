@@ -1,0 +1,170 @@
+#include "bake/doll/hair/Locks.h"
+
+#include "bake/doll/figure/HeadForm.h"
+
+namespace lark::bake {
+namespace {
+
+// From the brow round her right side to the nape: around, up.
+const std::vector<Vec2> kHairline{{0, 40},  {24, 38},   {47, 29},   {64, 13},  {76, 0},
+                                  {94, -2}, {110, -22}, {136, -46}, {180, -54}};
+
+Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
+
+Vec3 WholeHairline(float u) { return Sided(Towards(Spline(kHairline, abs(2 * u - 1))), u < .5f ? -1 : 1); }
+
+Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int rows, float lift) {
+    const auto at = [&](float u, float v) {
+        const float t = pow(v, 1.5f), ridge = abs(sin(kPi * ridges * u));
+        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * 5), 2.f));
+        return ScalpTowards(mix(edge(u), tie, t), mix(-3.f, lift + (ridge - .7f) * 11 * (1 - t * t), rise));
+    };
+    Shape shell = Surface(ridges * 3, rows, [&](float u, float v) {
+        const float light = mix(.42f, 1.f, abs(sin(kPi * ridges * u)) / .866f) * (1 - .5f * pow(v, 6.f));
+        return ShapeVertex{.position = at(u, v),
+                           .uv = {u * ridges * .3f, v},
+                           .color = {1, 1, 1, Clamp01(light)},
+                           .flow = normalize(at(u, std::max(v - .06f, 0.f)) - at(u, std::min(v + .06f, 1.f)))};
+    });
+    for (ShapeVertex& vertex : shell.vertices)
+        vertex.normal = normalize(vertex.normal + normalize(vertex.position - kScalpCentre) * .7f);
+    return shell;
+}
+
+// An egg of hair along z, with its strands running from pole to pole.
+Shape Tuft(int columns, int rows) {
+    return Surface(columns, rows, [](float u, float v) {
+        const Vec3 p{Arch(v) * cos(kTurn * u), Arch(v) * sin(kTurn * u), cos(kPi * v)};
+        const Vec3 flow{p.z * cos(kTurn * u), p.z * sin(kTurn * u), -Arch(v)};
+        return ShapeVertex{.position = p, .uv = {u * .6f, v}, .color = {1, 1, 1, .3f + .7f * Arch(v)}, .flow = flow};
+    });
+}
+
+}  // namespace
+
+Shape Sweep(const Lock& lock) {
+    std::vector<Vec2> section{{-1, 0}, {-.62, .75}, {0, 1}, {.62, .75}, {1, 0}};
+    if (lock.hangsFree)
+        section.insert(section.end(), {{0, -.5}, {-1, 0}});
+    else
+        section.front().y = section.back().y = -.25f;
+    const auto frameAt = [&](float v) {
+        const Vec3 p = Spline(lock.path, v), along = SplineDirection(lock.path, v);
+        const Vec3 from = lock.core.empty() ? Vec3(0, std::min(p.y, kScalpCentre.y), 0) : Spline(lock.core, v);
+        const Vec3 across = normalize(cross(along, p - from));
+        return glm::mat3(across, cross(across, along), along);
+    };
+    const float seed = glm::fract(dot(lock.path[1], Vec3(.0131, .0173, .0191)));
+    Shape shape = Surface(int(section.size()) - 1, lock.rows, [&](float u, float v) {
+        const Vec2 s = Spline(section, u);
+        const float size = std::max(Spline(lock.taper, v), 0.f);
+        const glm::mat3 frame = frameAt(v);
+        const Vec3 p =
+            Spline(lock.path, v) + frame * Vec3(s.x * lock.width * size, s.y * lock.thickness * std::sqrt(size), 0);
+        // Undersides are darkest behind the neck and catch light as they spread out.
+        const bool under = s.y < -.3f;
+        const float open = under ? smoothstep(120.f, 460.f, abs(p.x)) : 1;
+        const float light = Clamp01(under ? .7f * open - .1f : .2f + .95f * s.y);
+        return ShapeVertex{.position = p,
+                           .uv = {s.x * lock.width / 500 + seed, v},
+                           .color = {mix(Vec3(.76, .68, .72), Vec3(1), open), light},
+                           .flow = frame[2]};
+    });
+    const ShapeVertex& middle = shape.vertices[lock.rows / 2 * section.size() + 2];
+    if (dot(middle.normal, frameAt(middle.uv.y)[1]) < 0) {
+        shape.Flip();
+        shape.SmoothNormals();
+    }
+    // Bending the normals outward lights the hair as one mass.
+    for (ShapeVertex& vertex : shape.vertices) {
+        const Vec3 out = frameAt(vertex.uv.y)[1];
+        if (dot(vertex.normal, out) > -.8f) vertex.normal = normalize(vertex.normal + out * .9f);
+    }
+    return shape;
+}
+
+Shape UnderCap() { return Combed(WholeHairline, kUp, 8, 6, 18); }
+
+Shape CombedToTie(float around, float up) { return Combed(WholeHairline, Towards({around, up}), 20, 10, 31); }
+
+Shape CombedToTwoTies(float around, float up) {
+    const auto edge = [](float u) {
+        if (u < .5f) return Towards(Spline(kHairline, 2 * u));
+        const float angle = radians(mix(180 - kHairline.back().y, kHairline.front().y, 2 * u - 1));
+        return normalize(Vec3(-.03f * Arch(2 * u - 1), sin(angle), cos(angle)));
+    };
+    return Combed(edge, Towards({around, up}), 14, 7, 29).OnBothSides();
+}
+
+Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int locks, int rows) {
+    const float fullest = *std::ranges::max_element(radii);
+    const Vec3 flat = normalize(cross(core[2] - core[0], core[4] - core[2]));
+    Shape tail;
+    for (int i = 0; i < locks; ++i) {
+        Lock lock{{}, fullest * 4.7f / locks, fullest * .6f, {.3, .75, 1.1, 1.15, .95, .7, .45, 0}, rows, core};
+        for (int k = 0; k <= 12; ++k) {
+            const float t = k / 12.f, angle = kTurn * i / locks + 3.6f * t;
+            const Vec3 across = normalize(cross(SplineDirection(core, t), flat));
+            lock.path.push_back(Spline(core, t) + (across * cos(angle) + flat * sin(angle)) * Spline(radii, t));
+        }
+        tail += Sweep(lock);
+    }
+    return tail;
+}
+
+Shape CoiledBun(float radius) {
+    Shape bun = Tuft(8, 4).Moved(Stretch(Vec3(122)));
+    for (int i = 0; i < 7; ++i) {
+        Lock lock{{}, 74, 34, {.55, .9, 1, .8, .1}, 11, {Vec3(0), Vec3(0)}};
+        for (float t : {0.f, .2f, .4f, .6f, .8f, 1.f}) {
+            const float angle = kTurn * i / 7 + 2.2f * t, rise = mix(-.9f, 1.5f, t);
+            lock.path.emplace_back(150 * cos(angle) * cos(rise), 150 * sin(angle) * cos(rise), 122 * sin(rise));
+        }
+        bun += Sweep(lock);
+    }
+    return bun.Moved(Stretch(Vec3(radius / 180)));
+}
+
+Shape CurlyPuff(float radius) {
+    constexpr int kCurls = 27;
+    const Shape curl = Surface(9, 3, [](float u, float v) {
+        const float bend = v * 1.75f;
+        const Vec3 round{cos(kTurn * u), sin(kTurn * u), 0};
+        return ShapeVertex{.position = round * sin(bend) + kForward * cos(bend) * .85f,
+                           .uv = {v * .22f, u},
+                           .color = {1, 1, 1, 1 - .75f * v * v},
+                           .flow = round * cos(bend) - kForward * sin(bend)};
+    });
+    Shape puff = Tuft(8, 5).Moved(Stretch(Vec3(.8)));
+    for (int i = 0; i < kCurls; ++i) {
+        const float z = 1 - 1.72f * (i + .5f) / kCurls, ring = std::sqrt(1 - z * z), angle = 2.39996f * i;
+        const Vec3 out{ring * cos(angle), ring * sin(angle), z};
+        puff += curl.Moved(Place(out * .7f, out, mix(.33f, .39f, Scatter(i)), 40.f * i));
+    }
+    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position * .5f);
+    return puff.Moved(Stretch(Vec3(radius)));
+}
+
+Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
+    const Shape link = Tuft(7, 6).Moved(Stretch({.62, .66, 1.25}));
+    Shape braid;
+    for (int i = 0; i < links; ++i) {
+        const float t = (i + .5f) / links, side = kSides[i % 2], size = radius * mix(1.1f, .72f, t);
+        const Vec3 along = SplineDirection(path, t), across = normalize(kRight - along * along.x) * side;
+        braid += link.Moved(Place(Spline(path, t) + across * size * .36f, along - across * .62f, size));
+    }
+    return braid;
+}
+
+Shape Ringlet(const std::vector<Vec3>& core, float radius, float turns) {
+    const float pitch = distance(core.front(), core.back()) / turns;
+    Lock lock{{}, pitch * .56f, radius * .5f, {.7, 1, 1, 1, .95, .8, .1}, int(turns * 9), core};
+    for (int k = 0; k <= lock.rows; ++k) {
+        const float t = float(k) / lock.rows, angle = kTurn * turns * t;
+        lock.path.push_back(Spline(core, t) +
+                            Vec3(-cos(angle), 0, sin(angle)) * radius * Spline<float>({.6, 1, .9, .5}, t));
+    }
+    return Sweep(lock);
+}
+
+}  // namespace lark::bake

@@ -1,0 +1,39 @@
+// What hairstyles are made of, all in face units.
+#pragma once
+
+#include "bake/doll/mesh/Shape.h"
+
+namespace lark::bake {
+
+// A fat, tapered strand with a lens for its section.
+struct Lock {
+    std::vector<Vec3> path;
+    float width, thickness;  // from the middle to the edge
+    std::vector<float> taper{.55, .92, 1, .92, .62, 0};
+    int rows = 14;
+    std::vector<Vec3> core;  // it faces away from this line, or else from the head
+    bool hangsFree = false;  // one that lies on the scalp needs no underside
+};
+
+Shape Sweep(const Lock& lock);
+
+// A plain cap, for under locks that hide nearly all of it.
+Shape UnderCap();
+
+// The whole scalp, combed in ridges from the hairline to one tie, placed as for Scalp.
+Shape CombedToTie(float around, float up);
+
+// The scalp parted down the middle and combed to a tie on either side.
+Shape CombedToTwoTies(float around, float up);
+
+// Locks that twist round `core` and fill the given radii: a bunch or a ponytail.
+Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int locks, int rows);
+
+// These two sit at the origin and face +z.
+Shape CoiledBun(float radius);
+Shape CurlyPuff(float radius);
+
+Shape Braid(const std::vector<Vec3>& path, float radius, int links);
+Shape Ringlet(const std::vector<Vec3>& core, float radius, float turns);
+
+}  // namespace lark::bake

@@ -1,0 +1,113 @@
+#include "bake/doll/rig/DollPose.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "bake/doll/figure/HeadForm.h"
+
+namespace lark::bake {
+namespace {
+
+Quat Half(Quat q) { return Slerp(kNoRotation, q, .5f); }
+
+// The least turn, in the parent's space, that points `rest` along `to`.
+Quat Aim(Quat parent, Vec3 rest, Vec3 to) { return Quat(rest, inverse(parent) * normalize(to)); }
+
+void SolveArm(const ArmPose& arm, float side, LocalPose& out) {
+    const Vec3 along = kRight * side;
+    const Quat shrug = AngleAxis(side * 13 * Clamp01(normalize(arm.upper).y), kForward);
+    const Quat roll = AngleAxis(arm.twist / 2, kRight);
+    const Quat upper = Aim(shrug, along, Sided(arm.upper, side));
+    const Quat fore = Aim(shrug * upper, along, Sided(arm.fore, side)) * roll;
+    out[Sided(Bone::Clavicle, side)].rotation = shrug;
+    out[Sided(Bone::ShoulderMid, side)].rotation = Half(upper);
+    out[Sided(Bone::UpperArm, side)].rotation = upper;
+    out[Sided(Bone::ElbowMid, side)].rotation = Half(fore);
+    out[Sided(Bone::Forearm, side)].rotation = fore;
+    out[Sided(Bone::Hand, side)].rotation = Aim(shrug * upper * fore, along, Sided(arm.hand, side)) * roll;
+    out[Sided(Bone::Fingers, side)].rotation = AngleAxis(-side * arm.curl, kForward);
+}
+
+void SolveLeg(const LegPose& leg, float side, LocalPose& out) {
+    const Quat thigh = Quat(-kUp, normalize(Sided(leg.thigh, side))) * AngleAxis(leg.turnOut * side, kUp);
+    const Quat shin = Aim(thigh, -kUp, Sided(leg.shin, side));
+    out[Sided(Bone::Thigh, side)].rotation = thigh;
+    out[Sided(Bone::KneeMid, side)].rotation = Half(shin);
+    out[Sided(Bone::Shin, side)].rotation = shin;
+    out[Sided(Bone::Foot, side)].rotation = AngleAxis(leg.point, kRight);
+}
+
+// The features slide along the face, by amounts in face units.
+void SolveFace(const FacePose& face, LocalPose& out) {
+    out[Bone::Jaw].position += face.mouthOpen * Vec3(0, -30, -12) * kFaceUnit;
+    for (float side : kSides) {
+        const float blink = face.blink[SideIndex(side)];
+        out[Sided(Bone::LidOut, side)].position += blink * Vec3(0, -kLidDrop, kLidDepth);
+        out[Sided(Bone::LidIn, side)].position += blink * Vec3(0, -kLidDrop, -kLidDepth);
+        out[Sided(Bone::Eye, side)].position += face.gaze * (1 - blink) * Vec3(14, 0, -4 * side) * kFaceUnit;
+        out[Sided(Bone::Brow, side)].position.y += face.browRaise * 16 * kFaceUnit;
+        out[Sided(Bone::Brow, side)].rotation = AngleAxis(-side * face.browTilt * 14, kForward);
+        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 9, -1) : Vec3(10 * side, 34, 4);
+        out[Sided(Bone::MouthCorner, side)].position += face.smile * corner * kFaceUnit;
+    }
+}
+
+void SolveLooseParts(const DollPose& pose, LocalPose& out) {
+    for (int level : {0, 1})
+        for (int panel = 0; panel < kSkirtPanels; ++panel) {
+            const Vec3 hinge = cross(SkirtOutward(panel), kUp);
+            out[SkirtBone(panel, level)].rotation =
+                AngleAxis(pose.skirtTwist[level], kUp) * AngleAxis(pose.skirtFlare[level][panel], hinge);
+        }
+    out[Bone::HairBack].rotation = FromEuler(pose.hairBack[0]);
+    out[Bone::HairBackTip].rotation = FromEuler(pose.hairBack[1]);
+    out[Bone::Tail].rotation = FromEuler(pose.tail);
+    for (float side : kSides) {
+        out[Sided(Bone::HairSide, side)].rotation = FromEuler(pose.hairSide[SideIndex(side)][0]);
+        out[Sided(Bone::HairSideTip, side)].rotation = FromEuler(pose.hairSide[SideIndex(side)][1]);
+        out[Sided(Bone::Wing, side)].rotation = AngleAxis(side * pose.wingFold, kUp);
+    }
+}
+
+}  // namespace
+
+LocalPose BindPose() {
+    LocalPose pose;
+    for (int bone = 1; bone < Bone::kCount; ++bone) pose[bone].position = Pivot(bone) - Pivot(Skeleton()[bone].parent);
+    return pose;
+}
+
+LocalPose Solve(const DollPose& pose) {
+    LocalPose out = BindPose();
+    out[Bone::Root] = {pose.position, FromEuler(pose.turn)};
+    out[Bone::Pelvis].position += pose.offset;
+    out[Bone::Pelvis].rotation = FromEuler(pose.pelvis);
+    out[Bone::Spine].rotation = FromEuler(pose.spine);
+    out[Bone::Chest].rotation = FromEuler(pose.chest);
+    out[Bone::Neck].rotation = FromEuler(pose.neck);
+    out[Bone::Head].rotation = FromEuler(pose.head);
+    for (float side : kSides) {
+        SolveArm(pose.arm[SideIndex(side)], side, out);
+        SolveLeg(pose.leg[SideIndex(side)], side, out);
+    }
+    SolveFace(pose.face, out);
+    SolveLooseParts(pose, out);
+    return out;
+}
+
+BoneMatrices ToDollSpace(const LocalPose& pose) {
+    BoneMatrices matrices;
+    for (int bone = 0; bone < Bone::kCount; ++bone) {
+        const int parent = Skeleton()[bone].parent;
+        const Mat4 local = Shift(pose[bone].position) * glm::mat4_cast(pose[bone].rotation);
+        matrices[bone] = parent < 0 ? local : matrices[parent] * local;
+    }
+    return matrices;
+}
+
+BoneMatrices SkinningMatrices(const LocalPose& pose) {
+    BoneMatrices matrices = ToDollSpace(pose);
+    for (int bone = 0; bone < Bone::kCount; ++bone) matrices[bone] *= Shift(-Pivot(bone));
+    return matrices;
+}
+
+}  // namespace lark::bake
