@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "bake/core/AtlasPacker.h"
+#include "bake/core/Bake.h"
 #include "bake/core/Files.h"
 #include "bake/core/Svg.h"
+#include "bake/pictures/PictureJobs.h"
 
 namespace lark::bake {
 namespace {
@@ -45,6 +49,45 @@ TEST(AtlasPacker, EverySpriteIsFoundWholeAtItsRectangleWithItsEdgeAroundIt) {
         }
     }
     EXPECT_THROW(PackAtlas({{"wide", Image(5000, 1)}}, 1), std::runtime_error);
+}
+
+TEST(PictureJobs, BakeVariantsAndBordersAlikeEveryTimeAndNameABrokenSprite) {
+    const fs::path root = fs::temp_directory_path() / ("larkspin-pictures-" + std::to_string(getpid()));
+    const auto draw = [&](const std::string& file, const std::string& attributes) {
+        WriteBytes(root / "content" / file, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10" )" +
+                                                attributes + R"(><circle r="9" fill="teal"/></svg>)");
+    };
+    const auto bake = [&](const char* folder) {
+        Plan plan(root);
+        AddPictureJobs(plan);
+        return Bake(plan, {.dataFolder = root / folder});
+    };
+    fs::create_directories(root / "tools/bake/core");
+    fs::create_directories(root / "tools/bake/pictures");
+    draw("textures/spa/Prop/jar.svg", R"(data-density="2" data-variants="_1x _4x")");
+    draw("atlases/kit/pill.svg", R"(data-border="1 2 3 4")");
+    draw("backgrounds/beach.svg", "");
+    EXPECT_TRUE(bake("one").errors.empty());
+
+    const std::pair<std::string, int> kWidths[] = {{"jar_1x", 20}, {"jar", 40}, {"jar_4x", 80}};
+    for (const auto& [name, width] : kWidths) {
+        EXPECT_EQ(DecodeImage(ReadBytes(root / "one/resources/Prop" / (name + ".png")), name).value().width, width);
+    }
+    const auto atlas = nlohmann::json::parse(ReadBytes(root / "one/resources/kit.atlas"));
+    EXPECT_EQ(atlas["pixelSize"], 0.5);
+    EXPECT_EQ(atlas["sprites"][0]["border"], nlohmann::json({2, 4, 6, 8}));
+    EXPECT_TRUE(fs::exists(root / "one/streaming/assetbundles/bgs/beach_1x.texab"));
+
+    bake("two");
+    for (const auto& file : FilesBelow(root / "one")) {
+        EXPECT_EQ(ReadBytes(file), ReadBytes(root / "two" / file.lexically_relative(root / "one"))) << file;
+    }
+
+    draw("atlases/kit/torn.svg", "<");
+    const auto errors = bake("one").errors;
+    fs::remove_all(root);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("kit/torn.svg"), std::string::npos);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "bake/core/AtlasPacker.h"
-#include "bake/core/Png.h"
 
 namespace lark::bake {
 namespace {
@@ -62,13 +61,13 @@ std::string TextureBundle(const std::string& name, const Image& image, TextureSe
                                  {"file", "texture.png"},
                                  {"wrap", settings.repeats ? "repeat" : "clamp"},
                                  {"mipmaps", settings.mipmaps}};
-    return BundleWriter(name, main).Add("texture.png", PngBytes(image)).Bytes();
+    return BundleWriter(name, main).Add("texture.png", EncodePng(image)).Bytes();
 }
 
 std::string AtlasBundle(const std::string& name, const PackedAtlas& atlas) {
     nlohmann::json main = atlas.Describe("atlas.png");
     main["kind"] = "atlas";
-    return BundleWriter(name, main).Add("atlas.png", PngBytes(atlas.image)).Bytes();
+    return BundleWriter(name, main).Add("atlas.png", EncodePng(atlas.image)).Bytes();
 }
 
 }  // namespace lark::bake

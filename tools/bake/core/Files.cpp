@@ -1,34 +1,20 @@
 #include "bake/core/Files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/system/Files.h"
 
 namespace lark::bake {
 
 std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    auto bytes = ReadFile(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
 }
 
 void WriteBytes(const fs::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    // Thread ids are unique on the machine, so bakes of several checkouts never share a draft.
-    const fs::path draft = file.string() + ".draft" + std::to_string(gettid());
-    std::ofstream stream(draft, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
-    if (!stream) {
-        fs::remove(draft);
-        throw std::runtime_error("cannot write " + file.string());
-    }
-    fs::rename(draft, file);
+    if (!WriteFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extension) {

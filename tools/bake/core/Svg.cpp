@@ -7,8 +7,8 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "bake/core/Bleed.h"
 #include "bake/core/Files.h"
-#include "bake/core/Png.h"
 
 namespace lark::bake {
 namespace {

@@ -7,7 +7,6 @@
 #include "bake/core/AtlasPacker.h"
 #include "bake/core/BundleWriter.h"
 #include "bake/core/Files.h"
-#include "bake/core/Png.h"
 #include "bake/core/Svg.h"
 
 namespace lark::bake {
@@ -73,7 +72,7 @@ Job PictureJob(std::string name, const fs::path& source, std::string svgText, st
 void AddTexture(Plan& plan, const Drawing& drawing, Variant variant) {
     const std::string name = drawing.name + variant.suffix, output = "resources/" + name + ".png";
     Job job = PictureJob("texture/" + name, drawing.file, drawing.svg.Text(), {output});
-    job.run = [=](JobOutput& out) { out.Write(output, PngBytes(RenderTexture(drawing.svg, variant))); };
+    job.run = [=](JobOutput& out) { out.Write(output, EncodePng(RenderTexture(drawing.svg, variant))); };
     plan.Add(std::move(job));
 }
 
@@ -101,7 +100,7 @@ void AddAtlases(Plan& plan, const fs::path& folder) {
             for (const auto& drawing : drawings) sprites.push_back(RenderSprite(drawing, density));
             const PackedAtlas atlas = PackAtlas(std::move(sprites), 1 / density);
             out.Write(table, atlas.Describe(fs::path(image).filename()).dump());
-            out.Write(image, PngBytes(atlas.image));
+            out.Write(image, EncodePng(atlas.image));
         };
         plan.Add(std::move(job));
     }

@@ -1,4 +1,4 @@
-#include "bake/core/Png.h"
+#include "bake/core/Bleed.h"
 
 #include <utility>
 #include <vector>

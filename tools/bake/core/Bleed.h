@@ -1,7 +1,5 @@
-// Turns finished pictures into the bytes of PNG files.
+// Prepares a picture with straight alpha for filtering.
 #pragma once
-
-#include <string>
 
 #include "engine/assets/Image.h"
 
@@ -9,7 +7,5 @@ namespace lark::bake {
 
 // Spreads the colour of visible texels into the clear ones near them, so that filtering leaves no dark fringe.
 void BleedColors(Image& image);
-
-inline std::string PngBytes(const Image& image) { return EncodePng(image); }
 
 }  // namespace lark::bake
