@@ -8,6 +8,7 @@
 #include "bake/core/Bake.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/sound/SoundJobs.h"
+#include "bake/wardrobe/WardrobeJobs.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ Plan PlanEverything(const fs::path& root) {
     Plan plan(root);
     AddSoundJobs(plan);
     AddPictureJobs(plan);
+    AddWardrobeJobs(plan);
     AddCopyJobs(plan);
     return plan;
 }

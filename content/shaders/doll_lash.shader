@@ -1,0 +1,7 @@
+//! name Doll/Lash
+//! blend alpha
+//! cull off
+//! queue 2450
+uniform vec4 _Color;  // = 1 1 1 1
+
+vec4 Shade() { return vec4(vColor.rgb, 1.) * _Color; }

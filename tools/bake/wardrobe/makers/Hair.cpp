@@ -1,0 +1,89 @@
+#include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/figure/Measurements.h"
+#include "bake/doll/hair/Hairstyles.h"
+#include "bake/doll/mesh/Trimmings.h"
+#include "bake/wardrobe/makers/Makers.h"
+
+namespace lark::bake {
+namespace {
+
+// Red shifts the highlight from strand to strand; green shades the strands.
+Picture Strands() {
+    std::string stripes;
+    for (int x = 0; x < 256; ++x) {
+        const float a = kTurn * x / 256;
+        const Vec3 value{.5f + .22f * sin(17 * a) + .16f * sin(29 * a + 1) + .1f * sin(7 * a),
+                         .5f + .25f * sin(13 * a + 2) + .25f * sin(23 * a), 0};
+        stripes += "<path d='M" + std::to_string(x) + " 0h1v1h-1z' fill='" + Css(value) + "'/>";
+    }
+    return {Drawn(256, 1, "0 0 256 1", stripes).svg, true, false, "hair_strands"};
+}
+
+Shape Ornament(const Row& row, const std::string& kind, Vec3 color) {
+    if (kind == "bow") return Bow(color);
+    if (kind == "blossom") return Blossom(color, Hue(0xffcf4d));
+    if (kind == "star") return PuffyStar(color);
+    if (kind == "heart") return PuffyHeart(color);
+    if (kind == "bead") return Ball(color, 10, 5);
+    row.Fail("names an unknown ornament");
+}
+
+// Each is "kind colour x y z size roll", in face units.
+Shape Ornaments(const Row& row, const std::string& key) {
+    Shape all;
+    for (const auto& words : row.Groups(key)) {
+        if (words.size() != 7) row.Fail("has an ornament that is not \"kind colour x y z size roll\"");
+        const Vec3 at{row.ToNumber(words[2]), row.ToNumber(words[3]), row.ToNumber(words[4])};
+        const Vec3 facing{at.x, std::max(at.y, 0.f) * .6f, at.z + (at.z < -100 ? -520 : 520)};
+        all += Ornament(row, words[0], row.ToTone(words[1]))
+                   .Moved(Place(at, facing, row.ToNumber(words[5]), row.ToNumber(words[6])));
+    }
+    return all;
+}
+
+Shape Headband(Vec3 color, Vec3 bowColor) {
+    std::vector<Vec3> path;
+    for (Vec2 key : {Vec2(150, -36), {112, -6}, {82, 18}, {50, 37}, {0, 46}}) path.push_back(Scalp(key.x, key.y, 40));
+    for (int i = 3; i >= 0; --i) path.push_back(Sided(path[i], -1));
+    Shape band = Surface(8, 36, [&](float u, float v) {
+        const Vec3 p = Spline(path, v), along = SplineDirection(path, v);
+        const Vec3 across = normalize(cross(along, p - kScalpCentre)), out = cross(across, along);
+        return ShapeVertex{p + across * 54.f * cos(kTurn * u) + out * 30.f * sin(kTurn * u), {}, {color, 1}};
+    });
+    return band += Bow(bowColor).Moved(Place(Scalp(24, 47, 92), {.2, .35, 1}, 140, -16));
+}
+
+Shape BathWrap(Vec3 color, Vec3 stripe) {
+    const std::vector<float> heights{.235, .246, .247, .256, .257, .3, .35, .39, .43, .462, .463, .472};
+    return Surface(24, int(heights.size()) - 1, [&](float u, float v) {
+        const float y = Spline(heights, v), ease = .004f + .012f * (1 - smoothstep(.24f, .44f, y));
+        const bool striped = (y > .2465f && y < .2565f) || y > .4625f;
+        Vec3 p = OnTorso(kTurn * u, std::max(y, .338f), ease + .005f * Bump({y, 0}, {.41, 0}, {.035, 1}));
+        p.y = y;
+        return ShapeVertex{p, {}, {striped ? stripe : color, 1}, y > .41f ? UpperBodyWeights(p) : SkirtWeights(p)};
+    });
+}
+
+}  // namespace
+
+Design MakeHair(const Row& row) {
+    const HairPart front = FindHairFront(row.Text("front")), back = FindHairBack(row.Text("back"));
+    if (!front || !back) row.Fail("names an unknown front or back");
+    const Vec4 color(row.Tone("color"), 1);
+    const Finish finish{"Doll/Hair", {{"_MainTex", Strands()}}, {{"_Color", color}, {"_Graycolor", color}}};
+    Design design{{{finish, [=] { return (front() += back()).Moved(kFaceToDoll).Weighted(HairWeights); }}}};
+    if (row.Has("ornaments") || row.Has("pairs"))
+        design.pieces.push_back({{}, [row] {
+                                     Shape ornaments = Ornaments(row, "ornaments");
+                                     ornaments += Ornaments(row, "pairs").OnBothSides();
+                                     return ornaments.Moved(kFaceToDoll).Weighted(HairWeights);
+                                 }});
+    return design;
+}
+
+Design MakeSpaTowel(const Row& row) {
+    const Vec3 color = row.Tone("color"), trim = row.Tone("trim");
+    return {{{{}, [=] { return Headband(color, trim).Moved(kFaceToDoll) += BathWrap(color, trim); }}}};
+}
+
+}  // namespace lark::bake
