@@ -1,0 +1,38 @@
+#include "dress/assets/ZimoAssetRefData.h"
+
+#include "dress/controller/ZimoDressController.h"
+#include "engine/assets/WebRequest.h"
+#include "engine/system/Log.h"
+
+namespace lark {
+
+float ZimoAssetRefData::DownloadProgress() {
+    if (mIsDownloaded) return 1;
+    if (mWWW) return std::clamp(mWWW->Progress(), 0.f, .99f);
+    mDownload = ZimoDressController::SharedController()->Start(Download());
+    return 0;
+}
+
+Routine ZimoAssetRefData::Download() {
+    Log::Info("WWW download: url[{}] ver[{}].", mUrl, mVersion);
+    const auto request = mVersion < 0 ? WebRequest::Get(mUrl) : WebRequest::GetCached(mUrl, mVersion);
+    mWWW = request;
+    co_await request->Done();
+
+    mWWW.reset();
+    if (request->Error().empty()) {
+        ObtainDatasFromWWW(*request);
+    } else {
+        Log::Warning("WWW download: url[{}] ver[{}]: err[{}].", mUrl, mVersion, request->Error());
+    }
+}
+
+bool ZimoAssetRefData::CleanAllUnusedDatas() {
+    if (!CanCleaned()) return false;
+    CleanUnusedDatas();
+    if (HasUsingDatas()) return false;
+    mIsDownloaded = false;
+    return true;
+}
+
+}  // namespace lark

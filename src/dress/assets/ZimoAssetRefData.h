@@ -1,0 +1,52 @@
+// One file behind a URL, fetched when its progress is first asked for and let go when nothing uses it. Whoever makes a
+// reference owns it; its download runs on the shared dress controller and ends with the reference.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Routine.h"
+
+namespace lark {
+
+class WebRequest;
+
+class ZimoAssetRefData {
+public:
+    // The version of a file that bypasses the download cache.
+    static constexpr int kUncached = -1;
+
+    ZimoAssetRefData(std::string pUrl, int pVersion) : mUrl(std::move(pUrl)), mVersion(pVersion) {}
+    ZimoAssetRefData(const ZimoAssetRefData&) = delete;
+    ZimoAssetRefData& operator=(const ZimoAssetRefData&) = delete;
+    virtual ~ZimoAssetRefData() { mDownload.Stop(); }
+
+    const std::string& Url() const { return mUrl; }
+    int Version() const { return mVersion; }
+
+    // Asking either starts the download when the reference is idle, so a failed one is tried again at the next poll.
+    float DownloadProgress();
+    bool IsDownloaded() { return DownloadProgress() >= 1; }
+
+    bool IsDownloading() const { return mWWW != nullptr; }
+    bool CanCleaned() const { return mIsDownloaded && !IsDownloading(); }
+    bool IsCleaned() { return CanCleaned() && IsDownloaded(); }
+
+    Routine Download();
+    // True when everything was dropped and the reference counts as not downloaded again.
+    bool CleanAllUnusedDatas();
+
+protected:
+    virtual void ObtainDatasFromWWW(const WebRequest& pWWW) { mIsDownloaded = true; }
+    virtual bool HasUsingDatas() const { return false; }
+    virtual void CleanUnusedDatas() {}
+
+private:
+    const std::string mUrl;
+    const int mVersion;
+    std::shared_ptr<WebRequest> mWWW;
+    bool mIsDownloaded = false;
+    RoutineHandle mDownload;
+};
+
+}  // namespace lark
