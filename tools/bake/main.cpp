@@ -6,6 +6,7 @@
 
 #include "bake/copies/CopyJobs.h"
 #include "bake/core/Bake.h"
+#include "bake/motion/MotionJobs.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/wardrobe/WardrobeJobs.h"
@@ -18,6 +19,7 @@ using namespace lark::bake;
 Plan PlanEverything(const fs::path& root) {
     Plan plan(root);
     AddSoundJobs(plan);
+    AddMotionJobs(plan);
     AddPictureJobs(plan);
     AddWardrobeJobs(plan);
     AddCopyJobs(plan);

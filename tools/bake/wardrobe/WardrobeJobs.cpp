@@ -118,10 +118,6 @@ void AddIconJob(Plan& plan, const WardrobeRef& wardrobe, const WardrobeCategory&
 
 void AddWardrobeJobs(Plan& plan) {
     const auto wardrobe = std::make_shared<const Wardrobe>(Wardrobe::Read(plan.Content("wardrobe")));
-    plan.Add({.name = "heroine",
-              .code = {"tools/bake/doll"},
-              .outputs = {"resources/heroine.glb"},
-              .run = [](JobOutput& out) { out.Write("resources/heroine.glb", WriteGltf(SkeletonModel())); }});
     for (const auto& entry : wardrobe->pictures) AddTextureJob(plan, entry.second);
     for (const WardrobeCategory& category : wardrobe->categories) {
         for (const WardrobeItem& item : category.items)

@@ -1,0 +1,130 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "bake/motion/ClipBaker.h"
+#include "bake/motion/Posture.h"
+#include "bake/motion/Spring.h"
+
+namespace lark::bake {
+namespace {
+
+const std::vector<Phrase>& Clips() {
+    static const Choreography choreography = Choreography::FromFolder("content/motion");
+    return choreography.Clips();
+}
+
+const Phrase& Clip(const std::string& name) {
+    const auto found = std::ranges::find(Clips(), name, &Phrase::name);
+    if (found == Clips().end()) throw std::runtime_error("no clip is called " + name);
+    return *found;
+}
+
+Vec3 At(const BoneMatrices& bones, int bone, Vec3 offset = Vec3(0)) { return bones[bone] * Vec4(offset, 1); }
+
+// How far the bone that differs most has moved or turned, as the way of a point a hand's length from its pivot.
+float Difference(const BoneMatrices& a, const BoneMatrices& b) {
+    float most = 0;
+    for (int bone = 0; bone < Bone::kCount; ++bone)
+        for (Vec3 axis : {kRight, kUp, kForward})
+            most = std::max(most, distance(At(a, bone, axis * .04f), At(b, bone, axis * .04f)));
+    return most;
+}
+
+// Expects `measure`, given each frame and the one before it, to stay below the limit in every clip.
+void ExpectAlwaysBelow(float limit, const std::function<float(const BoneMatrices&, const BoneMatrices&)>& measure) {
+    for (const Phrase& clip : Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        std::string beats;
+        float worst = 0;
+        for (int frame = 1, reported = -60; frame < int(poses.size()); ++frame) {
+            const float value = measure(ToDollSpace(poses[frame]), ToDollSpace(poses[frame - 1]));
+            worst = std::max(worst, value);
+            if (value < limit || frame < reported + 30) continue;
+            beats += fmt::format(" {:.1f}", Frames(clip.Seconds()).Time(reported = frame) / clip.secondsPerBeat);
+        }
+        if (!beats.empty()) ADD_FAILURE() << clip.name << " reaches " << worst << " at beats" << beats;
+    }
+}
+
+TEST(Motion, FeetNeitherSinkNorSlide) {
+    ExpectAlwaysBelow(.0006f, [](const BoneMatrices& now, const BoneMatrices& before) {
+        float worst = 0;
+        for (float side : kSides) {
+            const int foot = Sided(Bone::Foot, side);
+            const Vec3 toe = At(now, foot, kToe), last = At(before, foot, kToe);
+            worst = std::max({worst, -toe.y, -At(now, foot, {0, kToe.y, -.01f}).y});
+            if (toe.y < .0005f && last.y < .0005f) worst = std::max(worst, distance(toe, last));
+        }
+        return worst;
+    });
+}
+
+TEST(Motion, NothingJumpsFromOneFrameToTheNext) { ExpectAlwaysBelow(.055f, Difference); }
+
+TEST(Motion, HandsStayOutOfHerHeadHerBodyAndTheWidestGown) {
+    struct Solid {
+        Bone::Id bone;
+        Vec3 centre, radii;
+    };
+    const Solid solids[] = {{Bone::Head, {0, .572f, -.008f}, {.066f, .06f, .056f}},
+                            {Bone::Chest, {0, .46f, 0}, {.033f, .06f, .025f}},
+                            {Bone::Pelvis, {0, .14f, 0}, {.165f, .268f, .15f}}};
+    ExpectAlwaysBelow(.01f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        float deepest = 0;
+        for (const Solid& solid : solids)
+            for (float side : kSides)
+                for (Bone::Id part : {Bone::Hand, Bone::Fingers, Bone::FingerTip}) {
+                    const Vec3 bound = Vec3(inverse(now[solid.bone]) * now[Sided(part, side)][3]) + Pivot(solid.bone);
+                    deepest = std::max(deepest, 1 - length((bound - solid.centre) / solid.radii));
+                }
+        return deepest;
+    });
+}
+
+TEST(Motion, IdlesEndAsTheyAllBegin) {
+    const std::vector<std::string> sets[] = {
+        {"breathe", "shangzhuangshow", "xiazhuangshow", "turn", "hi", "shakehead", "pose1", "pose2", "pose3", "pose4",
+         "pose5", "entrance01circle", "entrance02circle", "entrance03circle"},
+        {"face_breathe", "face_look", "face_shakehead", "face_sing", "facenod", "facelookhappy", "facehi", "spa_pain",
+         "spa_perfume", "spa_look"}};
+    for (const auto& set : sets) {
+        const BoneMatrices rest = ToDollSpace(PosesOf(Clip(set[0])).front());
+        for (const std::string& name : set) {
+            const std::vector<LocalPose> poses = PosesOf(Clip(name));
+            EXPECT_LT(Difference(ToDollSpace(poses.front()), rest), .0001f) << name;
+            EXPECT_LT(Difference(ToDollSpace(poses.back()), rest), .0001f) << name;
+        }
+    }
+}
+
+TEST(Motion, HerHeadStaysOnItsColliderWhileTheChildPaints) {
+    for (const char* name :
+         {"face_breathe", "face_closeeyes", "face_openeyes", "spa_zhengmian", "spa_zhengmian0", "spa_pain"})
+        for (const LocalPose& pose : PosesOf(Clip(name))) {
+            const Vec3 toNose(0, .025f, .045f);
+            ASSERT_LT(distance(At(ToDollSpace(pose), Bone::Head, toNose), Pivot(Bone::Head) + toNose), .0001f) << name;
+        }
+}
+
+TEST(Motion, TheDanceLastsAsLongAsItsMusicAndStaysOnItsSpot) {
+    EXPECT_NEAR(BakeClips({Clip("dance")})[0]->Length(), 72 * 4 * 60 / 130., .001);
+    for (const LocalPose& pose : PosesOf(Clip("dance"))) ASSERT_LT(length(pose[Bone::Root].position), .1f);
+}
+
+TEST(Motion, AMistakeIsReportedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"clip a 2\n1 wobble", "a.motion:2: 'wobble' is neither"},
+        {"clip a 2\n\n3 smile 1", "a.motion:3: beat 3 lies outside"},
+        {"clip a 2\n1 head 1 2", "a.motion:2: something is missing"},
+        {"clip a 2\n1 head.l 1 2 3", "a.motion:2: 'head.l' sets nothing"},
+        {"move m 2\nclip a 3\n0 do m times 2", "a.motion:3: m runs past the end"},
+    };
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { Choreography().Read(mistake.first, "a.motion"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(mistake.second)));
+}
+
+}  // namespace
+}  // namespace lark::bake
