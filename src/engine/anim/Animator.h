@@ -26,8 +26,14 @@ struct AnimationState {
     void SetNormalizedTime(float normalized) { time = normalized * length; }
 };
 
+class PoseMixer;
+
+// Deactivating its object stops it; disabling it only holds it still.
 class Animator : public Component {
 public:
+    Animator();
+    ~Animator() override;
+
     std::string defaultClip;  // the first that was added, unless set
     bool playOnEnable = false;
     bool unscaledTime = false;
@@ -54,6 +60,26 @@ public:
 
     // Applies the playing clips now, without advancing them.
     void Sample();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Playback;
+    class Service;
+
+    Playback* Find(std::string_view name) const;
+    // Starts the clip unless it plays already.
+    Playback* Begin(std::string_view name);
+    WrapMode WrapOf(const AnimationState& state) const;
+    void PlayIfDue();
+    void Advance(float seconds);
+
+    std::vector<std::unique_ptr<Playback>> mPlaybacks;
+    std::unique_ptr<PoseMixer> mMixer;
+    bool mJustEnabled = false;  // and not told to play or stop since
+    bool mPoseIsStale = false;
 };
 
 }  // namespace lark

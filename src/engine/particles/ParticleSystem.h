@@ -69,14 +69,39 @@ public:
     void Emit(int count);
 
     bool IsPlaying() const;
-    // Playing, or with particles left.
+    // Playing or with particles left, here or below.
     bool IsAlive() const;
 
     // May be rewritten by whoever places particles by hand.
-    std::vector<Particle>& Particles();
+    std::vector<Particle>& Particles() { return mParticles; }
 
     // The frame's collisions.
     Event<const std::vector<ParticleHit>&> onCollision;
+
+    // They are drawn over the widgets and meshes of their material's queue.
+    void Collect(const Camera& camera, DrawList& list) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    class Service;
+
+    // JustEnabled lasts until the next step, so that settings made meanwhile count.
+    enum class Status { Stopped, JustEnabled, Playing, Paused };
+
+    void Step(float seconds);
+    void RunEmitter(float seconds);
+    void Spawn(int count);
+    std::vector<ParticleHit> Move(float seconds);
+    // World units for each local one.
+    float Scale() const;
+
+    std::vector<Particle> mParticles;
+    Status mStatus = Status::Stopped;
+    float mTime = 0;  // within the duration
+    float mOwed = 0;  // the fraction of a particle that the rate has yet to emit
 };
 
 }  // namespace lark

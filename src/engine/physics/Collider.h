@@ -10,6 +10,7 @@
 namespace lark {
 
 class Collider;
+class TriangleTree;
 
 struct RayHit {
     Handle<Collider> collider;
@@ -24,12 +25,23 @@ inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 class Collider : public Component {
 public:
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kUnlimited);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // In the object's space, where the ray's direction has whatever length keeps distances those of the world. Fills
+    // in the distance, the normal and the uv.
+    virtual std::optional<RayHit> Intersect(const Ray& ray, float maxDistance) = 0;
 };
 
 class BoxCollider : public Collider {
 public:
     Vec3 center{0};
     Vec3 size{1};
+
+protected:
+    std::optional<RayHit> Intersect(const Ray& ray, float maxDistance) override;
 };
 
 // Upright along y; the height includes both caps.
@@ -38,13 +50,24 @@ public:
     Vec3 center{0};
     float radius = .5f;
     float height = 2;
+
+protected:
+    std::optional<RayHit> Intersect(const Ray& ray, float maxDistance) override;
 };
 
 // The mesh as it is stored, without morphs or bones.
 class MeshCollider : public Collider {
 public:
-    const std::shared_ptr<Mesh>& SharedMesh() const;
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mMesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh);
+
+protected:
+    std::optional<RayHit> Intersect(const Ray& ray, float maxDistance) override;
+
+private:
+    std::shared_ptr<Mesh> mMesh;
+    std::shared_ptr<const TriangleTree> mTree;  // built by the first ray
+    int mTreeRevision = 0;
 };
 
 // Against the enabled colliders: the nearest hit, or each collider's, near before far.

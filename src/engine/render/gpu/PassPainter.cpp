@@ -184,7 +184,8 @@ void PassPainter::SetPose(const GpuProgram& program, const Material& material, s
 }
 
 void PassPainter::SetDepth(bool test, bool write) {
-    // A pass that never looks at the depth does not pay for clearing it.
+    // A pass that never writes the depth pays neither for clearing nor for testing it.
+    test = test && (write || mDepthCleared);
     if (test && !std::exchange(mDepthCleared, true)) {
         SetClip({});
         glDepthMask(GL_TRUE);
