@@ -1,0 +1,158 @@
+#include <GLES3/gl3.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/Ball.h"
+#include "support/EngineTest.h"
+#include "support/Near.h"
+
+namespace lark {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+// One unit is ten pixels, and the origin is at pixel (50, 50).
+class PictureTest : public EngineTest {
+protected:
+    PictureTest() {
+        options.width = options.height = 100;
+        Start();
+    }
+
+    void Start() {
+        Restart();
+        camera = CreateObject().SetLocalPosition({0, 0, -10}).Add<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 5;
+    }
+
+    template <class Kind = MeshRenderer>
+    static Kind& Show(std::shared_ptr<Mesh> mesh, const char* shader, Color color, Vec3 position, float scale) {
+        auto& renderer = CreateObject().SetLocalPosition(position).SetLocalScale(Vec3(scale)).Add<Kind>();
+        renderer.SetMesh(std::move(mesh));
+        renderer.SetMaterial(Material::Make(shader));
+        renderer.SharedMaterial()->SetMainColor(color);
+        return renderer;
+    }
+
+    Image Picture(int size = 100) { return Shared<Graphics>().Capture({camera}, size, size); }
+
+    Image Window(Graphics::Quality quality) {
+        Shared<Graphics>().FixQuality(quality);
+        engine->Step(kFrameSeconds, Engine::Draw::Yes);
+        Image image(100, 100);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        return image;
+    }
+
+    Handle<Camera> camera;
+};
+
+TEST_F(PictureTest, DepthAndQueuesOrderWhatIsDrawn) {
+    Show(Mesh::Quad(), Shader::kUnlitAlpha, kRed.WithAlpha(.5f), {0, 0, 1}, 8);
+    Show(Mesh::Quad(), Shader::kUnlitAlpha, kBlue.WithAlpha(.5f), {0, 0, 2}, 4);
+    Show(Mesh::Quad(), Shader::kUnlit, kGreen, {0, 0, 0}, 1);
+    Show(Mesh::Quad(), Shader::kUnlit, Color::Black, {0, 0, 3}, 2);
+    Show(Mesh::Quad(), Shader::kUnlit, Color::White, {0, 0, -1}, 9).Object().SetLayer(7);
+    camera->cullingMask = MaskOf(kDefaultLayer);
+
+    const Image picture = Picture();
+    EXPECT_TRUE(Near(picture.At(50, 50), kGreen));
+    EXPECT_TRUE(Near(picture.At(57, 50), {.5f, 0, .25f}));
+    EXPECT_TRUE(Near(picture.At(80, 50), kRed.WithAlpha(.5f)));
+    EXPECT_TRUE(Near(picture.At(92, 50), Color::Clear));
+}
+
+TEST_F(PictureTest, BackFacesAreCulledAlsoInAMirroredObject) {
+    SceneObject& card = Show(Mesh::Quad(), Shader::kUnlit, kRed, {}, 1).Object();
+    for (const float mirror : {1, -1}) {
+        for (const float turn : {0, 180}) {
+            card.SetLocalScale({mirror, 1, 1}).SetLocalEuler({0, turn, 0});
+            EXPECT_EQ(Picture().At(50, 50).a, turn == 0 ? 255 : 0) << mirror << " " << turn;
+        }
+    }
+}
+
+TEST_F(PictureTest, TextureChangesShowOnceAppliedAndSurviveARestart) {
+    const auto texture = std::make_shared<Texture>(Image(10, 10, kRed.ToColor32()));
+    const auto mesh = Mesh::Quad();
+    Show(mesh, Shader::kUnlit, Color::White, {}, 10).SharedMaterial()->SetMainTexture(texture);
+    Picture();
+    texture->EditPixels() = Image(10, 10, kGreen.ToColor32());
+    texture->Apply(6, -3, 40, 6);
+    const Image partly = Picture();
+    EXPECT_TRUE(Near(partly.At(80, 10), kGreen));
+    EXPECT_TRUE(Near(partly.At(80, 50), kRed));
+    EXPECT_TRUE(Near(partly.At(40, 10), kRed));
+
+    Start();
+    Show(mesh, Shader::kUnlit, Color::White, {}, 10).SharedMaterial()->SetMainTexture(texture);
+    EXPECT_TRUE(Near(Picture().At(40, 50), kGreen));
+}
+
+TEST_F(PictureTest, BonesAndMorphsMoveThePictureAsTheyMoveTheBakedMesh) {
+    for (const uint8_t boneCount : {2, 80, 120}) {
+        Start();
+        const auto mesh = Mesh::Quad();
+        mesh->boneNames.resize(boneCount);
+        mesh->bindPoses.resize(boneCount, Compose({-1, 0, 0}, kNoRotation, Vec3(1)));
+        mesh->morphs = {{"lift", std::vector(4, Vec3(0, 4, 0))}};
+        for (Vertex& vertex : mesh->vertices) {
+            vertex.bones = {0, uint8_t(boneCount - 1)};
+            vertex.weights = {.25f, .75f, 0, 0};
+        }
+        auto& skin = Show<SkinnedMeshRenderer>(mesh, Shader::kUnlit, kRed, {-3, 0, 0}, 1);
+        std::vector<Handle<SceneObject>> bones(boneCount, CreateObject().SetLocalPosition({1, 0, 0}));
+        bones.back() = CreateObject().SetLocalPosition({5, 0, 0});
+        skin.SetBones(bones);
+
+        for (const int percent : {0, 50, 100}) {
+            skin.SetMorphPercent(0, float(percent));
+            const Image picture = Picture();
+            EXPECT_EQ(std::ranges::count(picture.pixels, kRed.ToColor32()), 100);
+            EXPECT_TRUE(Near(picture.At(80, 50 + percent * 4 / 10), kRed));
+            EXPECT_TRUE(Near(skin.Bake()->vertices[0].position, {5.5f, -.5f + percent * .04f, 0}));
+        }
+    }
+}
+
+TEST_F(PictureTest, EachQualityStepGivesUpOneThing) {
+    camera->clearColor = kBlue;
+    const MaterialRef material = Show(MakeBall(40), Shader::kToon, {}, {}, 4).SharedMaterial();
+    material->SetShader(Shader::Parse(
+        "//! outline 4\nvec4 Shade() { return vec4(1, 0, 0, 1); }\nvec4 Outline() { return vec4(0, 1, 0, 1); }",
+        "test"));
+    const auto blended = [](const Image& image) {
+        return std::ranges::count_if(image.pixels, [](Color32 pixel) { return pixel.b > 0 && pixel.b < 255; });
+    };
+
+    const Image full = Window(Graphics::Quality::Full);
+    EXPECT_GT(blended(full), 100);
+    EXPECT_TRUE(Near(full.At(88, 50), kRed));
+    EXPECT_TRUE(Near(full.At(91, 50), kGreen));
+    EXPECT_TRUE(Near(full.At(94, 50), kBlue));
+
+    const Image jagged = Window(Graphics::Quality::NoMultisampling);
+    EXPECT_EQ(blended(jagged), 0);
+    EXPECT_TRUE(Near(jagged.At(91, 50), kGreen));
+    EXPECT_TRUE(Near(Window(Graphics::Quality::NoOutlines).At(91, 50), kBlue));
+    EXPECT_EQ(Shot().pixels, full.pixels);
+}
+
+TEST_F(PictureTest, TheStockShadersCompileAndAFaultyOneIsOnlyLogged) {
+    const MaterialRef material = Show(MakeBall(20), Shader::kToon, {.8f, .8f, .8f}, {}, 4).SharedMaterial();
+    const Image lit = Picture();
+    EXPECT_GT(lit.At(35, 65).g, lit.At(70, 30).g + 20) << "the light comes from the upper left";
+    for (const char* name : {Shader::kUnlit, Shader::kUnlitAlpha, Shader::kUnlitAdditive}) {
+        material->SetShader(Shader::Find(name));
+        EXPECT_GE(Picture().At(50, 50).g, 200) << name;
+    }
+    material->SetShader(Shader::Parse("vec4 Shade() { return nonsense; }", "broken"));
+    Picture();
+    EXPECT_EQ(Picture().At(50, 50).a, 0);
+    EXPECT_EQ(Logged("does not compile"), 1);
+}
+
+}  // namespace
+}  // namespace lark
