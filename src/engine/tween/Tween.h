@@ -40,6 +40,10 @@ void RotateTo(SceneObject& object, Vec3 euler, TweenOptions options = {});
 // Runs beside the object's other tweens.
 void Value(SceneObject& object, float from, float to, std::function<void(float)> apply, TweenOptions options = {});
 
+// Called every frame, these ease toward a world point that may move, and lag about that many seconds behind it.
+void MoveUpdate(SceneObject& object, Vec3 position, float seconds);
+void LookUpdate(SceneObject& object, Vec3 target, float seconds);
+
 void Stop(SceneObject& object);
 void Pause(SceneObject& object);
 void Resume(SceneObject& object);

@@ -112,6 +112,8 @@ Built<Slider> AddSlider(SceneObject& parent, std::string name, const SliderLook&
     const auto slider = track.Touchable().Add<Slider>();
     slider->direction = look.direction;
     slider->thumb = AddSprite(track, look.atlas, look.thumb).Named("Thumb").Depth(look.depth + 2).Touchable().Object();
+    const Vec2 reach = glm::max(look.size, slider->thumb->Get<Widget>()->size);
+    track.Touchable(reach);
     if (!look.fill.empty()) {
         const bool upright = look.direction == Direction::BottomToTop || look.direction == Direction::TopToBottom;
         const auto fill = AddSprite(track, look.atlas, look.fill).Named("Fill").Size(look.size);

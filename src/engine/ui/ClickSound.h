@@ -10,9 +10,20 @@ class ClickSound : public Component, public TouchListener {
 public:
     enum class Trigger { Click, Press };
 
+    // Shared; it holds for every click sound.
+    struct Settings {
+        float volume = 1;
+    };
+
     AudioClipRef clip;
     float volume = 1;
     Trigger trigger = Trigger::Click;
+
+    void OnPress(bool isDown) override;
+    void OnClick() override;
+
+private:
+    void Play() const;
 };
 
 }  // namespace lark

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
+#include "engine/ui/text/TextBlock.h"
 
 namespace lark {
 
 class Label : public Widget {
 public:
-    enum class Align { Left, Center, Right };
+    using Align = TextAlign;
 
     std::string text;
     std::string textKey;  // if set, the text is this key's, and follows the language
@@ -20,6 +21,16 @@ public:
     float outlineWidth = 3;
 
     void MakePixelPerfect() override;
+    void Draw(QuadWriter& quads) override;
+
+protected:
+    void LateUpdate() override { Translate(); }
+
+private:
+    void Translate();
+
+    std::string mTranslatedKey, mTranslatedLanguage;
+    TextBlock mBlock;
 };
 
 }  // namespace lark

@@ -18,6 +18,9 @@ public:
     std::optional<Rect> clip;
     Vec2 clipOffset{0};
 
+    // The clip where it lies now, moved by the offset.
+    std::optional<Rect> Window() const;
+
     // "alpha"
     PropertySetter FindProperty(std::string_view name) override;
 };

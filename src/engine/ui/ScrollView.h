@@ -15,17 +15,57 @@ public:
     void ResetPosition();
     void MoveRelative(Vec2 localDistance);
     void RestrictWithinBounds(bool instantly);
-    bool IsDragging() const;
+    bool IsDragging() const { return mDragging; }
+    // Ends a glide or a spring back where it is.
+    void StopMoving();
     // Of the active widgets, in local space.
     Rect ContentBounds() const;
 
     Event<> onDragFinished;
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    friend class DragScroll;
+
+    // Of the clip's offset along the axis.
+    struct Range {
+        float low = 0, high = 0;
+    };
+
+    // These act on Pointer's current touch.
+    void Grab();
+    void Drag();
+    void Release();
+
+    int Axis() const { return movement == Movement::Horizontal ? 0 : 1; }
+    Range Limits() const;
+    float Offset() const;
+    void SetOffset(float offset);
+    void Settle(float seconds);
+
+    std::optional<int> mFinger;
+    bool mDragging = false;
+    bool mSettling = false;
+    float mVelocity = 0;  // of the offset
+    float mDraggedThisFrame = 0;
 };
 
 // Passes the drags of its object's touch area on to a scroll view.
 class DragScroll : public Component, public TouchListener {
 public:
     Handle<ScrollView> scrollView;  // none: the nearest one above
+
+    void OnPress(bool isDown) override;
+    void OnDrag(Vec2 deltaPixels) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Handle<ScrollView> mHeld;
 };
 
 // Eases a clipped panel to a local position while its clip stays in place. Disabled when it has arrived.
@@ -34,6 +74,13 @@ public:
     static PanelSpring& Begin(SceneObject& panel, Vec3 target, float strength);
 
     Event<> onFinished;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    Vec3 mTarget{0};
+    float mStrength = 10;
 };
 
 }  // namespace lark

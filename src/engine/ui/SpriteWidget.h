@@ -8,7 +8,7 @@ namespace lark {
 
 class SpriteWidget : public Widget {
 public:
-    // Radial runs clockwise from the top.
+    // A filled bar keeps its borders as a sliced sprite does. Radial runs clockwise from the top.
     enum class Mode { Simple, Sliced, FilledHorizontal, FilledVertical, FilledRadial };
 
     AtlasRef atlas;
@@ -24,6 +24,14 @@ public:
 
     // "fillAmount"
     PropertySetter FindProperty(std::string_view name) override;
+    void Draw(QuadWriter& quads) override;
+
+protected:
+    // A wrong name is reported in frames that are not drawn too.
+    void LateUpdate() override { Sprite(); }
+
+private:
+    mutable size_t mSpriteIndex = 0;  // where the sprite was last found
 };
 
 }  // namespace lark

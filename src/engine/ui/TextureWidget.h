@@ -13,6 +13,7 @@ public:
     Rect uvRect{0, 0, 1, 1};
 
     void MakePixelPerfect() override;
+    void Draw(QuadWriter& quads) override;
 };
 
 }  // namespace lark

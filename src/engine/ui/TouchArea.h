@@ -22,9 +22,15 @@ public:
 
 class TouchArea : public Component {
 public:
-    // None: the rectangle and the depth of the widget on this object, or else of the widgets below it.
+    TouchArea();
+
+    // None: the rectangle and the depth of the widget on this object, or else of the widgets below it. Beside a clipped
+    // panel, its window, behind everything in it.
     std::optional<Rect> rect;
     std::optional<int> depth;
+
+    Rect LocalRect() const;
+    int Depth() const;
 
     // The part that shows, in pixels from the bottom left; none when it is clipped away or off the screen.
     std::optional<Rect> ScreenRect() const;
