@@ -13,7 +13,8 @@ namespace lark {
 enum class Key { Back, A, Space };
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
-// Fingers from this number on stand for a mouse's wheel or right button. They make two-finger gestures and nothing else.
+// Fingers from this number on stand for a mouse's wheel or right button. They make two-finger gestures and nothing
+// else.
 inline constexpr int kFirstGestureOnlyFinger = 1 << 20;
 
 // How far a finger may stray, in pixels, and still count as resting. It grows with the screen.

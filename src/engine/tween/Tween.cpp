@@ -51,9 +51,8 @@ void Tween::MoveFrom(SceneObject& object, Vec3 position, TweenOptions options) {
 void Tween::MoveAlong(SceneObject& object, std::vector<Vec3> path, TweenOptions options) {
     const bool local = options.local;
     if (path.empty()) path.push_back(PositionOf(object, local));
-    Start(object, Kind::Move, std::move(options), [=, &object] {
-        return [=, &object](float amount) { Place(object, local, PointAlong(path, amount)); };
-    });
+    Start(object, Kind::Move, std::move(options),
+          [=, &object] { return [=, &object](float amount) { Place(object, local, PointAlong(path, amount)); }; });
 }
 
 void Tween::ScaleTo(SceneObject& object, Vec3 scale, TweenOptions options) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/system/Application.h"
@@ -69,7 +71,9 @@ void Grid::Reposition() {
     std::vector<Handle<SceneObject>> cells = Object().Children();
     std::erase_if(cells, [](const auto& cell) { return !cell->ActiveSelf(); });
     if (cells.empty()) return;
-    if (sortByName) std::ranges::stable_sort(cells, {}, [](const auto& cell) -> auto& { return cell->Name(); });
+    if (sortByName)
+        std::ranges::stable_sort(
+            cells, {}, [](const auto& cell) -> auto& { return cell->Name(); });
 
     const int count = int(cells.size());
     const int perLine = maxPerLine > 0 ? std::min(maxPerLine, count) : count;

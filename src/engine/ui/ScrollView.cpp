@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/math/Motion.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Pointer.h"
@@ -68,7 +70,8 @@ void ScrollView::SetOffset(float offset) {
     MoveRelative(distance);
 }
 
-// The contents may always rest where they were laid out, and keep at their end the margin that they have at their start.
+// The contents may always rest where they were laid out, and keep at their end the margin that they have at their
+// start.
 ScrollView::Range ScrollView::Limits() const {
     const Handle<Panel> panel = Object().Get<Panel>();
     const auto contents = WidgetBounds(Object());

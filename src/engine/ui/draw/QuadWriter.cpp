@@ -22,13 +22,15 @@ void QuadWriter::Add(const Corners& corners, const Corners& uvs) {
     mList.AddQuads(mStyle, quad);
 }
 
-void QuadWriter::AddSliced(const Rect& outer, const Rect& inner, const Rect& outerUv, const Rect& innerUv, const Rect& shown) {
+void QuadWriter::AddSliced(const Rect& outer, const Rect& inner, const Rect& outerUv, const Rect& innerUv,
+                           const Rect& shown) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect piece = Piece(outer, inner, column, row);
             const Rect part = Intersection(piece, shown);
             if (IsEmpty(part)) continue;
-            const Rect share = RectBetween((part.Min() - piece.Min()) / piece.Size(), (part.Max() - piece.Min()) / piece.Size());
+            const Rect share =
+                RectBetween((part.Min() - piece.Min()) / piece.Size(), (part.Max() - piece.Min()) / piece.Size());
             Add(part, PartOf(Piece(outerUv, innerUv, column, row), share));
         }
     }

@@ -58,7 +58,8 @@ template <class T>
 std::vector<Stacked<T>> StackOf(const Camera& camera, LayerMask layers) {
     std::vector<Stacked<T>> stack;
     for (const auto& root : RootObjects()) Gather(*root, {}, camera, layers, stack);
-    std::ranges::stable_sort(stack, {}, [](const Stacked<T>& item) { return std::pair(item.panels.depth, item.depth); });
+    std::ranges::stable_sort(stack, {},
+                             [](const Stacked<T>& item) { return std::pair(item.panels.depth, item.depth); });
     return stack;
 }
 

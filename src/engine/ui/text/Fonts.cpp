@@ -3,6 +3,8 @@
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include <utility>
+
 #include "engine/assets/Resources.h"
 #include "engine/system/Paths.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/scene/Shared.h"
 #include "engine/ui/text/Fonts.h"
 
@@ -7,7 +9,7 @@ namespace lark {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kMargin = 1;  // clear texels round a glyph, for its edge to blend with
+constexpr int kMargin = 1;         // clear texels round a glyph, for its edge to blend with
 constexpr float kSpreadSteps = 2;  // to a pixel
 constexpr float kWidestSpread = 48;
 
@@ -47,7 +49,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, int pixelsPerEm, f
     const auto [entry, isNew] = mEntries.try_emplace({character, pixelsPerEm, steps});
     if (isNew) {
         const GlyphBitmap bitmap = Shared<Fonts>().Render(character, std::min(pixelsPerEm, kLargestEm));
-        if (!bitmap.coverage.empty()) entry->second = Store(steps > 0 ? Grown(bitmap, float(steps) / kSpreadSteps) : bitmap);
+        if (!bitmap.coverage.empty())
+            entry->second = Store(steps > 0 ? Grown(bitmap, float(steps) / kSpreadSteps) : bitmap);
     }
     return entry->second;
 }

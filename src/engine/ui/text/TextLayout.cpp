@@ -9,7 +9,8 @@
 namespace lark {
 namespace {
 
-constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】〕》〉”’…・ー～々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.!?:;)%";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】〕》〉”’…・ー～々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.!?:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【〔《〈“‘(";
 
 constexpr float kShrinkStep = .96f;
