@@ -120,6 +120,7 @@ void Engine::SetPaused(bool paused) {
     auto& application = Shared<Application>();
     if (std::exchange(application.paused, paused) == paused) return;
     if (paused) Shared<Input>().CancelTouches();
+    application.onPause(paused);
     mWorld->NotifyPause(paused);
 }
 

@@ -1,4 +1,5 @@
-// Fetches one file, http or https URL without blocking a frame. Dropping the request cancels it.
+// Fetches one file, http or https URL without blocking a frame, and decodes a picture or a bundle on the way.
+// Dropping the request cancels it.
 #pragma once
 
 #include <memory>
@@ -10,16 +11,22 @@ namespace lark {
 
 class Bundle;
 class Texture;
+struct Transfer;
 
-class WebRequest {
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
+    // Use Get or GetCached.
+    explicit WebRequest(std::shared_ptr<Transfer> transfer) : mTransfer(std::move(transfer)) {}
+    WebRequest(const WebRequest&) = delete;
+    ~WebRequest();
+
     // It is never done before the next frame. With a headless Application a file always is by then.
     static std::shared_ptr<WebRequest> Get(std::string url);
     // From the download cache when it holds that URL at that version; otherwise fetched and, if a bundle, kept there.
     static std::shared_ptr<WebRequest> GetCached(std::string url, int version);
 
     const std::string& Url() const;
-    bool IsDone() const;
+    bool IsDone() const { return mDone; }
     Wait Done() const;
     float Progress() const;
     // Empty on success.
@@ -29,6 +36,15 @@ public:
     // None when the body is no such thing, which is logged.
     std::shared_ptr<Texture> AsTexture() const;
     std::shared_ptr<Bundle> AsBundle() const;
+
+private:
+    class Runner;
+
+    const Transfer& Outcome() const;
+
+    std::shared_ptr<Transfer> mTransfer;
+    bool mDone = false;
+    mutable std::shared_ptr<Bundle> mBundle;
 };
 
 }  // namespace lark

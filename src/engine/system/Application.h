@@ -30,6 +30,9 @@ struct Application {
     bool paused = false;
     bool quitRequested = false;
 
+    // For the engine's services, when `paused` has changed: no frame runs while it is set.
+    Event<bool> onPause;
+
     // The device answers these.
     Event<const std::string&> onOpenUrl;
     Event<bool> onActivityIndicator;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr size_t kMaxNodes = 16384;
 // For a material that names none of ours.
-constexpr const char* kPlainShader = "Lit";
+constexpr const char* kPlainShader = "Larkspin/Toon";
 
 // Empty when the file leaves them out.
 std::vector<float> Numbers(const std::vector<double>& numbers, size_t count) {

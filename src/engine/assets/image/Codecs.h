@@ -8,6 +8,7 @@ namespace lark {
 // The pixels for a picture of the size that a file claims, unless that is absurd.
 Image AllocateImage(uint32_t width, uint32_t height);
 
+bool LooksLikeImage(std::string_view bytes);
 Image DecodePng(std::string_view bytes);
 Image DecodeJpeg(std::string_view bytes);
 

@@ -1,0 +1,92 @@
+#include "engine/assets/Image.h"
+
+#include <cstdio>
+
+// This needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include "support/WorldTest.h"
+
+namespace lark {
+namespace {
+
+using Images = WorldTest;
+
+// 64 by 32 as stored, black but for a white top left corner.
+std::string Jpeg(uint8_t orientation) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    std::string bytes(8192, '\0');
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    unsigned long size = bytes.size();
+    jpeg_mem_dest(&jpeg, &data, &size);
+    jpeg.image_width = 64;
+    jpeg.image_height = 32;
+    jpeg.input_components = 1;
+    jpeg.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    const uint8_t exif[] = {'E', 'x', 'i', 'f',  0, 0, 'M', 'M', 0, 42, 0, 0,           0, 8,
+                            0,   1,   1,   0x12, 0, 3, 0,   0,   0, 1,  0, orientation, 0, 0};
+    jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif, sizeof exif);
+    for (int y = 0; y < 32; ++y) {
+        uint8_t pixels[64] = {}, *row = pixels;
+        if (y < 8) std::fill_n(pixels, 8, 255);
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    return bytes.substr(0, size);
+}
+
+TEST_F(Images, PngKeepsEveryPixel) {
+    for (const uint8_t alpha : {0, 128, 255}) {
+        Image image(3, 2, {10, 20, 30, 255});
+        image.At(2, 0) = {200, 100, 50, alpha};
+        EXPECT_EQ(DecodeImage(EncodePng(image), "test").value().pixels, image.pixels);
+    }
+}
+
+TEST_F(Images, JpegIsTurnedUpright) {
+    struct Case {
+        uint8_t orientation;
+        bool tall, right, top;
+    };
+    for (const Case c : {Case{1, 0, 0, 1},
+                         {2, 0, 1, 1},
+                         {3, 0, 1, 0},
+                         {4, 0, 0, 0},
+                         {5, 1, 0, 1},
+                         {6, 1, 1, 1},
+                         {7, 1, 1, 0},
+                         {8, 1, 0, 0},
+                         {99, 0, 0, 1}}) {
+        const Image image = DecodeImage(Jpeg(c.orientation), "test").value();
+        EXPECT_EQ(image.height, c.tall ? 64 : 32);
+        EXPECT_GT(image.At(c.right ? image.width - 3 : 2, c.top ? image.height - 3 : 2).g, 200) << int(c.orientation);
+    }
+}
+
+TEST_F(Images, BadPicturesAreLoggedAndGiveNone) {
+    const std::string png = EncodePng(Image(40, 40, {1, 2, 3, 4})), jpeg = Jpeg(1);
+    std::string flipped = png, hugeJpeg = jpeg;
+    flipped[png.size() / 2] ^= 0x55;
+    hugeJpeg.replace(jpeg.find("\xff\xc0") + 5, 4, "\x70\x70\x70\x70");
+    const std::string files[] = {"",
+                                 "GIF89a",
+                                 png.substr(0, 20),
+                                 png.substr(0, png.size() - 30),
+                                 flipped,
+                                 EncodePng(Image(20000, 1)),
+                                 jpeg.substr(0, 30),
+                                 jpeg.substr(0, jpeg.size() - 12),
+                                 hugeJpeg};
+    for (const std::string& file : files) EXPECT_FALSE(DecodeImage(file, "bad")) << &file - files;
+    EXPECT_EQ(Logged("Cannot read the picture bad"), std::ssize(files));
+    EXPECT_EQ(Logged("too large"), 2);
+}
+
+}  // namespace
+}  // namespace lark
