@@ -9,6 +9,8 @@
 #include "bake/motion/MotionJobs.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/sound/SoundJobs.h"
+#include "bake/studio/ContactSheets.h"
+#include "bake/studio/Icons.h"
 #include "bake/wardrobe/WardrobeJobs.h"
 
 namespace {
@@ -18,10 +20,12 @@ using namespace lark::bake;
 // Jobs start in this order, so the slow topics come first.
 Plan PlanEverything(const fs::path& root) {
     Plan plan(root);
+    const auto wardrobe = std::make_shared<const Wardrobe>(Wardrobe::Read(plan.Content("wardrobe")));
+    AddIconJob(plan, wardrobe);
     AddSoundJobs(plan);
     AddMotionJobs(plan);
     AddPictureJobs(plan);
-    AddWardrobeJobs(plan);
+    AddWardrobeJobs(plan, wardrobe);
     AddCopyJobs(plan);
     return plan;
 }
@@ -38,7 +42,12 @@ int main(int argc, char** argv) try {
     app.add_option("--jobs", options.threads, "How many jobs run at once")->check(CLI::PositiveNumber);
     app.add_option("--cache", options.cacheFolder, "A folder through which checkouts share outputs")
         ->envname("LARKSPIN_BAKE_CACHE");
+    SheetOptions sheets;
+    app.add_option("--sheets", sheets.folder, "Draw contact sheets into this folder; --only then picks among them");
+    app.add_option("--wear", sheets.wear, "Items that she wears on the sheets")->delimiter(',');
     CLI11_PARSE(app, argc, argv);
+    // The sheets need nothing baked but her clips.
+    if (!sheets.folder.empty()) sheets.only = std::exchange(options.only, "heroine");
 
     const auto start = std::chrono::steady_clock::now();
     const BakeReport report = Bake(PlanEverything(root), options);
@@ -46,7 +55,13 @@ int main(int argc, char** argv) try {
     for (const auto& error : report.errors) fmt::print(stderr, "error: {}\n", error);
     fmt::print("{} baked, {} from the cache, {} unchanged, {} removed, {} failed in {:.1f} s\n", report.baked,
                report.fromCache, report.unchanged, report.removed, report.errors.size(), time.count());
-    return report.errors.empty() ? 0 : 1;
+    if (!report.errors.empty()) return 1;
+    if (!sheets.folder.empty()) {
+        const int count =
+            WriteContactSheets(root / "content/wardrobe", options.dataFolder / "resources/heroine.glb", sheets);
+        fmt::print("{} sheets in {}\n", count, sheets.folder.string());
+    }
+    return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;

@@ -111,7 +111,9 @@ Json AssetInfo(const WardrobeItem& item, const Wardrobe& wardrobe) {
     Json info{{"name", item.Name()},
               {"linkedAsset", added ? item.design.addedTo : item.Name() + "/" + item.Name()},
               {"linkedSlot", item.row.Text("slot", "")},
-              {"isAdditional", added}};
+              {"isAdditional", added},
+              {"Offsets", kEmpty},
+              {"OffsetLinkAsset", kEmpty}};
     for (const auto& offset : item.row.Groups("offsets")) {
         if (offset.size() != 4) item.row.Fail("has an offset that is not \"item x y z\"");
         info["OffsetLinkAsset"].push_back(wardrobe.Item(offset[0]).Name());

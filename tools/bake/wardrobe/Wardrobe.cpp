@@ -86,10 +86,15 @@ Wardrobe Wardrobe::Read(const fs::path& folder) {
     return wardrobe;
 }
 
-const WardrobeItem& Wardrobe::Item(const std::string& name) const {
+const WardrobeItem* Wardrobe::FindItem(const std::string& name) const {
     for (const WardrobeCategory& category : categories)
         for (const WardrobeItem& item : category.items)
-            if (item.Name() == name) return item;
+            if (item.Name() == name) return &item;
+    return nullptr;
+}
+
+const WardrobeItem& Wardrobe::Item(const std::string& name) const {
+    if (const WardrobeItem* item = FindItem(name)) return *item;
     throw std::runtime_error("the wardrobe has no item \"" + name + "\"");
 }
 

@@ -27,6 +27,7 @@ struct Wardrobe {
     // Throws, naming the table and the line, when a row is unsound.
     static Wardrobe Read(const std::filesystem::path& folder);
 
+    const WardrobeItem* FindItem(const std::string& name) const;
     // Both throw when there is none.
     const WardrobeItem& Item(const std::string& name) const;
     const WardrobeCategory& CategoryOf(const WardrobeItem& item) const;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bake/core/AtlasPacker.h"
 #include "bake/core/BundleWriter.h"
 #include "bake/core/Files.h"
 #include "bake/core/Svg.h"
@@ -96,33 +95,13 @@ void AddPaintJobs(Plan& plan, const Wardrobe& wardrobe) {
                     });
 }
 
-void AddIconJob(Plan& plan, const WardrobeRef& wardrobe, const WardrobeCategory& category) {
-    const std::string output = kBundleFolder + ("styles/" + category.AtlasName() + ".atlab");
-    plan.Add({.name = "wardrobe/icons/" + category.Name(),
-              .inputs = {category.items[0].row.File(), wardrobe->folder / "art"},
-              .code = kModelCode,
-              .outputs = {output},
-              .run = [wardrobe, &category, output](JobOutput& out) {
-                  std::vector<SpritePicture> sprites;
-                  for (const WardrobeItem& item : category.items) {
-                      const Vec4 color(item.row.Tone("color", Vec3(1, .6, .8)), 1);
-                      sprites.push_back({item.icon, item.design.icon
-                                                        ? Svg::FromText(item.design.icon->svg).Render(192, 192)
-                                                        : Image(192, 192, Color::From(color).ToColor32())});
-                  }
-                  out.Write(output, AtlasBundle(category.AtlasName(), PackAtlas(std::move(sprites), .5f)));
-              }});
-}
-
 }  // namespace
 
-void AddWardrobeJobs(Plan& plan) {
-    const auto wardrobe = std::make_shared<const Wardrobe>(Wardrobe::Read(plan.Content("wardrobe")));
+void AddWardrobeJobs(Plan& plan, const WardrobeRef& wardrobe) {
     for (const auto& entry : wardrobe->pictures) AddTextureJob(plan, entry.second);
     for (const WardrobeCategory& category : wardrobe->categories) {
         for (const WardrobeItem& item : category.items)
             if (item.design.addedTo.empty()) AddModelJob(plan, wardrobe, item);
-        if (category.HasIcons()) AddIconJob(plan, wardrobe, category);
     }
     AddPackJobs(plan, *wardrobe);
     AddPaintJobs(plan, *wardrobe);

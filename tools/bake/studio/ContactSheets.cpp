@@ -1,0 +1,216 @@
+#include "bake/studio/ContactSheets.h"
+
+#include <fmt/core.h>
+
+#include "bake/core/Files.h"
+#include "bake/doll/figure/Face.h"
+#include "bake/studio/Collage.h"
+#include "bake/studio/Icons.h"
+
+namespace lark::bake {
+namespace {
+
+const Framing kPortrait{{0, .579f, .03f}, .14f};
+const Framing kFaceOnly{{0, .562f, .03f}, .098f};
+const DollPose kEyesShut{.face = {.blink = {1, 1}}};
+
+Framing Turned(Framing framing, float turn) {
+    framing.turn = turn;
+    return framing;
+}
+
+// Arms up and a leg out, to show where clothes tear or clip.
+DollPose Stretching() {
+    return {.pelvis = {0, 0, 3},
+            .chest = {-3, 0, -9},
+            .head = {0, -12, -7},
+            .arm = {{{1, .66, .1}, {.8, 1, .25}, {1, .5, .1}, 20}, {{1, -.4, .25}, {.6, 1, .4}, {.5, 1, .1}, -85}},
+            .leg = {{{-.06, -1, 0}, {-.06, -1, 0}, 20}, {{.2, -1, .25}, {.1, -1, -.45}, 25, 40}},
+            .face = {.smile = .6f, .mouthOpen = .6f}};
+}
+
+class Sheets {
+public:
+    Sheets(const Wardrobe& wardrobe, const Model& heroine, const SheetOptions& options)
+        : mWardrobe(wardrobe),
+          mHeroine(heroine),
+          mOptions(options),
+          mStudio(wardrobe, heroine),
+          mLooks(ReadTable(wardrobe.folder / "looks.ini")) {}
+
+    int WriteAll() {
+        for (const WardrobeCategory& category : mWardrobe.categories) {
+            const std::string pack = category.row.Text("pack");
+            if (pack == "dressup") Write("items_" + category.Name(), 8, [&] { ShootGarments(category); });
+            if (pack == "makeup") Write("items_" + category.Name(), 5, [&] { ShootMakeUp(category); });
+        }
+        for (const char* pack : {"dressup", "makeup"})
+            Write(std::string("icons_") + pack, 10, [&] { ShootIcons(pack); });
+        Write("outfits_front", 8, [&] { ShootOutfits(0); });
+        Write("outfits_back", 8, [&] { ShootOutfits(180); });
+        Write("faces", 4, [&] { ShootFaces(); });
+        Write("expressions", 4, [&] { ShootExpressions(); });
+        Write("morphs", 6, [&] { ShootMorphs(); });
+        Write("turnaround", 4, [&] { ShootTurnaround(); });
+        Write("close_up", 2, [&] { ShootCloseUp(); });
+        for (const auto& clip : mHeroine.clips) Write("clip_" + clip->Name(), 8, [&] { ShootClip(*clip); });
+        return mWritten;
+    }
+
+private:
+    void Write(const std::string& name, int columns, const std::function<void()>& shoot) {
+        if (name.find(mOptions.only) == std::string::npos) return;
+        mTiles.clear();
+        shoot();
+        if (mTiles.empty()) return;
+        WriteBytes(mOptions.folder / (name + ".png"), EncodePng(TiledSheet(mTiles, columns)));
+        ++mWritten;
+    }
+
+    void Add(std::string caption, const Framing& framing, int width, int height) {
+        mTiles.push_back({std::move(caption), mStudio.Shoot(framing, width, height)});
+    }
+
+    // The look, with `first` and then the items asked for in place of its own.
+    Outfit OutfitOf(const Row& look, std::vector<std::string> first = {}) const {
+        first.insert(first.end(), mOptions.wear.begin(), mOptions.wear.end());
+        for (const std::string& name : look.Words("wears"))
+            if (mWardrobe.FindItem(name)) first.push_back(name);
+        Outfit outfit = Outfit::Completed(mWardrobe, first);
+        outfit.skin = look.Tone("skin");
+        for (int morph = 0; morph < FaceMorph::kCount; ++morph)
+            outfit.morphs[NameOfMorph(morph)] = look.Number(NameOfMorph(morph), 0);
+        return outfit;
+    }
+
+    void ShootGarments(const WardrobeCategory& category) {
+        const float scale = category.row.Number("focus_scale", 1);
+        const float focusHeight = (.28f - category.row.Number("focus_y", 0)) / scale + .05f;
+        const Framing framing{{0, focusHeight, 0}, .74f / pow(scale, 1.4f)};
+        for (const WardrobeItem& item : category.items) {
+            std::vector names{item.Name()};
+            names.insert(names.end(), mOptions.wear.begin(), mOptions.wear.end());
+            mStudio.Dress(Outfit::Completed(mWardrobe, names));
+            mStudio.Pose(DollPose());
+            Add(fmt::format("{}, {} triangles in all", item.Name(), mStudio.TriangleCount()), framing, 250, 340);
+            Add("", Turned(framing, 75), 250, 340);
+            Add("", Turned(framing, 180), 250, 340);
+            mStudio.Pose(Stretching());
+            Add("", Turned(framing, -20), 250, 340);
+        }
+    }
+
+    void ShootMakeUp(const WardrobeCategory& category) {
+        mStudio.Pose(DollPose());
+        for (const WardrobeItem& item : category.items) {
+            mStudio.Dress(OutfitOf(mLooks[mTiles.size() % mLooks.size()], {item.Name()}));
+            Add(item.Name(), kFaceOnly, 400, 400);
+        }
+        mStudio.Pose(kEyesShut);
+        Add("eyes shut", kFaceOnly, 400, 400);
+    }
+
+    void ShootIcons(const std::string& pack) {
+        for (const WardrobeCategory& category : mWardrobe.categories)
+            for (const WardrobeItem& item : category.items)
+                if (category.row.Text("pack") == pack)
+                    mTiles.push_back({item.Name(), IconOf(item, mWardrobe, mStudio)});
+    }
+
+    void ShootOutfits(float turn) {
+        for (int i = 0; i < 24; ++i) {
+            mStudio.Dress(Outfit::Random(mWardrobe, i));
+            mHeroine.clips.empty() ? mStudio.Pose(Stretching()) : mStudio.Pose("dance", 4 + 5.3f * i);
+            Add(fmt::format("{} triangles", mStudio.TriangleCount()), {{0, .35f, 0}, .8f, turn}, 250, 400);
+        }
+    }
+
+    void ShootFaces() {
+        for (bool shut : {false, true})
+            for (const Row& look : mLooks) {
+                mStudio.Dress(OutfitOf(look));
+                mStudio.Pose(shut ? kEyesShut : DollPose());
+                Add(look.Name(), kPortrait, 480, 480);
+            }
+    }
+
+    void ShootExpressions() {
+        const std::tuple<const char*, FacePose, float> expressions[] = {
+            {"laughs", {.browRaise = .6f, .smile = 1, .mouthOpen = 1}, 0},
+            {"sings", {.blink = {.5f, .5f}, .mouthOpen = .55f}, 0},
+            {"cross", {.blink = {.25f, .25f}, .browRaise = -.6f, .browTilt = -1, .smile = -1}, 0},
+            {"worried", {.gaze = 1, .browRaise = .5f, .browTilt = 1, .smile = -.6f, .mouthOpen = .3f}, 0},
+            {"winks", {.blink = {1, 0}, .gaze = -1, .smile = 1}, 0},
+            {"three quarters", {.smile = .5f, .mouthOpen = .5f}, 35},
+            {"profile", {}, 90},
+            {"half shut, turned", {.blink = {.6f, .6f}}, -50}};
+        for (const auto& [name, face, turn] : expressions) {
+            mStudio.Dress(OutfitOf(mLooks[mTiles.size() % mLooks.size()]));
+            mStudio.Pose({.face = face});
+            Add(name, Turned(kFaceOnly, turn), 480, 480);
+        }
+    }
+
+    void ShootMorphs() {
+        Outfit outfit = Outfit::Completed(mWardrobe, mOptions.wear);
+        for (int morph = 0; morph < FaceMorph::kCount; ++morph) {
+            outfit.morphs = {{NameOfMorph(morph), 100}};
+            mStudio.Dress(outfit);
+            mStudio.Pose(DollPose());
+            const bool showsInProfile = morph == FaceMorph::NoseHigh || morph == FaceMorph::NoseLow;
+            Add(NameOfMorph(morph), Turned(kFaceOnly, showsInProfile ? 60 : 0), 330, 330);
+        }
+        mStudio.Pose(kEyesShut);
+        for (int morph = FaceMorph::FaceBig; morph <= FaceMorph::EyesNarrow; ++morph) {
+            outfit.morphs = {{NameOfMorph(morph), 100}};
+            mStudio.Dress(outfit);
+            Add(NameOfMorph(morph), kFaceOnly, 330, 330);
+        }
+    }
+
+    void ShootTurnaround() {
+        mStudio.Dress(OutfitOf(mLooks[0]));
+        for (float turn : {0, 80, 170, -25}) {
+            mStudio.Pose(turn < 0 ? Stretching() : DollPose());
+            Add(fmt::format("{} triangles", mStudio.TriangleCount()), Turned({}, turn), 480, 900);
+        }
+    }
+
+    // At the size that the spa shows her.
+    void ShootCloseUp() {
+        mStudio.Dress(OutfitOf(mLooks[0]));
+        mStudio.Pose(DollPose());
+        for (float turn : {0, 35}) Add("", {{0, .572f, .02f}, .125f, turn}, 900, 768);
+    }
+
+    void ShootClip(const AnimationClip& clip) {
+        const bool ofTheFace = clip.Name().starts_with("face") || clip.Name().starts_with("spa");
+        const int frames = clip.Length() > 30 ? 64 : clip.Length() > 5 ? 24 : clip.Length() > 1.5f ? 16 : 8;
+        mStudio.Dress(OutfitOf(mLooks[0]));
+        for (int frame = 0; frame < frames; ++frame) {
+            const float seconds = clip.Length() * frame / (frames - 1);
+            mStudio.Pose(clip.Name(), seconds);
+            const Framing framing = ofTheFace ? Framing{{0, .565f, 0}, .18f} : Framing{{0, .37f, 0}, .82f};
+            Add(fmt::format("{} {:.2f} s", clip.Name(), seconds), framing, 250, ofTheFace ? 250 : 340);
+        }
+    }
+
+    const Wardrobe& mWardrobe;
+    const Model& mHeroine;
+    const SheetOptions& mOptions;
+    Studio mStudio;
+    std::vector<Row> mLooks;
+    std::vector<Tile> mTiles;
+    int mWritten = 0;
+};
+
+}  // namespace
+
+int WriteContactSheets(const fs::path& wardrobeFolder, const fs::path& heroine, const SheetOptions& options) {
+    const auto model = ReadGltf(ReadBytes(heroine), heroine.string());
+    if (!model) throw std::runtime_error(heroine.string() + " is no model");
+    const Wardrobe wardrobe = Wardrobe::Read(wardrobeFolder);
+    return Sheets(wardrobe, *model, options).WriteAll();
+}
+
+}  // namespace lark::bake

@@ -1,0 +1,20 @@
+// Sheets of pictures for judging the doll, her wardrobe and her clips by eye.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lark::bake {
+
+struct SheetOptions {
+    std::filesystem::path folder;
+    std::string only;               // if given, only the sheets with this in their name
+    std::vector<std::string> wear;  // items for "turnaround" and the film strips
+};
+
+// `heroine` is her baked model, with the clips. Returns the number of sheets.
+int WriteContactSheets(const std::filesystem::path& wardrobeFolder, const std::filesystem::path& heroine,
+                       const SheetOptions& options);
+
+}  // namespace lark::bake

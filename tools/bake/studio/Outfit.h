@@ -1,0 +1,19 @@
+// What the doll wears for a picture.
+#pragma once
+
+#include "bake/wardrobe/Wardrobe.h"
+
+namespace lark::bake {
+
+struct Outfit {
+    // Each of `names` that clashes with none before it, and then the basic items that still fit.
+    static Outfit Completed(const Wardrobe& wardrobe, const std::vector<std::string>& names);
+    // Drawn as a rival's is.
+    static Outfit Random(const Wardrobe& wardrobe, int seed);
+
+    std::vector<const WardrobeItem*> items;
+    Vec3 skin = Hue(0xffddcf);
+    std::map<std::string, float> morphs;  // percentages, by the channel's name
+};
+
+}  // namespace lark::bake

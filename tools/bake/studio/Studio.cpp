@@ -1,0 +1,148 @@
+#include "bake/studio/Studio.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "bake/core/Svg.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Graphics.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr float kDistanceInHeights = 4;
+
+Quat CameraRotation(float turn, float tilt) { return FromEuler({tilt, 180 - turn, 0}); }
+
+// As the paint kit leaves it: premultiplied.
+void PaintOver(Image& canvas, const Image& pattern) {
+    for (size_t i = 0; i < canvas.pixels.size(); ++i) {
+        if (pattern.pixels[i].a == 0) continue;
+        const Color paint = Color::From(pattern.pixels[i]);
+        canvas.pixels[i] = Lerp(Color::From(canvas.pixels[i]), paint.WithAlpha(1), paint.a).ToColor32();
+    }
+}
+
+}  // namespace
+
+// The content folder holds the shaders just as the baked data does.
+Studio::Studio(const Wardrobe& wardrobe, const Model& figure)
+    : mEngine(
+          {.width = 64, .height = 64, .headless = true, .home = mHome.Path(), .data = wardrobe.folder.parent_path()}),
+      mDoll(CreateObject("Doll")),
+      mCamera(CreateObject("Camera").Add<Camera>()) {
+    figure.Build(*mDoll);
+    mCamera->fieldOfView = 2 * glm::degrees(std::atan(.5f / kDistanceInHeights));
+}
+
+void Studio::Dress(const Outfit& outfit) {
+    for (const auto& entry : mRenderers) entry.second->Object().SetActive(false);
+    for (const WardrobeItem* item : outfit.items)
+        if (item->design.addedTo.empty()) PutOn(*item, outfit);
+    AddLayers(outfit);
+}
+
+void Studio::PutOn(const WardrobeItem& item, const Outfit& outfit) {
+    Handle<SkinnedMeshRenderer>& renderer = mRenderers[item.Name()];
+    if (!renderer) {
+        renderer = mDoll->AddChild(item.Name()).Add<SkinnedMeshRenderer>();
+        renderer->SetMesh(MeshOf(item));
+        std::vector<Handle<SceneObject>> bones;
+        for (const std::string& name : renderer->SharedMesh()->boneNames) bones.push_back(mDoll->FindDescendant(name));
+        renderer->SetBones(bones);
+    }
+    renderer->Object().SetActive(true);
+
+    std::vector<MaterialRef> materials;
+    for (const Piece& piece : item.design.pieces) materials.push_back(MaterialOf(piece.finish, outfit.skin));
+    for (const auto& offset : item.row.Groups("offsets"))
+        if (std::ranges::find(outfit.items, offset.at(0), &WardrobeItem::Name) != outfit.items.end())
+            materials[0]->SetVector("_PosOffset",
+                                    {std::stof(offset.at(1)), std::stof(offset.at(2)), std::stof(offset.at(3)), 0});
+    renderer->SetMaterials(materials);
+
+    for (int channel = 0; channel < renderer->MorphCount(); ++channel) {
+        const auto morph = outfit.morphs.find(renderer->SharedMesh()->morphs[channel].name);
+        renderer->SetMorphPercent(channel, morph == outfit.morphs.end() ? 0 : morph->second);
+    }
+}
+
+void Studio::AddLayers(const Outfit& outfit) {
+    for (const WardrobeItem* item : outfit.items) {
+        if (item->design.addedTo.empty()) continue;
+        const MaterialRef material = mRenderers.at(item->design.addedTo)->SharedMaterial();
+        for (const auto& [property, picture] : item->design.pieces[0].finish.textures) {
+            if (material->HasProperty(property)) {
+                material->SetTexture(property, TextureOf(picture));
+                continue;
+            }
+            Image canvas = material->MainTexture()->Pixels();
+            PaintOver(canvas, Svg::FromText(picture.svg).Render());
+            material->SetMainTexture(std::make_shared<Texture>(std::move(canvas)));
+        }
+    }
+}
+
+MaterialRef Studio::MaterialOf(const Finish& finish, Vec3 skin) {
+    const MaterialRef material = Material::Make(finish.shader);
+    for (const auto& [property, picture] : finish.textures) material->SetTexture(property, TextureOf(picture));
+    for (const auto& [property, color] : finish.colors) material->SetVector(property, color);
+    for (const auto& [property, number] : finish.floats) material->SetFloat(property, number);
+    if (finish.takesSkinColor) material->SetVector("_Color", {skin, 1});
+    return material;
+}
+
+TextureRef Studio::TextureOf(const Picture& picture) {
+    TextureRef& texture = mTextures[picture.name];
+    if (!texture) {
+        texture = std::make_shared<Texture>(Svg::FromText(picture.svg).Render());
+        texture->wrap = picture.repeats ? Texture::Wrap::Repeat : Texture::Wrap::Clamp;
+        texture->mipmaps = picture.mipmaps;
+    }
+    return texture;
+}
+
+void Studio::Pose(const DollPose& pose) {
+    const LocalPose bones = Solve(pose);
+    for (int bone = 0; bone < Bone::kCount; ++bone)
+        mDoll->FindDescendant(Skeleton()[bone].name)
+            ->SetLocalPosition(bones[bone].position)
+            .SetLocalRotation(bones[bone].rotation);
+}
+
+void Studio::Pose(const std::string& clip, float seconds) {
+    Pose(DollPose());
+    const Handle<Animator> animator = mDoll->Get<Animator>();
+    if (!animator || !animator->Play(clip)) return;
+    animator->State(clip)->time = seconds;
+    animator->Sample();
+}
+
+Framing Studio::Frame(const WardrobeItem& item, float turn, float tilt) {
+    const Quat rotation = CameraRotation(turn, tilt);
+    const auto posed = mRenderers.at(item.Name())->Bake();
+    Vec3 low(1e9f), high(-1e9f);
+    for (const Vertex& vertex : posed->vertices) {
+        low = min(low, inverse(rotation) * vertex.position);
+        high = max(high, inverse(rotation) * vertex.position);
+    }
+    return {rotation * ((low + high) / 2.f), std::max(high.x - low.x, high.y - low.y), turn, tilt};
+}
+
+Image Studio::Shoot(const Framing& framing, int width, int height) {
+    const Quat rotation = CameraRotation(framing.turn, framing.tilt);
+    const float distance = framing.height * kDistanceInHeights;
+    mCamera->nearClip = std::max(distance - 1, distance / 4);
+    mCamera->farClip = distance + 1;
+    mCamera->Object().SetRotation(rotation).SetPosition(framing.centre - rotation * kForward * distance);
+    return Shared<Graphics>().Capture({mCamera}, width, height);
+}
+
+int Studio::TriangleCount() const {
+    int count = 0;
+    for (const auto& [name, renderer] : mRenderers)
+        if (renderer->Object().ActiveSelf())
+            for (const auto& indices : renderer->SharedMesh()->subMeshes) count += int(indices.size() / 3);
+    return count;
+}
+
+}  // namespace lark::bake

@@ -1,0 +1,50 @@
+// Photographs the doll with the game's engine, off the screen. There can be only one at a time.
+#pragma once
+
+#include "bake/doll/rig/DollPose.h"
+#include "bake/studio/Outfit.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/system/TemporaryFolder.h"
+
+namespace lark::bake {
+
+struct Framing {
+    Vec3 centre{0, .335f, 0};
+    float height = .76f;  // of what the picture shows
+    float turn = 0;       // how far the doll seems turned to her right
+    float tilt = 0;       // how far the camera looks down
+};
+
+class Studio {
+public:
+    // `figure` is the skeleton, with any clips.
+    Studio(const Wardrobe& wardrobe, const Model& figure);
+
+    // Paint products show as if painted on in full.
+    void Dress(const Outfit& outfit);
+    void Pose(const DollPose& pose);
+    void Pose(const std::string& clip, float seconds);
+
+    // The tightest square picture of the worn item, in its present pose.
+    Framing Frame(const WardrobeItem& item, float turn, float tilt);
+    // On a clear background.
+    Image Shoot(const Framing& framing, int width, int height);
+    int TriangleCount() const;
+
+private:
+    MaterialRef MaterialOf(const Finish& finish, Vec3 skin);
+    TextureRef TextureOf(const Picture& picture);
+    void PutOn(const WardrobeItem& item, const Outfit& outfit);
+    void AddLayers(const Outfit& outfit);
+
+    TemporaryFolder mHome;
+    Engine mEngine;
+    Handle<SceneObject> mDoll;
+    Handle<Camera> mCamera;
+    std::map<std::string, Handle<SkinnedMeshRenderer>> mRenderers;  // of every item worn so far
+    std::map<std::string, TextureRef> mTextures;
+};
+
+}  // namespace lark::bake
