@@ -43,6 +43,8 @@ public:
     bool IsHeld(Key key) const { return mHeld[size_t(key)]; }
     bool WentDown(Key key) const { return IsHeld(key) && mChanged[size_t(key)]; }
     bool WentUp(Key key) const { return !IsHeld(key) && mChanged[size_t(key)]; }
+    // Hides this frame's change of the key from whoever asks later.
+    void Swallow(Key key) { mChanged.reset(size_t(key)); }
 
     // A press and its release within one frame are shown in two, so neither is lost.
     void FeedFingerDown(int finger, Vec2 position);

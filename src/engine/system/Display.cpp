@@ -132,7 +132,7 @@ void Display::HandleMouse(const SDL_Event& event) {
 void Display::HandleFinger(const SDL_Event& event) {
     // A track pad reports fingers too, but it moves the mouse.
     if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const int finger = kFirstScreenFinger + int(event.tfinger.fingerId & 0xffffff);
+    const int finger = kFirstScreenFinger + int(event.tfinger.fingerId & 0xffff);
     const Vec2 position = Vec2(event.tfinger.x, 1 - event.tfinger.y) * Shared<Application>().ScreenSize();
     auto& input = Shared<Input>();
     if (event.type == SDL_FINGERDOWN) input.FeedFingerDown(finger, position);

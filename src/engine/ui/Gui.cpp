@@ -71,6 +71,10 @@ void Gui::Box(Rect rect, const std::string& title) {
 
 void Gui::Text(Rect rect, const std::string& text) { AddText(rect, text, TextAlign::Left); }
 
+void Gui::CenteredText(Rect rect, const std::string& text, float fontSize) {
+    mItems.push_back({Item::Kind::Text, rect, Color::White, nullptr, text, TextAlign::Center, fontSize});
+}
+
 bool Gui::Button(Rect rect, const std::string& text) {
     AddPlate(rect, TouchThatBeganIn(rect) ? kActiveColor : kControlColor);
     AddText(Around(rect.Center(), rect.Size() - 6.f), text, TextAlign::Center);
@@ -101,7 +105,7 @@ void Gui::AddPlate(Rect rect, Color color) {
 }
 
 void Gui::AddText(Rect rect, const std::string& text, TextAlign align) {
-    if (!text.empty()) mItems.push_back({Item::Kind::Text, rect, Color::White, nullptr, text, align});
+    if (!text.empty()) mItems.push_back({Item::Kind::Text, rect, Color::White, nullptr, text, align, kFontSize});
 }
 
 void Gui::Draw(DrawList& list) {
@@ -118,7 +122,7 @@ void Gui::Draw(DrawList& list) {
             const float corners = std::min({2 * kCornerRadius, rect.width, rect.height});
             quads.AddSliced(rect, Around(rect.Center(), rect.Size() - corners), whole, {.5f, .5f, 0, 0}, rect);
         } else {
-            (block++)->Draw(quads, item.text, {rect, kFontSize, item.align, 0, 1}, item.color, kBoxColor);
+            (block++)->Draw(quads, item.text, {rect, item.fontSize, item.align, 0, 1}, item.color, kBoxColor);
         }
     }
 }

@@ -20,6 +20,7 @@ public:
     void DrawTexture(Rect rect, TextureRef texture, Color tint = Color::White);
     void Box(Rect rect, const std::string& title = {});
     void Text(Rect rect, const std::string& text);
+    void CenteredText(Rect rect, const std::string& text, float fontSize);
 
     // True in the frame of the click.
     bool Button(Rect rect, const std::string& text);
@@ -37,6 +38,7 @@ private:
         TextureRef texture;
         std::string text;
         TextAlign align = TextAlign::Center;
+        float fontSize = 0;
     };
 
     void AddPlate(Rect rect, Color color);

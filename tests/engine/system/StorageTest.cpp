@@ -1,0 +1,64 @@
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "support/FullDisk.h"
+#include "support/WorldTest.h"
+
+namespace lark {
+namespace {
+
+struct Storage : WorldTest {
+    const std::filesystem::path file = Shared<Paths>().persistent / "preferences.json";
+};
+
+TEST_F(Storage, PreferencesAreOnDiskByTheFramesEndAndKeepTheirTypes) {
+    Shared<Preferences>().SetInt("score", -7);
+    Shared<Preferences>().SetFloat("volume", 1);
+    Shared<Preferences>().SetString("name", "Ли\n\"x\"");
+    Frames();
+    EXPECT_TRUE(ReadFile(file));
+    Restart();
+    EXPECT_EQ(Shared<Preferences>().GetInt("score"), -7);
+    EXPECT_EQ(Shared<Preferences>().GetFloat("volume"), 1);
+    EXPECT_EQ(Shared<Preferences>().GetString("name"), "Ли\n\"x\"");
+    EXPECT_EQ(Shared<Preferences>().GetInt("name", 3), 3);
+}
+
+TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {
+    for (const std::string& damaged : {std::string(R"({"score": 1)"), std::string("[]"), std::string(1 << 20, '[')}) {
+        Restart();
+        WriteFile(file, damaged);
+        EXPECT_FALSE(Shared<Preferences>().HasKey("score"));
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+    }
+}
+
+TEST_F(Storage, AFullDiskLeavesTheOldPreferencesAndTheNextSaveCatchesUp) {
+    Shared<Preferences>().SetInt("score", 1);
+    Frames();
+    const auto before = ReadFile(file);
+    {
+        const FullDisk full;
+        Shared<Preferences>().SetInt("score", 2);
+        EXPECT_FALSE(Shared<Preferences>().Save());
+    }
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+    Restart();
+    EXPECT_EQ(Shared<Preferences>().GetInt("score"), 2);
+}
+
+TEST(Files, NoNameLeadsOutOfItsFolder) {
+    for (const char* name : {"../x", "a/../../x", "/etc/passwd", "", ".", "a/.."})
+        EXPECT_FALSE(PathInside("/cache", name)) << name;
+    EXPECT_EQ(PathInside("/cache", "a/../b..c"), "/cache/b..c");
+}
+
+TEST(Files, AnyPathSurvivesBeingAUrl) {
+    EXPECT_EQ(FileUrl("/a b/100%#é"), "file:///a%20b/100%25%23%C3%A9");
+    EXPECT_EQ(PathOfFileUrl(FileUrl("/a b/%41#é")), "/a b/%41#é");
+    EXPECT_EQ(UnescapeUrl("%zz%4"), "%zz%4");
+    EXPECT_FALSE(PathOfFileUrl("file:///a%00b"));
+}
+
+}  // namespace
+}  // namespace lark

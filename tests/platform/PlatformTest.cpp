@@ -1,0 +1,221 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "device/Device.h"
+#include "dress/assets/ZimoTextureRefData.h"
+#include "engine/system/Files.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "platform/BuildSettings.h"
+#include "platform/GamePluginManager.h"
+#include "platform/ShareManager.h"
+#include "platform/Utils.h"
+#include "platform/ZimoPlatformSpecialSettings.h"
+#include "support/FullDisk.h"
+#include "support/GameTest.h"
+
+namespace lark {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The plug-in manager and the device, with stand-ins for the desktop's opener and mailer that note their arguments.
+class Platforms : public GameTest {
+protected:
+    Platforms() {
+        WriteFile(photo, EncodePng(Image(64, 48, {250, 120, 170, 255})));
+        setenv("PATH", ((home.Path() / "bin").string() + ":" + std::getenv("PATH")).c_str(), 1);
+    }
+
+    GamePluginManager& Manager() {
+        if (!driver) Play("until scene Main");
+        return GamePluginManager::ShareManager();
+    }
+
+    void InstallOpeners(int exitStatus) {
+        for (const char* name : {"xdg-open", "xdg-email"}) {
+            const fs::path program = home.Path() / "bin" / name;
+            WriteFile(program, fmt::format("#!/bin/sh\nprintf '[%s]' {} \"$@\" > '{}'\nexit {}\n", name,
+                                           opened.string(), exitStatus));
+            chmod(program.c_str(), 0755);
+        }
+    }
+
+    // Taps a dialog's button as on a real desktop, where it starts a program, and gives that program's arguments.
+    std::string HandOver(const std::string& button) {
+        fs::remove(opened);
+        Words words("object \"" + button + "\"");
+        const Vec2 point = driver->Await(Target(words));
+        Shared<Application>().headless = false;
+        driver->Tap(point);
+        Shared<Application>().headless = true;
+        siginfo_t ended{};
+        waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT);
+        driver->Wait(.5f);
+        return ReadFile(opened).value_or("");
+    }
+
+    static std::string TextOf(const std::string& sheet) {
+        const auto object = FindObject(sheet);
+        return object ? object->FindDescendant("Text")->Get<Label>()->text : "(none)";
+    }
+
+    const fs::path photo = home.Path() / "my 100% #1" / "Quillby.png";
+    const fs::path opened = home.Path() / "opened";
+};
+
+TEST(Directories, UrlsKeepTheSlashesAfterTheirScheme) {
+    const std::pair<const char*, const char*> cases[] = {{"http://host/packs//a/b.pack", "http://host/packs/a"},
+                                                         {"file:///data/a.infab", "file:///data"},
+                                                         {"infos/a.infab", "infos"},
+                                                         {"http://host", "http://"},
+                                                         {"", ""}};
+    for (auto [path, directory] : cases) EXPECT_EQ(Utils::GetDirectoryNamePreventProtocol(path), directory);
+}
+
+TEST_F(WorldTest, TheScreensHeightPicksTheSizeClass) {
+    for (auto [height, suffix] : {std::pair{599, "_1x"}, {600, ""}, {1024, ""}, {1025, "_4x"}}) {
+        Shared<Application>().screenHeight = height;
+        EXPECT_EQ(ZimoPlatformSpecialSettings::DeviceAssetSuffix(), suffix);
+    }
+}
+
+TEST_F(WorldTest, TheDesktopsLocalePicksTheLanguage) {
+    struct Case {
+        Platform platform;
+        const char *locale, *language;
+    };
+    for (const Case& c : {Case{Platform::Android, "ru_RU", "language_ru"},
+                          {Platform::Android, "zh_HK", "language_zh_hant"},
+                          {Platform::Android, "zh", "language_zh_hans"},
+                          {Platform::Android, "ja_JP", "language_ja"},
+                          {Platform::Android, "ko", "language_ko"},
+                          {Platform::Android, "de_DE", "language_en"},
+                          {Platform::Editor, "zh_TW", "language_zh_hans"},
+                          {Platform::Editor, "ru_RU", "language_ru"}}) {
+        Restart();
+        Shared<Application>().platform = c.platform;
+        Shared<Application>().language = c.locale;
+        InstallDevice();
+        GamePluginManager::ShareManager().Init();
+        EXPECT_EQ(Shared<Localization>().Language(), c.language) << c.locale;
+    }
+}
+
+TEST_F(Platforms, AnAndroidVersionOfTwoDigitsCountsWhole) {
+    Manager();
+    EXPECT_EQ(Logged("alert theme 2"), 1);
+}
+
+TEST_F(Platforms, AnAlertReportsItsButtonAndKeepsTheBackKeyFromTheGame) {
+    for (auto [answer, other] : {std::pair{"tap object First", false}, {"tap object Other", true}, {"back", true}}) {
+        std::optional<bool> heard;
+        Manager().Start(Manager().AlertViewShow("Title", "Sure?", "Yes", "No", [&](bool value) { heard = value; }));
+        Play(std::string("wait 1\n") + answer + "\nwait 1");
+        EXPECT_EQ(heard, other) << answer;
+        EXPECT_FALSE(FindObject("Alert") || driver->HasQuit());
+    }
+}
+
+TEST_F(Platforms, SavingNeverOverwritesAndAFailureIsReportedAsOne) {
+    for (int i = 0; i < 2; ++i) Manager().Start(Manager().PhotoAlbumSaveImage(photo));
+    Play("wait 0.5");
+    EXPECT_EQ(TextOf("Toast"), "Your photo is in the album!");
+    {
+        const FullDisk full;
+        Manager().Start(Manager().PhotoAlbumSaveImage(photo));
+    }
+    Play("wait 0.5");
+    EXPECT_EQ(TextOf("Toast"), "The photo could not be saved.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "pictures/Larkspin"), {}), 2);
+    EXPECT_EQ(ReadFile(home.Path() / "pictures/Larkspin/Quillby-0002.png"), ReadFile(photo));
+}
+
+TEST_F(Platforms, APickedPictureArrivesWhateverItsNameAndACancelledPickGivesNone) {
+    WriteFile(home.Path() / "pictures/50% #fun.png", *ReadFile(photo));
+    WriteFile(home.Path() / "pictures/broken.jpg", "no picture");
+    int answers = 0;
+    std::shared_ptr<ZimoTextureRefData> picked;
+    const auto pick = [&](const std::string& script) {
+        Manager().Start(Manager().PhotoAlbumPickImage({}, [&](auto picture) { ++answers, picked = picture; }));
+        Play(script + "\nwait 0.5");
+    };
+    pick("tap object Cancel");
+    EXPECT_TRUE(answers == 1 && !picked);
+    pick("tap object \"50% #fun.png\"");
+    ASSERT_TRUE(picked && driver->WaitUntil([&] { return picked->IsDownloaded(); }, 5));
+    EXPECT_EQ(picked->UseTexture()->Width(), 64);
+}
+
+TEST_F(Platforms, ASocialShareSucceedsOnlyWhenTheHandOverWorked) {
+    struct Case {
+        int openerStatus;
+        const char *button, *outcome;
+    };
+    for (const Case& c : {Case{0, "Open", "ready to share"},
+                          {4, "Open", "could not be shared.\nNo program"},
+                          {0, "Cancel", "was not shared"}}) {
+        InstallOpeners(c.openerStatus);
+        const int before = Logged("GamePluginManager->ShareContent");
+        Manager().Start(Manager().ShareContentByFacebook(photo, "", "Look!"));
+        HandOver(c.button);
+        EXPECT_NE(TextOf("Alert").find(c.outcome), std::string::npos) << TextOf("Alert");
+        Play("tap object First\nwait 4");
+        EXPECT_EQ(Logged("GamePluginManager->ShareContent"), before + 1);
+    }
+}
+
+TEST_F(Platforms, MailSheetAndPageReachTheDesktopAsPlainArguments) {
+    InstallOpeners(0);
+    Manager().Start(Manager().ShareContentByMail(photo, "$(hi)", "See <a href=\"https://a.test/\">(it)</a><br>!", true,
+                                                 "-x@a.test"));
+    EXPECT_EQ(HandOver("Mail"),
+              "[xdg-email][--utf8][--subject][$(hi)][--body][See https://a.test/ (it)\n!][--attach][" + photo.string() +
+                  "][mailto:-x@a.test]");
+
+    ShareManager::Instance()->ShareScreenShot(photo, "subject", "text", "choose share method");
+    EXPECT_EQ(HandOver("Mail"),
+              "[xdg-email][--utf8][--subject][subject][--body][text\nhttp://][--attach][" + photo.string() + "]");
+
+    Manager().ShowForParents();
+    EXPECT_EQ(TextOf("Toast"), "This edition has no web pages.");
+    Shared<BuildSettings>().publisherHost = "a.test";
+    Manager().ShowTermsOfUse();
+    EXPECT_EQ(HandOver("Open"), "[xdg-open][https://a.test/terms_of_use_none_multiview.html]");
+
+    ZimoPlatformSpecialSettings::OpenUrl("file:///etc/passwd", true);
+    EXPECT_FALSE(FindObject("Web page"));
+}
+
+TEST_F(Platforms, OffAndroidTheOperationsAnswerByThemselves) {
+    options.engine.platform = Platform::Editor;
+    std::shared_ptr<ZimoTextureRefData> picked;
+    bool passed = false;
+    const auto everything = [](GamePluginManager* manager, std::string file, decltype(picked)* picked,
+                               bool* passed) -> Routine {
+        co_await manager->AlertViewShow("Title", "Text", "OK");
+        co_await manager->ShareContentBySinaWeibo(file, "", "Look!");
+        co_await manager->ShareContentByMail(file, "Title", "Text", false);
+        co_await manager->PhotoAlbumSaveImage(file);
+        co_await manager->PhotoAlbumPickImage({}, [=](auto picture) { *picked = picture; });
+        co_await manager->ShowParentalGate([=](bool verified) { *passed = verified; });
+    };
+    Manager().Start(everything(&Manager(), photo, &picked, &passed));
+    Play("wait 4.5");
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(Logged("ready to share"), 1);
+    ASSERT_TRUE(picked && driver->WaitUntil([&] { return picked->IsDownloaded(); }, 5));
+    EXPECT_TRUE(picked->UseTexture());
+}
+
+TEST_F(WorldTest, TheShareManagerIsMadeOnceAndNeverAfterItsEnd) {
+    const auto manager = ShareManager::Instance();
+    EXPECT_EQ(manager->Name(), "(singleton) ShareManager");
+    EXPECT_EQ(ShareManager::Instance(), manager);
+    manager->Destroy();
+    Frames();
+    EXPECT_FALSE(ShareManager::Instance());
+}
+
+}  // namespace
+}  // namespace lark
