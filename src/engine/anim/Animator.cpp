@@ -65,6 +65,7 @@ Animator::~Animator() = default;
 void Animator::OnEnable() {
     Shared<Service>().roster.Join(this);
     mJustEnabled = true;
+    mHasPlayed = false;
     PlayIfDue();
 }
 
@@ -128,7 +129,15 @@ Animator::Playback* Animator::Begin(std::string_view name) {
     return playback;
 }
 
-bool Animator::Play(std::string_view name) { return CrossFade(name, 0); }
+bool Animator::Play(std::string_view name) {
+    const Playback* chosen = Find(name.empty() ? defaultClip : name);
+    if (!chosen || blendInSeconds <= 0 || !mHasPlayed) return CrossFade(name, 0);
+    // With the others stopped, it fades in over the pose that they leave.
+    for (const auto& other : mPlaybacks) {
+        if (other.get() != chosen && other->state.playing && other->state.layer == chosen->state.layer) other->Stop();
+    }
+    return CrossFade(name, blendInSeconds);
+}
 
 bool Animator::CrossFade(std::string_view name, float seconds) {
     Playback* chosen = Begin(name);
@@ -181,6 +190,7 @@ void Animator::Advance(float seconds) {
     PlayIfDue();
     mJustEnabled = false;
     if (!IsPlaying()) return;
+    mHasPlayed = true;
 
     std::vector<AnimationEvent> events;
     for (const auto& playback : mPlaybacks) {

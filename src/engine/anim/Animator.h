@@ -37,6 +37,7 @@ public:
     std::string defaultClip;  // the first that was added, unless set
     bool playOnEnable = false;
     bool unscaledTime = false;
+    float blendInSeconds = 0;               // how long Play takes to ease out of the pose that an earlier clip left
     WrapMode wrapMode = WrapMode::Default;  // for the states that name none, before the clip's own
 
     // Under the clip's name, unless another is given.
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<PoseMixer> mMixer;
     bool mJustEnabled = false;  // and not told to play or stop since
     bool mPoseIsStale = false;
+    bool mHasPlayed = false;  // since it was enabled
 };
 
 }  // namespace lark

@@ -92,6 +92,21 @@ TEST_F(AnimatorTest, CrossFadesBlendFromTheClipOrThePoseBefore) {
     EXPECT_FALSE(animator.IsPlaying("low"));
 }
 
+TEST_F(AnimatorTest, PlayBlendsInFromAnEarlierClipButNotFromTheUnposedFigure) {
+    animator.blendInSeconds = 1;
+    animator.AddClip(Slide("low", 2, 2, WrapMode::Loop));
+    animator.AddClip(Slide("high", 10, 10, WrapMode::Loop));
+    animator.Play("low");
+    world->Step(.25f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    for (const float expected : {4, 6, 8, 10, 10}) {
+        animator.Play("high");
+        EXPECT_FALSE(animator.IsPlaying("low"));
+        world->Step(.25f);
+        EXPECT_FLOAT_EQ(X(), expected);
+    }
+}
+
 TEST_F(AnimatorTest, AHigherLayerCoversOnlyWhatItMoves) {
     AnimationClip body = Slide("body", 2, 2, WrapMode::Loop);
     body.tracks.push_back({"arm", "euler", {{0, {0, 0, 0}}, {1, {0, 0, 360}}}});
