@@ -23,6 +23,7 @@ lark_library(png libpng)
 lark_library(jpeg libjpeg)
 lark_library(curl libcurl)
 lark_library(httplib cpp-httplib)
+# Only its headers end up being used: the engine loads the libraries when a video first needs them.
 lark_library(ffmpeg libavformat libavcodec libavdevice libavutil libswscale libswresample)
 lark_library(svg librsvg-2.0 cairo)
 lark_library(fluidsynth fluidsynth)

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Display.h"
@@ -58,6 +59,8 @@ Engine::Engine(const EngineOptions& options)
     application.cameraFiles = options.cameraFiles;
     application.headless = options.headless;
     mDisplay->PublishSize();
+    // The sound card opens in the background while the first level loads.
+    if (!options.headless) Shared<Mixer>();
 
     mDisplay->onClose.Subscribe(this, [] { Shared<Application>().Quit(); });
     mDisplay->onHidden.Subscribe(this, &Engine::SetPaused);

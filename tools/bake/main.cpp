@@ -11,6 +11,7 @@
 #include "bake/sound/SoundJobs.h"
 #include "bake/studio/ContactSheets.h"
 #include "bake/studio/Icons.h"
+#include "bake/video/VideoJobs.h"
 #include "bake/wardrobe/WardrobeJobs.h"
 
 namespace {
@@ -26,6 +27,7 @@ Plan PlanEverything(const fs::path& root) {
     AddMotionJobs(plan);
     AddPictureJobs(plan);
     AddWardrobeJobs(plan, wardrobe);
+    AddVideoJobs(plan);
     AddCopyJobs(plan);
     return plan;
 }
