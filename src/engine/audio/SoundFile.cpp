@@ -63,7 +63,14 @@ SoundFile::SoundFile(std::string_view bytes) : mBytes(bytes) {
     Demand(mInfo.frames > 0 && mInfo.frames <= kMaxSeconds * mInfo.samplerate, "its length is absurd");
 }
 
-void SoundFile::Seek(int64_t sample) { sf_seek(mFile.get(), sample, SEEK_SET); }
+// The library misses a place within an Ogg file's last page, so that page is reached by decoding up to it.
+void SoundFile::Seek(int64_t sample) {
+    constexpr int64_t kLongestPage = 256 * 1024;
+    const int64_t landing = std::max<int64_t>(0, std::min(sample, SampleCount() - kLongestPage));
+    sf_seek(mFile.get(), landing, SEEK_SET);
+    std::vector<StereoSample> skipped(sample - landing);
+    Read(skipped);
+}
 
 void SoundFile::Read(std::span<StereoSample> samples) {
     const size_t channels = mInfo.channels, right = channels > 1 ? 1 : 0;

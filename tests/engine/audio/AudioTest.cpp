@@ -111,7 +111,7 @@ TEST_F(Audio, ASoundIsHeardAtItsVolumeForAsLongAsItLasts) {
 
 TEST_F(Audio, PlayGoesOnAfterPauseAndStartsOverAfterStopWhateverTheTimeScale) {
     Time::SetScale(0);
-    AudioSource& source = Playing(Encode(kOgg, 8, Glide));
+    AudioSource& source = Playing(Encode(kOgg, 12, Glide));
     RunFor(3);
     source.Pause();
     EXPECT_EQ(Loudness(), 0);
@@ -119,7 +119,7 @@ TEST_F(Audio, PlayGoesOnAfterPauseAndStartsOverAfterStopWhateverTheTimeScale) {
     EXPECT_NEAR(source.Position(), 3, 1e-3);
     EXPECT_LT(Deviation(source, Glide, .2f), .05);
 
-    for (const float place : {6.5f, 1.25f, 7.4f}) {
+    for (const float place : {6.5f, 1.25f, 11.4f}) {
         source.SetPosition(place);
         EXPECT_LT(Deviation(source, Glide, .2f), .05) << place;
     }
