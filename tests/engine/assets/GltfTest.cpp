@@ -1,8 +1,9 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Model.h"
-#include "engine/render/Texture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "support/WorldTest.h"
 
 namespace lark {
@@ -102,6 +103,18 @@ TEST_F(Gltf, AModelSurvivesWritingAndReading) {
     Model bones;
     bones.nodes = {{.name = "root"}};
     EXPECT_TRUE(ReadGltf(WriteGltf(bones), "bones"));
+}
+
+TEST_F(Gltf, ABuiltModelFollowsItsBonesAndClips) {
+    SceneObject& root = CreateObject();
+    ReadGltf(WriteGltf(Flag()), "flag")->Build(root);
+    const auto renderer = root.Find("pole/flag")->Get<SkinnedMeshRenderer>();
+    EXPECT_EQ(renderer->Bones(), (std::vector{root.Find("pole"), root.Find("elsewhere")}));
+    EXPECT_EQ(renderer->SharedMaterials().size(), 3u);
+
+    root.Get<Animator>()->Play("wave");
+    RunFor(1.1f);
+    EXPECT_NEAR(renderer->MorphPercent(0), 100, .01);
 }
 
 TEST_F(Gltf, AnArtistsFileNeedsNoneOfOurExtras) {
