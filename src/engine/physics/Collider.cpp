@@ -40,7 +40,7 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) {
 
 std::optional<RayHit> BoxCollider::Intersect(const Ray& ray, float) {
     const Vec3 half = glm::abs(size) / 2.f;
-    const auto [enter, leave] = Box{center - half, center + half}.Crossing(ray);
+    const auto [enter, leave] = AlignedBox{center - half, center + half}.Crossing(ray);
     if (enter > leave) return std::nullopt;
 
     const Vec3 gap = glm::abs(half - glm::abs(ray.At(enter) - center));

@@ -9,26 +9,6 @@ constexpr float kSlack = 1e-4f;
 
 }  // namespace
 
-void Box::Include(Vec3 point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
-}
-
-std::pair<float, float> Box::Crossing(const Ray& ray) const {
-    float enter = -kUnlimited, leave = kUnlimited;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float toMin = min[axis] - ray.origin[axis], toMax = max[axis] - ray.origin[axis];
-        const float pace = ray.direction[axis];
-        if (pace == 0) {
-            if (toMin > 0 || toMax < 0) return {kUnlimited, -kUnlimited};
-            continue;
-        }
-        enter = std::max(enter, (pace > 0 ? toMin : toMax) / pace);
-        leave = std::min(leave, (pace > 0 ? toMax : toMin) / pace);
-    }
-    return {enter, leave};
-}
-
 TriangleTree::TriangleTree(const Mesh& mesh) {
     for (const auto& indices : mesh.subMeshes) {
         for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
@@ -45,7 +25,7 @@ TriangleTree::TriangleTree(const Mesh& mesh) {
 
 void TriangleTree::Split(int first, int count) {
     const auto begin = mTriangles.begin() + first;
-    Box box;
+    AlignedBox box;
     std::for_each_n(begin, count, [&](const Triangle& triangle) {
         for (const Vec3& corner : triangle.corners) box.Include(corner);
     });

@@ -4,17 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/AlignedBox.h"
 #include "engine/physics/Collider.h"
 
 namespace lark {
-
-struct Box {
-    Vec3 min{kUnlimited}, max{-kUnlimited};
-
-    void Include(Vec3 point);
-    // The distances along the ray at which it enters and leaves; it misses when the first is the greater.
-    std::pair<float, float> Crossing(const Ray& ray) const;
-};
 
 class TriangleTree {
 public:
@@ -29,7 +22,7 @@ private:
         std::array<Vec2, 3> uvs;
     };
     struct Node {
-        Box box;
+        AlignedBox box;
         int first, count;  // its triangles
         int skip;          // the first node that is not within it
     };

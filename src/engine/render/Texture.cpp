@@ -20,7 +20,7 @@ void Texture::Apply() { Apply(0, 0, Width(), Height()); }
 
 void Texture::Apply(int x, int y, int width, int height) {
     mOpaque.reset();
-    if (gpu) gpu->Invalidate({x, y}, {x + width, y + height});
+    if (gpu) gpu->Invalidate({{x, y}, {x + width, y + height}});
 }
 
 bool Texture::IsOpaque() const {

@@ -117,6 +117,31 @@ TEST_F(PictureTest, BonesAndMorphsMoveThePictureAsTheyMoveTheBakedMesh) {
     }
 }
 
+TEST_F(PictureTest, QuadsKeepTheirOrderAndClipRoundASmallMesh) {
+    Show(Mesh::Quad(), Shader::kUnlit, kGreen, {}, 2)
+        .SharedMaterial()
+        ->SetVector(Shader::kPositionOffset, {2, 0, 0, 0});
+    Shared<Graphics>().onCollect.Subscribe(camera.Get(), [](const Camera&, DrawList& list) {
+        const auto cover = [&](const QuadStyle& style, Color color) {
+            std::vector<QuadVertex> corners;
+            const auto quad = Mesh::Quad();
+            for (const Vertex& vertex : quad->vertices)
+                corners.push_back({vertex.position * 10.f, {}, color.ToColor32()});
+            list.AddQuads(style, corners);
+        };
+        cover({.clip = Rect{0, .5f, 1, .5f}}, kRed.WithAlpha(.5f));
+        cover({.queue = kBackgroundQueue}, kBlue);
+    });
+    const Image picture = Window(Graphics::Quality::Full);
+    for (int y = 0; y < 100; ++y) {
+        // The row along the clip's edge may be partly covered.
+        for (int x = 0; x < 100 && y != 49; ++x) {
+            const Color under = Rect{60, 40, 20, 20}.Contains({x, y}) ? kGreen : kBlue;
+            ASSERT_TRUE(Near(picture.At(x, y), y < 50 ? under : Lerp(under, kRed, .5f))) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(PictureTest, EachQualityStepGivesUpOneThing) {
     camera->clearColor = kBlue;
     const MaterialRef material = Show(MakeBall(40), Shader::kToon, {}, {}, 4).SharedMaterial();

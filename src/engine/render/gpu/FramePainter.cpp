@@ -6,8 +6,11 @@ namespace lark {
 namespace {
 
 constexpr int kSamples = 4;
+// Beyond this share of the picture, multisampling all of it costs less than painting the block twice.
+constexpr float kLargestSmoothShare = .7f;
 
-void ClearTo(Color color) {
+void BindAndClear(GLuint framebuffer, Color color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -57,21 +60,36 @@ void FramePainter::Paint(std::span<const RenderPass> passes, GLuint framebuffer,
                          Color ground) {
     mBin->Empty();
     // Whatever comes before the last camera that clears cannot show.
-    size_t first = 0, smoothEnd = 0;
-    for (size_t i = 0; i < passes.size(); ++i) {
-        if (passes[i].clearColor) {
-            first = i;
-            ground = *passes[i].clearColor;
-        }
-        if (multisampled && !passes[i].list.Meshes().empty()) smoothEnd = i + 1;
+    const auto clearing =
+        std::find_if(passes.rbegin(), passes.rend(), [](const auto& pass) { return pass.clearColor; });
+    if (clearing != passes.rend()) {
+        ground = *clearing->clearColor;
+        passes = passes.last(clearing - passes.rbegin() + 1);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothEnd > first ? multisampled->Framebuffer() : framebuffer);
-    ClearTo(ground);
-    for (size_t i = first; i < passes.size(); ++i) {
-        mPassPainter.Paint(passes[i]);
-        if (i + 1 == smoothEnd) multisampled->CopyTo(framebuffer);
+    PixelBlock smooth;
+    size_t smoothPasses = 0;
+    for (size_t i = 0; multisampled && i < passes.size(); ++i) {
+        const PixelBlock block = mPassPainter.MeshBlock(passes[i]);
+        smooth = smooth.Joined(block);
+        if (block.Area() > 0) smoothPasses = i + 1;
     }
+    const PixelBlock whole = mPassPainter.Whole();
+    if (float(smooth.Area()) > kLargestSmoothShare * float(whole.Area())) smooth = whole;
+
+    if (smooth.Area() < whole.Area()) {
+        BindAndClear(framebuffer, ground);
+        for (const RenderPass& pass : passes.first(smoothPasses))
+            mPassPainter.Paint(pass, whole, PassPainter::Meshes::Skip);
+    }
+    if (smoothPasses > 0) {
+        BindAndClear(multisampled->Framebuffer(), ground);
+        // Some drivers cut the scissor's edge through the samples of a pixel, which would leave a seam.
+        const PixelBlock wider = whole.Within({smooth.min - 1, smooth.end + 1});
+        for (const RenderPass& pass : passes.first(smoothPasses)) mPassPainter.Paint(pass, wider);
+        multisampled->CopyTo(framebuffer, smooth);
+    }
+    for (const RenderPass& pass : passes.subspan(smoothPasses)) mPassPainter.Paint(pass, whole);
 }
 
 }  // namespace lark

@@ -19,7 +19,8 @@ public:
     Image PaintImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground);
 
 private:
-    // Passes up to the last with meshes are multisampled, if there is a target for that; the rest have no hard edges.
+    // Only meshes have hard edges, so the target, if there is one, takes just the block of pixels that they touch, and
+    // the passes up to the last of them.
     void Paint(std::span<const RenderPass> passes, GLuint framebuffer, const RenderTarget* multisampled, Color ground);
 
     GpuBinRef mBin = std::make_shared<GpuBin>();

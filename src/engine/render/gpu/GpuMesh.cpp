@@ -1,6 +1,21 @@
 #include "engine/render/gpu/GpuMesh.h"
 
 namespace lark {
+namespace {
+
+std::vector<AlignedBox> BoxBones(const std::vector<Vertex>& vertices) {
+    std::vector<AlignedBox> boxes;
+    for (const Vertex& vertex : vertices) {
+        for (int i = 0; i < 4; ++i) {
+            if (vertex.weights[i] == 0) continue;
+            if (vertex.bones[i] >= boxes.size()) boxes.resize(vertex.bones[i] + 1);
+            boxes[vertex.bones[i]].Include(vertex.position);
+        }
+    }
+    return boxes;
+}
+
+}  // namespace
 
 void FeedAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(GLuint(attribute));
@@ -42,6 +57,7 @@ void GpuMesh::Upload() {
         mSubMeshStarts.push_back(indices.size());
     }
     const std::vector<Vertex>& vertices = mSource->vertices;
+    mBoneBoxes = BoxBones(vertices);
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),

@@ -1,6 +1,7 @@
 // A mesh's copy in the GL context. The Mesh owns it.
 #pragma once
 
+#include "engine/math/AlignedBox.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gpu/GpuName.h"
 
@@ -19,6 +20,8 @@ public:
 
     GpuMesh(const Mesh& mesh, const GpuBinRef& bin);
     void Draw(int subMesh) const;
+    // Round the vertices that each bone moves. In any pose the mesh lies within the hull of the posed boxes.
+    const std::vector<AlignedBox>& BoneBoxes() const { return mBoneBoxes; }
 
 private:
     void Upload();
@@ -27,6 +30,7 @@ private:
     int mRevision = -1;
     GpuName mArray, mVertices, mIndices;
     std::vector<size_t> mSubMeshStarts;  // and the end of the last
+    std::vector<AlignedBox> mBoneBoxes;
 };
 
 }  // namespace lark

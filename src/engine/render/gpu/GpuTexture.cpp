@@ -13,7 +13,7 @@ void GpuTexture::Bind(const Texture& texture, const GpuBinRef& bin) {
 }
 
 GpuTexture::GpuTexture(const Texture& texture, const GpuBinRef& bin)
-    : mSource(&texture), mName(GpuKind::Texture, bin), mSize(texture.Width(), texture.Height()), mChangedEnd(mSize) {
+    : mSource(&texture), mName(GpuKind::Texture, bin), mSize(texture.Width(), texture.Height()), mChanged{{}, mSize} {
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const int levels = texture.mipmaps ? 1 + std::ilogb(std::max({mSize.x, mSize.y, 1})) : 1;
     glBindTexture(GL_TEXTURE_2D, mName);
@@ -23,22 +23,14 @@ GpuTexture::GpuTexture(const Texture& texture, const GpuBinRef& bin)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void GpuTexture::Invalidate(glm::ivec2 min, glm::ivec2 end) {
-    min = glm::max(min, 0);
-    end = glm::min(end, mSize);
-    if (min.x >= end.x || min.y >= end.y) return;
-    mChangedMin = mChangedMin == mChangedEnd ? min : glm::min(mChangedMin, min);
-    mChangedEnd = glm::max(mChangedEnd, end);
-}
-
 void GpuTexture::UploadChanges() {
-    const glm::ivec2 size = mChangedEnd - mChangedMin;
-    if (size.x <= 0 || size.y <= 0) return;
+    if (mChanged.Area() == 0) return;
+    const glm::ivec2 min = mChanged.min, size = mChanged.Size();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, mSize.x);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, mChangedMin.x, mChangedMin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &mSource->Pixels().At(mChangedMin.x, mChangedMin.y));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &mSource->Pixels().At(min.x, min.y));
     if (mSource->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    mChangedMin = mChangedEnd = glm::ivec2(0);
+    mChanged = {};
 }
 
 }  // namespace lark

@@ -3,6 +3,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/GpuName.h"
+#include "engine/render/gpu/PixelBlock.h"
 
 namespace lark {
 
@@ -12,7 +13,7 @@ public:
     static void Bind(const Texture& texture, const GpuBinRef& bin);
 
     GpuTexture(const Texture& texture, const GpuBinRef& bin);
-    void Invalidate(glm::ivec2 min, glm::ivec2 end);
+    void Invalidate(PixelBlock block) { mChanged = mChanged.Joined(block.Within({{}, mSize})); }
 
 private:
     void UploadChanges();
@@ -20,7 +21,7 @@ private:
     const Texture* mSource;  // tells the texture from its copies, which start out with its pointer to this
     GpuName mName;
     glm::ivec2 mSize;
-    glm::ivec2 mChangedMin{0}, mChangedEnd{0};
+    PixelBlock mChanged;
 };
 
 }  // namespace lark

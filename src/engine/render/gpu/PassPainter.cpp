@@ -16,7 +16,7 @@ constexpr float kReferenceHeight = 768;
 constexpr float kSmallestOutlineScale = .75f;
 
 // A software renderer fills pixels on other threads, but only those of the triangles that have been flushed.
-constexpr size_t kTrianglesPerFlush = 6000;
+constexpr size_t kTrianglesPerFlush = 14000;
 
 void Toggle(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -34,6 +34,17 @@ void SetCull(Shader::Cull cull) {
 }
 
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+glm::ivec2 ToPixels(Vec2 viewportPoint, glm::ivec2 size) {
+    return glm::round(glm::clamp(viewportPoint, 0.f, 1.f) * Vec2(size));
+}
+
+// From the world to the view, after the material's shift.
+Mat4 ShiftedView(const RenderPass& pass, const Material& material) {
+    Mat4 view = pass.worldToView;
+    view[3] = view * Vec4(Vec3(material.GetVector(Shader::kPositionOffset)), 1);
+    return view;
+}
 
 }  // namespace
 
@@ -59,13 +70,36 @@ void PassPainter::Begin(glm::ivec2 size, bool outlines) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void PassPainter::Paint(const RenderPass& pass) {
+PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
+    PixelBlock block;
+    for (const DrawList::MeshDraw& draw : pass.list.Meshes()) {
+        const Mat4 worldToClip = pass.projection * ShiftedView(pass, *draw.material);
+        const std::span<const Mat4> pose = pass.list.Pose(draw);
+        const std::vector<AlignedBox>& boxes = GpuMesh::Bind(*draw.mesh, mBin).BoneBoxes();
+        AlignedBox seen;
+        for (size_t bone = 0; bone < boxes.size(); ++bone) {
+            if (boxes[bone].Empty()) continue;
+            const Mat4 toClip = worldToClip * pose[std::min(bone, pose.size() - 1)];
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec4 clip = toClip * Vec4(boxes[bone].Corner(corner), 1);
+                if (!(clip.w > 0)) return Whole();
+                seen.Include(clip / clip.w * .5f + .5f);
+            }
+        }
+        const int margin = 2 + int(OutlinePixels(*draw.material->GetShader()));
+        block = block.Joined({ToPixels(seen.min, mSize) - margin, ToPixels(seen.max, mSize) + margin});
+    }
+    return block.Within(Whole());
+}
+
+void PassPainter::Paint(const RenderPass& pass, PixelBlock within, Meshes withMeshes) {
     mPass = &pass;
+    mWithin = within;
     mDepthCleared = false;
     UploadQuads(pass.list.Vertices());
 
     const auto& meshes = pass.list.Meshes();
-    auto mesh = meshes.begin();
+    auto mesh = withMeshes == Meshes::Paint ? meshes.begin() : meshes.end();
     for (const DrawList::QuadBatch& batch : pass.list.Batches()) {
         while (mesh != meshes.end() && mesh->queue <= batch.style.queue) PaintMesh(*mesh++);
         PaintQuads(batch);
@@ -91,11 +125,10 @@ void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
     const GpuMesh& gpu = GpuMesh::Bind(posed ? *posed : *draw.mesh, mBin);
 
     for (const bool hull : {false, true}) {
-        if (hull && !(mOutlines && shader.outlinePixels > 0)) break;
+        if (hull && OutlinePixels(shader) <= 0) break;
         const GpuProgram* program = Use(*draw.material, {.skinned = pose.size() > 1, .hull = hull});
         if (!program) break;
-        const float pixels = shader.outlinePixels * std::max(float(mSize.y) / kReferenceHeight, kSmallestOutlineScale);
-        glUniform1f(program->hullWidth, 2 * pixels / float(mSize.y));
+        glUniform1f(program->hullWidth, 2 * OutlinePixels(shader) / float(mSize.y));
         SetPose(*program, *draw.material, pose);
         SetCull(hull ? Shader::Cull::Front : shader.cull);
         gpu.Draw(draw.subMesh);
@@ -167,9 +200,7 @@ void PassPainter::BindTexture(int unit, const Texture* texture, Vec4 standIn) {
 }
 
 void PassPainter::SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const {
-    Mat4 worldToView = mPass->worldToView;
-    worldToView[3] = worldToView * Vec4(Vec3(material.GetVector(Shader::kPositionOffset)), 1);
-
+    const Mat4 worldToView = ShiftedView(*mPass, material);
     std::vector<glm::mat3x4> rows;
     rows.reserve(pose.size());
     for (const Mat4& matrix : pose) rows.emplace_back(glm::transpose(worldToView * matrix));
@@ -183,11 +214,15 @@ void PassPainter::SetPose(const GpuProgram& program, const Material& material, s
     glUniformMatrix3fv(program.normalToView, 1, GL_FALSE, &normalToView[0].x);
 }
 
+float PassPainter::OutlinePixels(const Shader& shader) const {
+    return mOutlines ? shader.outlinePixels * std::max(float(mSize.y) / kReferenceHeight, kSmallestOutlineScale) : 0;
+}
+
 void PassPainter::SetDepth(bool test, bool write) {
     // A pass that never writes the depth pays neither for clearing nor for testing it.
     test = test && (write || mDepthCleared);
     if (test && !std::exchange(mDepthCleared, true)) {
-        SetClip({});
+        glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -196,12 +231,10 @@ void PassPainter::SetDepth(bool test, bool write) {
 }
 
 void PassPainter::SetClip(const std::optional<Rect>& clip) const {
-    Toggle(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
-    const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, 0.f, 1.f) * Vec2(mSize))); };
-    const glm::ivec2 min = toPixels(clip->Min());
-    const glm::ivec2 size = glm::max(toPixels(clip->Max()) - min, 0);
-    glScissor(min.x, min.y, size.x, size.y);
+    const PixelBlock block =
+        clip ? mWithin.Within({ToPixels(clip->Min(), mSize), ToPixels(clip->Max(), mSize)}) : mWithin;
+    Toggle(GL_SCISSOR_TEST, block.Size() != mSize);
+    glScissor(block.min.x, block.min.y, block.Size().x, block.Size().y);
 }
 
 }  // namespace lark

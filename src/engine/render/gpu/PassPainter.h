@@ -6,6 +6,7 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/gpu/GpuName.h"
 #include "engine/render/gpu/GpuProgram.h"
+#include "engine/render/gpu/PixelBlock.h"
 
 namespace lark {
 
@@ -14,7 +15,12 @@ public:
     explicit PassPainter(GpuBinRef bin);
 
     void Begin(glm::ivec2 size, bool outlines);
-    void Paint(const RenderPass& pass);
+    PixelBlock Whole() const { return {{}, mSize}; }
+    // The pixels that the pass's meshes may touch.
+    PixelBlock MeshBlock(const RenderPass& pass) const;
+
+    enum class Meshes { Paint, Skip };
+    void Paint(const RenderPass& pass, PixelBlock within, Meshes meshes = Meshes::Paint);
 
 private:
     void PaintMesh(const DrawList::MeshDraw& draw);
@@ -25,6 +31,7 @@ private:
     const GpuProgram* Use(const Material& material, GpuProgram::Variant variant, const Texture* mainTexture = nullptr);
     void BindTexture(int unit, const Texture* texture, Vec4 standIn);
     void SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const;
+    float OutlinePixels(const Shader& shader) const;
     void SetDepth(bool test, bool write);
     void SetClip(const std::optional<Rect>& clip) const;
 
@@ -40,6 +47,7 @@ private:
     glm::ivec2 mSize{0};
     bool mOutlines = true;
     const RenderPass* mPass = nullptr;
+    PixelBlock mWithin;
     bool mDepthCleared = false;
     size_t mUnflushedTriangles = 0;
 };

@@ -17,11 +17,12 @@ RenderTarget::RenderTarget(glm::ivec2 size, GLenum format, int samples, const Gp
     attach(GL_DEPTH_ATTACHMENT, mDepth, GL_DEPTH_COMPONENT24);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer) const {
+void RenderTarget::CopyTo(GLuint framebuffer, PixelBlock block) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const auto [min, end] = block;
+    glBlitFramebuffer(min.x, min.y, end.x, end.y, min.x, min.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -1,9 +1,8 @@
 // A picture off the screen, with its depth. The FramePainter owns it.
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include "engine/render/gpu/GpuName.h"
+#include "engine/render/gpu/PixelBlock.h"
 
 namespace lark {
 
@@ -13,8 +12,8 @@ public:
 
     glm::ivec2 Size() const { return mSize; }
     GLuint Framebuffer() const { return mFramebuffer; }
-    // Copies the picture, with its samples merged, and leaves the other framebuffer bound.
-    void CopyTo(GLuint framebuffer) const;
+    // Copies a block of the picture, with its samples merged, and leaves the other framebuffer bound.
+    void CopyTo(GLuint framebuffer, PixelBlock block) const;
 
 private:
     glm::ivec2 mSize;
