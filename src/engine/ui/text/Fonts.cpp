@@ -16,8 +16,8 @@ struct Typeface {
     float thickening;  // in ems
 };
 
-// The CJK face comes in one light weight; thickened, it sits well beside the bold one.
-constexpr Typeface kTypefaces[] = {{"fonts/text.ttf", 0}, {"fonts/cjk.ttc", .022f}};
+// Both are too light for a picture book as they come.
+constexpr Typeface kTypefaces[] = {{"fonts/text.ttf", .024f}, {"fonts/cjk.ttc", .022f}};
 
 }  // namespace
 

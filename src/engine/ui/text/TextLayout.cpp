@@ -43,10 +43,14 @@ bool IsWrittenWithoutSpaces(char32_t c) {
     return (c >= 0x2e80 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xffef);
 }
 
+bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ー' && c != U'・'; }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == U' ' || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) {
         return false;
     }
+    // A run of katakana is one word.
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return before == U' ' || before == U'-' || IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
 }
 
