@@ -23,7 +23,8 @@ constexpr float kPinchIdleSeconds = .3f;
 Mouse::Mouse() {
     // Input steps first, so that each step here is shown in a frame of its own.
     Shared<Input>();
-    World::Current().On(Phase::Input).Subscribe(this, &Mouse::Step); }
+    World::Current().On(Phase::Input).Subscribe(this, &Mouse::Step);
+}
 
 void Mouse::FeedButton(Button button, bool down, Vec2 position) {
     FeedMove(position);

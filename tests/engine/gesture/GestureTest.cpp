@@ -21,7 +21,9 @@ protected:
         auto& two = Add<DragRecognizer>();
         two.requiredFingerCount = 2;
         two.onGesture.Subscribe(&host, [this](const auto& g) { Note("drag2", g.phase, g.deltaMove); });
-        Add<PinchRecognizer>().onGesture.Subscribe(&host, [this](const auto& g) { Note("pinch", g.phase, {g.delta, 0}); });
+        Add<PinchRecognizer>().onGesture.Subscribe(&host, [this](const auto& g) {
+            Note("pinch", g.phase, {g.delta, 0});
+        });
         Add<SwipeRecognizer>().onGesture.Subscribe(&host, [this](const auto& g) {
             heard.push_back(g.direction == SwipeDirection::Left ? "swipe left" : "swipe");
         });

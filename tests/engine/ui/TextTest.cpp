@@ -25,12 +25,14 @@ TEST_F(Text, LinesBreakWhereTheLanguageAllows) {
         {"我们一起跳舞", 4.5f, {U"我们一起", U"跳舞"}},
         {"一起跳舞。好", 4.5f, {U"一起跳", U"舞。好"}},
         {"あいう「え」", 4.5f, {U"あいう", U"「え」"}},
+        {"このステージ", 4.5f, {U"この", U"ステージ"}},
         {"함께 춤춰요", 4.5f, {U"함께", U"춤춰요"}},
         {"a\xff\xe4\xb8z\x80", 6, {U"az"}},
     };
     for (const Case& c : cases) {
         std::vector<std::u32string> lines;
-        for (const auto& line : LayOutText(c.text, {c.widthInEms * 10, 500}, 10, 0).lines) lines.push_back(line.characters);
+        for (const auto& line : LayOutText(c.text, {c.widthInEms * 10, 500}, 10, 0).lines)
+            lines.push_back(line.characters);
         EXPECT_EQ(lines, c.lines) << c.text;
     }
 }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Mouse.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/ClickSound.h"
 #include "engine/ui/Pointer.h"
 #include "support/Fingers.h"
 #include "support/WorldTest.h"
@@ -44,8 +47,10 @@ protected:
 TEST_F(Touches, ThePressGoesByCameraThenPanelThenDepthThenHierarchy) {
     SceneObject& dialog = MakeUiRoot(CreateObject("Dialog"), 9, 20);
     const Handle<SceneObject> fromFront[] = {
-        AddButton(dialog, "camera").Depth(-9), AddButton(AddPanel(root, "Panel", 1), "panel").Depth(-5),
-        AddButton(root, "depth").Depth(1),     AddButton(root, "first"),
+        AddButton(dialog, "camera").Depth(-9),
+        AddButton(AddPanel(root, "Panel", 1), "panel").Depth(-5),
+        AddButton(root, "depth").Depth(1),
+        AddButton(root, "first"),
         AddButton(root, "second"),
     };
     fromFront[1]->SetLocalScale({-1, 1, 1});
@@ -86,6 +91,20 @@ TEST_F(Touches, ASlipOffTheEdgeStillClicksButTheWheelAndACoveredPressDoNot) {
     AddButton(root, "dialog").Depth(5);
     held.Lift();
     EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(Touches, AClickIsHeardUnlessItsSoundOrAllClickSoundsAreOff) {
+    ClickSound& sound = AddButton(root, "button").Add<ClickSound>();
+    sound.clip = Load<AudioClip>("sfx_click");
+    for (const auto& [enabled, volume] : {std::pair(false, 1.f), std::pair(true, 0.f), std::pair(true, 1.f)}) {
+        sound.SetEnabled(enabled);
+        Shared<ClickSound::Settings>().volume = volume;
+        Shared<Mixer>().StartRecording();
+        Finger(At(0, 0)).Lift();
+        RunFor(.3f);
+        const bool audible = std::ranges::any_of(Shared<Mixer>().TakeRecording(), [](float s) { return s > .01f; });
+        EXPECT_EQ(audible, enabled && volume > 0);
+    }
 }
 
 TEST_F(Touches, AListIsClippedAndOnlyADragThatScrollsItCancelsTheClick) {
@@ -131,8 +150,9 @@ TEST_F(Touches, ASpringSlidesTheContentsOutOfTheWindowAndTheyStayThere) {
 }
 
 TEST_F(Touches, ASliderJumpsToAPressOnItsTrackButNotToOneOnItsThumb) {
-    Slider& slider = AddSlider(root, "Slider", {"common", "slider_track", "slider_thumb", "slider_fill", {32, 400},
-                                                Slider::Direction::TopToBottom});
+    Slider& slider =
+        AddSlider(root, "Slider",
+                  {"common", "slider_track", "slider_thumb", "slider_fill", {32, 400}, Slider::Direction::TopToBottom});
     std::vector<float> values;
     slider.onChange.Subscribe(&slider, [&](Slider&) { values.push_back(std::round(slider.Value() * 100)); });
     slider.onDragFinished.Subscribe(&slider, [&] { values.push_back(-1); });
