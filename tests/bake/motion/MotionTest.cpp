@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "bake/motion/ClipBaker.h"
 #include "bake/motion/Posture.h"
 #include "bake/motion/Spring.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Model.h"
+#include "engine/assets/Resources.h"
+#include "support/WorldTest.h"
 
 namespace lark::bake {
 namespace {
@@ -109,8 +111,37 @@ TEST(Motion, HerHeadStaysOnItsColliderWhileTheChildPaints) {
 }
 
 TEST(Motion, TheDanceLastsAsLongAsItsMusicAndStaysOnItsSpot) {
-    EXPECT_NEAR(BakeClips({Clip("dance")})[0]->Length(), 72 * 4 * 60 / 130., .001);
+    EXPECT_NEAR(Clip("dance").Seconds(), 72 * 4 * 60 / 130., .001);
     for (const LocalPose& pose : PosesOf(Clip("dance"))) ASSERT_LT(length(pose[Bone::Root].position), .1f);
+}
+
+using ShippedMotion = WorldTest;
+
+// One doll plays them all in turn, so a bone that a clip left behind would show too.
+TEST_F(ShippedMotion, EveryClipThatScenesPlayLooksAsItWasWritten) {
+    SceneObject& doll = CreateObject();
+    Load<Model>("heroine")->Build(doll);
+    Animator& animator = *doll.Get<Animator>();
+    EXPECT_EQ(animator.defaultClip, "breathe");
+    for (const std::string& name : SplitAt(
+             "dance breathe shangzhuangshow xiazhuangshow turn hi shakehead pose1 pose2 pose3 pose4 pose5 entrance01 "
+             "entrance02 entrance03 entrance01circle entrance02circle entrance03circle angery qingzhu face_breathe "
+             "face_look face_shakehead face_sing face_headup face_headup0 face_headdown face_headdown0 face_closeeyes "
+             "face_openeyes spa_pain spa_perfume spa_look spa_zhengmian spa_zhengmian0 facenod facelookhappy facehi",
+             ' ')) {
+        ASSERT_TRUE(animator.Play(name)) << name;
+        const std::vector<LocalPose> poses = PosesOf(Clip(name));
+        for (size_t frame = 0; frame < poses.size(); frame += 7) {
+            animator.State(name)->SetNormalizedTime(float(frame) / float(poses.size() - 1));
+            animator.Sample();
+            LocalPose shown;
+            for (int bone = 0; bone < Bone::kCount; ++bone) {
+                const auto object = doll.FindDescendant(Skeleton()[bone].name);
+                shown[bone] = {object->LocalPosition(), object->LocalRotation()};
+            }
+            ASSERT_LT(Difference(ToDollSpace(shown), ToDollSpace(poses[frame])), .005f) << name << ", frame " << frame;
+        }
+    }
 }
 
 TEST(Motion, AMistakeIsReportedWithItsFileAndLine) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bake/core/SourceLine.h"
 #include "bake/motion/Controls.h"
-#include "bake/sound/SourceLine.h"
 
 namespace lark::bake {
 

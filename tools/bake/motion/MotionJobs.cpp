@@ -10,7 +10,7 @@ void AddMotionJobs(Plan& plan) {
     const std::string output = "resources/heroine.glb";
     plan.Add({.name = "motion/heroine",
               .inputs = {folder},
-              .code = {"tools/bake/motion", "tools/bake/doll/rig", "tools/bake/doll/figure", "src/engine/assets"},
+              .code = {"tools/bake/motion", "tools/bake/core/SourceLine.cpp", "tools/bake/doll", "src/engine/assets"},
               .outputs = {output},
               .run = [=](JobOutput& out) {
                   Model model = SkeletonModel();

@@ -21,6 +21,8 @@ constexpr FollowThrough kFollowThrough[] = {
 
 // One control's keys in order of time, with a key added wherever it holds still before a change.
 std::vector<MotionKey> KeysOf(const Phrase& clip, int control) {
+    // Half-shut eyes look sly, so lids never linger on their way.
+    const float slowest = Unsided(control) == Control::Lid ? .2f / clip.secondsPerBeat : clip.beats;
     std::vector<MotionKey> written, keys;
     std::ranges::copy_if(clip.keys, std::back_inserter(written),
                          [&](const MotionKey& key) { return key.setting.control == control; });
@@ -29,8 +31,8 @@ std::vector<MotionKey> KeysOf(const Phrase& clip, int control) {
     for (size_t i = 0; i < written.size(); ++i) {
         const MotionKey& key = written[i];
         if (i + 1 < written.size() && written[i + 1].time - key.time < kSameBeat) continue;
-        if (!keys.empty() && key.time - key.leadIn > keys.back().time + kSameBeat)
-            keys.push_back({key.time - key.leadIn, keys.back().setting});
+        const float start = key.time - std::min(key.leadIn, slowest);
+        if (!keys.empty() && start > keys.back().time + kSameBeat) keys.push_back({start, keys.back().setting});
         keys.push_back(key);
     }
     return keys;

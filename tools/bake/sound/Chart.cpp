@@ -4,7 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "bake/sound/SourceLine.h"
+#include "bake/sound/Rhythm.h"
 
 namespace lark::bake {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <span>
 
-#include "bake/sound/SourceLine.h"
+#include "bake/sound/Rhythm.h"
 
 namespace lark::bake {
 namespace {

@@ -16,7 +16,7 @@ void AddClip(Plan& plan, const fs::path& file, const Score& score) {
     const std::string output = "resources/" + score.name + ".ogg";
     plan.Add({.name = "sound/" + score.name,
               .inputs = {file},
-              .code = {kCode},
+              .code = {kCode, "tools/bake/core/SourceLine.cpp"},
               .outputs = {output},
               .run = [=](JobOutput& out) { out.Write(output, EncodeOgg(MixDown(score), score.isStereo)); }});
 }

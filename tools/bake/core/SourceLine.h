@@ -1,4 +1,5 @@
-// One line of a score or a chart, split into words, that knows where it stands so that errors can name the place.
+// One line of a score, a chart or a clip, split into words, that knows where it stands so that errors can name the
+// place.
 #pragma once
 
 #include <string>
@@ -24,21 +25,5 @@ struct SourceLine {
 std::vector<SourceLine> ReadSourceLines(const std::string& text, const std::string& fileName);
 
 std::vector<std::string> SplitAt(const std::string& text, char separator);
-
-// A word of a rhythm with its share of time, in beats.
-struct Step {
-    std::string word;
-    double start = 0;
-    double length = 0;
-};
-
-struct Rhythm {
-    std::vector<Step> steps;
-    int bars = 0;
-};
-
-// Reads the line from a word on as bars parted by "|". The words of a bar share it evenly, "a,b" divides one share
-// further, "-" lengthens the step before it and "." is a rest.
-Rhythm ReadRhythm(const SourceLine& line, size_t firstWord, int beatsPerBar);
 
 }  // namespace lark::bake
