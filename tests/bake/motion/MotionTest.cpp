@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "bake/doll/mesh/Shape.h"
 #include "bake/motion/ClipBaker.h"
 #include "bake/motion/Posture.h"
 #include "bake/motion/Spring.h"
@@ -82,6 +83,34 @@ TEST(Motion, HandsStayOutOfHerHeadHerBodyAndTheWidestGown) {
                     deepest = std::max(deepest, 1 - length((bound - solid.centre) / solid.radii));
                 }
         return deepest;
+    });
+}
+
+TEST(Motion, KneesStayInsideANarrowSkirt) {
+    constexpr float kKneeRadius = .016f;
+    const Shape skirt = Surface(32, 14, [](float u, float v) {
+        const Vec3 p{.053f * sin(kTurn * u), mix(.33f, .12f, v), .043f * cos(kTurn * u)};
+        return ShapeVertex{p, {}, Vec4(1), SkirtWeights(p)};
+    });
+    ExpectAlwaysBelow(.0005f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        std::vector<Ray> cloth;  // each point, and the way out through it
+        for (const ShapeVertex& vertex : skirt.vertices) {
+            Ray& point = cloth.emplace_back(Ray{Vec3(0), Vec3(0)});
+            for (int i = 0; i < 4; ++i) {
+                const int bone = vertex.weights.bones[i];
+                point.origin += vertex.weights.shares[i] * At(now, bone, vertex.position - Pivot(bone));
+                point.direction +=
+                    vertex.weights.shares[i] * Vec3(now[bone] * Vec4(vertex.position * Vec3(1, 0, 1), 0));
+            }
+        }
+        float through = 0;
+        for (float side : kSides) {
+            const Vec3 knee = At(now, Sided(Bone::Shin, side));
+            const Ray nearest =
+                std::ranges::min(cloth, {}, [&](const Ray& point) { return distance(point.origin, knee); });
+            through = std::max(through, dot(knee - nearest.origin, normalize(nearest.direction)) + kKneeRadius);
+        }
+        return through;
     });
 }
 

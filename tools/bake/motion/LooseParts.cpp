@@ -103,11 +103,13 @@ public:
         const float waist = Pivot(SkirtBone(0, 0)).y, fold = Pivot(SkirtBone(0, 1)).y;
         const float offFloor = FlareOffFloor(now);
 
-        const float kneed = Degrees(Overreach(Bone::Shin, now), waist - kKnee.y - .02f);
+        // Shorter than the way from waist to knee: a bent knee rises, and may come up between two panels.
+        constexpr float kKneeLever = .145f;
+        const float kneed = Degrees(Overreach(Bone::Shin, now), kKneeLever);
         const float upper = std::max({Flare(swing[0], now), mUpper.Advance(kneed, now), offFloor});
         const float beyond = Overreach(Bone::Foot, now) - (waist - fold) * sin(radians(upper));
         const float kicked = glm::degrees(std::asin(std::clamp(beyond / (fold - kAnkle.y), -1.f, 1.f)));
-        const float lower = std::max({mix(Flare(swing[1], now), upper, .4f), mLower.Advance(kicked, now), offFloor});
+        const float lower = std::max({mix(Flare(swing[1], now), upper, .7f), mLower.Advance(kicked, now), offFloor});
 
         const Vec3 hinge = cross(mOutward, kUp);
         const auto trail = [&](int level) { return AngleAxis(SoftLimit(-200 * dot(swing[level], hinge), 9), kUp); };
@@ -126,7 +128,12 @@ private:
     float Overreach(Bone::Id joint, const Moment& now) const {
         constexpr float kSlack = .005f;
         const Mat4 toPelvis = inverse(now.bones[Bone::Pelvis]);
-        const auto reach = [&](float side) { return dot(Vec3(toPelvis * now.bones[Sided(joint, side)][3]), mOutward); };
+        const auto reach = [&](float side) {
+            const Vec3 place = toPelvis * now.bones[Sided(joint, side)][3];
+            // A raised foot meets the skirt nearer to its fold, where the same angle makes less room.
+            const float raised = joint == Bone::Foot ? Clamp01((place.y + kPelvisHeight - kAnkle.y) / .08f) : 0;
+            return dot(place, mOutward) * (1 + .25f * raised) + .012f * raised;
+        };
         return std::max(reach(1), reach(-1)) - abs(mOutward.x) * kHip.x - kSlack;
     }
 
