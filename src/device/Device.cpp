@@ -27,6 +27,7 @@ void InstallDevice() {
     DefineNativeKit(java);
     DefineStudioPlugin(java);
     DefineShareIntent(java);
+    DefinePermissions(java);
 }
 
 }  // namespace lark

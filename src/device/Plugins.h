@@ -8,5 +8,6 @@ class Java;
 void DefineNativeKit(Java& java);
 void DefineStudioPlugin(Java& java);
 void DefineShareIntent(Java& java);
+void DefinePermissions(Java& java);
 
 }  // namespace lark

@@ -1,0 +1,15 @@
+// Small operations on texts. Case and white space are those of ASCII.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lark {
+
+// Empty parts are kept, so there is always one more part than separators.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
+std::string_view Trimmed(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+}  // namespace lark
