@@ -1,5 +1,5 @@
 //! name Doll/Face
-//! outline 1
+//! outline 1.2
 //! include doll_light.glsl
 uniform vec4 _Color;             // = 1 .867 .812 1
 uniform sampler2D _FaceTex;      // = black
@@ -27,7 +27,7 @@ vec4 Shade() {
 
     // Flattering light: the face turns a little towards the camera.
     vec3 n = normalize(vNormal);
-    return vec4(Rimmed(Lit(base, kSkinShade, normalize(n + vec3(0., .1, -.3))), base, n) + .04 * Gleam(n), 1.);
+    return vec4(Rimmed(Lit(base, kSkinShade, normalize(n + vec3(0., .1, -.3))), base, n), 1.);
 }
 
 vec4 Outline() { return Ink(_Color.rgb, kSkinShade); }

@@ -1,13 +1,13 @@
 //! name Doll/Hair
 //! cull off
-//! outline 1
+//! outline 1.2
 //! include doll_light.glsl
 uniform sampler2D _MainTex;  // = white
 uniform vec4 _Color;         // = .6 .35 .2 1
 uniform vec4 _Graycolor;     // = .6 .35 .2 1
 
 // The hair is as _Graycolor says; _Color only remembers the colour that it came in.
-const vec3 kHairShade = vec3(.8, .69, .75);
+const vec3 kHairShade = vec3(.83, .73, .77);
 
 vec4 Shade() {
     vec2 strand = texture(_MainTex, vUv).rg;

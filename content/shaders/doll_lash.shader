@@ -4,4 +4,4 @@
 //! queue 2450
 uniform vec4 _Color;  // = 1 1 1 1
 
-vec4 Shade() { return vec4(vColor.rgb, 1.) * _Color; }
+vec4 Shade() { return vColor * _Color; }

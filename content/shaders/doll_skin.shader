@@ -1,5 +1,5 @@
 //! name Doll/Skin
-//! outline 1
+//! outline 1.2
 //! include doll_light.glsl
 uniform sampler2D _MainTex;  // = clear
 uniform vec4 _Color;         // = 1 .867 .812 1

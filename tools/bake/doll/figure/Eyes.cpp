@@ -25,6 +25,7 @@ struct EyePoint {
     Vec2 open;
     float shutY, lift;
     Vec3 color{1};
+    float alpha = 1;
 };
 
 Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)>& at) {
@@ -39,7 +40,10 @@ Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)
             const float push = std::clamp((FaceDepth(shut) - FaceDepth(open)) * kFaceUnit / kLidDepth, -drop, drop);
             const Weights weights{{Bone::Head, Sided(Bone::LidOut, side), Sided(Bone::LidIn, side), 0},
                                   {1 - drop, (drop + push) / 2, (drop - push) / 2, 0}};
-            vertex = {OnFace(open, point.lift), FaceUv(open), {point.color, 1}, weights, FaceNormal(open)};
+            // The outer half of the eye lies on a slope, where a glance needs more room.
+            const float room = point.lift > 0 ? 2 * smoothstep(kEyeX, kOuterCorner, point.open.x) : 0;
+            vertex = {
+                OnFace(open, point.lift + room), FaceUv(open), {point.color, point.alpha}, weights, FaceNormal(open)};
         }
         both += layer;
     }
@@ -52,7 +56,16 @@ Shape LashLine(float weight) {
         const float thickness = weight * Spline<float>({.5, 5.5, 9, 12, 14, 14, 3}, along);
         const Vec2 p = UpperLidEdge(along) + AcrossEdge(UpperLidEdge, along) * thickness * (v - .2f);
         const float shutY = LowerLidEdge(AlongAt(p.x)).y + thickness * (v - .7f) * .75f;
-        return EyePoint{p, std::min(p.y, shutY), 7 + 2 * v, kInk};
+        return EyePoint{p, std::min(p.y, shutY), 8 + 2 * v, kInk};
+    });
+}
+
+// The fold above the open eye. It closes up as the lid comes down.
+Shape Crease() {
+    return EyeLayer(12, 1, [](float t, float v) {
+        const float along = mix(.27f, .72f, t), shutY = LowerLidEdge(along).y;
+        const Vec2 p = UpperLidEdge(along) + Vec2(0, 17 + 5 * t + 3.2f * Arch(t) * v);
+        return EyePoint{p, shutY, 7.5f, Hue(0x7a3030), .3f};
     });
 }
 
@@ -60,15 +73,15 @@ Shape LashLine(float weight) {
 Shape UpperLash(const LashStyle& style, float outer) {
     const float along = mix(style.from, .87f, outer), size = style.length * mix(.8f, 1.f, outer);
     const Vec2 root = UpperLidEdge(along), out = AcrossEdge(UpperLidEdge, along);
-    const Vec2 bend = normalize(out + Vec2(1.1, -.45)) * size * .62f;
-    const Vec2 tip = bend + normalize(out + Vec2(-.1, .75)) * size * .55f;
+    const Vec2 bend = normalize(out + Vec2(.9, -.3)) * size * .66f;
+    const Vec2 tip = bend + normalize(out + Vec2(.15, .7)) * size * .58f;
     return EyeLayer(5, 1, [&](float t, float v) {
         const Vec2 direction = normalize(mix(bend, tip - bend, t));
         const Vec2 offset = out * 4.f + 2 * t * (1 - t) * bend + t * t * tip +
                             Vec2(-direction.y, direction.x) * (v - .5f) * style.width * (1 - t);
         // Shut, a lash hangs below the lid by as much as it stood above it.
         const float shutY = std::min(root.y + offset.y, LowerLidEdge(along).y + 2 - offset.y * .8f);
-        return EyePoint{root + offset, shutY, 8 + 16 * t, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
+        return EyePoint{root + offset, shutY, 9 + 14 * t, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
     });
 }
 
@@ -76,7 +89,7 @@ Shape LowerLash(float along) {
     const Vec2 out = -AcrossEdge(LowerLidEdge, along), across{-out.y, out.x};
     return EyeLayer(2, 1, [&](float t, float v) {
         const Vec2 p = LowerLidEdge(along) + out * 14.f * t + Vec2(5 * t * t, 0) + across * (v - .5f) * 6.f * (1 - t);
-        return EyePoint{p, p.y, 4, kInk};
+        return EyePoint{p, p.y, 5, kInk};
     });
 }
 
@@ -88,13 +101,13 @@ Vec2 LowerLidEdge(float along) { return EyeEdge(along, -30); }
 Shape EyeShapes() {
     Shape eyes = EyeLayer(18, 3, [](float along, float v) {
         const Vec2 p = mix(LowerLidEdge(along), UpperLidEdge(along), std::sqrt(v));
-        return EyePoint{p, p.y, 2.2f, mix(Vec3(1), Hue(0xcfc6e4), smoothstep(.5f, 1.f, v))};
+        return EyePoint{p, p.y, 2.8f, mix(Vec3(1), Hue(0xcfc6e4), smoothstep(.5f, 1.f, v))};
     });
     for (ShapeVertex& vertex : eyes.vertices) {
         const float side = SideOf(vertex.position.x);
         vertex.uv = .5f + (Vec2(vertex.position) - Vec2(side * kPupil.x, kPupil.y)) * Vec2(-1, 1) / 180.f;
         // The corners stay where they are when she glances aside.
-        const float follows = smoothstep(0.f, .85f, Arch(AlongAt(abs(vertex.position.x))));
+        const float follows = smoothstep(.2f, .95f, Arch(AlongAt(abs(vertex.position.x))));
         vertex.weights = Blend(Bone::Head, Sided(Bone::Eye, side), follows);
     }
     return eyes;
@@ -102,12 +115,15 @@ Shape EyeShapes() {
 
 Shape EyelidShapes() {
     // The strip that carries eyeliner comes down whole, and the skin above it stretches.
-    const std::vector<Vec3> rows{{0, 1, 5}, {22, 1, 5}, {28, .66, 5}, {34, .33, 5}, {40, 0, 4}, {47, 0, -1}};
-    return EyeLayer(14, 5, [&](float along, float v) {
+    const std::vector<Vec3> rows{{0, 1, 6}, {22, 1, 6}, {26, .66, 6}, {30, .33, 6}, {34, 0, 5}, {0, 0, -1.5}};
+    constexpr int kColumns = 14;
+    return EyeLayer(kColumns, 5, [&](float u, float v) {
         const Vec3 row = Spline(rows, v);  // height above the edge, share of the drop, lift
-        const Vec2 edge = UpperLidEdge(along), p = edge + Vec2(0, row.x);
-        const float drop = (edge.y - LowerLidEdge(along).y + 2 * Arch(along)) * row.y;
-        return EyePoint{p, p.y - drop, row.z * smoothstep(-.04f, .1f, Arch(along))};
+        const float along = Clamp01((u * kColumns - 1) / (kColumns - 2));
+        const Vec2 edge = UpperLidEdge(along), p{edge.x, v < 1 ? edge.y + row.x : 104};
+        // The top row and the outermost columns slope down into the skin.
+        if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -22 : 12, 0), p.y, -1.5f};
+        return EyePoint{p, p.y - (edge.y - LowerLidEdge(along).y + 2 * Arch(along)) * row.y, row.z};
     });
 }
 
@@ -115,9 +131,10 @@ Shape LashShapes(const LashStyle& style) {
     Shape lashes = EyeLayer(14, 1, [](float t, float v) {
         const float along = mix(.1f, 1.f, t);
         const Vec2 p = LowerLidEdge(along) - AcrossEdge(LowerLidEdge, along) * (v * (1 + 3 * t) - .8f);
-        return EyePoint{p, p.y, 3.5f, mix(Hue(0x9a5550), kInk, t * t)};
+        return EyePoint{p, p.y, 4.6f, mix(Hue(0x9a5550), kInk, t * t)};
     });
     for (int i = 0; i < style.lowerCount; ++i) lashes += LowerLash(.8f - .095f * i);
+    lashes += Crease();
     lashes += LashLine(style.line);
     for (int i = 0; i < style.count; ++i) lashes += UpperLash(style, style.count > 1 ? i / (style.count - 1.f) : 1);
     return lashes;

@@ -14,10 +14,12 @@ const Vec2 kPlainUv{.02f, .98f}, kWhiteUv{.02f, .02f};
 // How far the smile rises towards its corners.
 float SmileRise(float x) { return 19 * pow(std::min(abs(x), 66.f) / 58, 2.f); }
 
-float MouthOpening(float x, float halfWidth) { return pow(Clamp01(1 - pow(x / halfWidth, 2.f)), .7f); }
+float MouthOpening(float x, float halfWidth) { return pow(Clamp01(1 - pow(abs(x) / halfWidth, 2.6f)), .55f); }
 
 Weights WithSmile(const Weights& weights, Vec3 p) {
-    const float nearCorner = Bump({abs(p.x), p.y}, {62, -134}, {42, 38}) * smoothstep(0.f, 30.f, abs(p.x));
+    const float x = abs(p.x);
+    const float nearCorner = (x < 58 ? pow(x / 58, 2.f) : 1 - smoothstep(66.f, 130.f, x)) *
+                             (1 - smoothstep(14.f, 70.f, abs(p.y - kLipLineY - SmileRise(x))));
     return Blend(weights, Rigid(Sided(Bone::MouthCorner, SideOf(p.x))), p.z > 100 ? nearCorner : 0);
 }
 
@@ -31,7 +33,7 @@ Weights WithBrow(const Weights& weights, Vec3 p) {
 Weights SkinWeights(Vec3 p) {
     const float belowLips = kLipLineY + SmileRise(p.x) - p.y;
     const float jaw =
-        MouthOpening(p.x, kMouthHalfWidth + belowLips * 1.2f) * mix(1.f, .3f, smoothstep(22.f, 96.f, belowLips));
+        MouthOpening(p.x, kMouthHalfWidth + belowLips * .7f) * mix(1.f, .3f, smoothstep(0.f, 72.f, belowLips));
     return WithBrow(WithSmile(Blend(Bone::Head, Bone::Jaw, belowLips > 0 && p.z > 60 ? jaw : 0), p), p);
 }
 
@@ -99,12 +101,12 @@ Shape Ear() {
 Shape MouthInside() {
     const Vec3 dark = Hue(0x8a2846), tongue = Hue(0xf4788e);
     const std::vector<Vec4> rows{{1, 1, 1, 0}, {1, 1, 1, .36}, {dark, .38}, {dark, .58}, {tongue, .72}, {tongue, 1}};
-    Shape mouth = Surface(12, 5, [](float u, float v) { return ShapeVertex{{u, -v, 0}}; });
+    Shape mouth = Surface(14, 5, [](float u, float v) { return ShapeVertex{{u, -v, 0}}; });
     if (mouth.AreaOf(mouth.triangles[0]).z < 0) mouth.Flip();
     for (ShapeVertex& vertex : mouth.vertices) {
         const Vec4 row = Spline(rows, -vertex.position.y);  // colour, share of the opening
         const float x = -kMouthHalfWidth * cos(kPi * vertex.position.x);
-        const Vec3 p = OnFace({x, kLipLineY + SmileRise(x)}, 2.5f);
+        const Vec3 p = OnFace({x, kLipLineY + SmileRise(x)}, 3.5f);
         const Weights weights = Blend(Bone::Head, Bone::Jaw, row.w * MouthOpening(x, kMouthHalfWidth));
         vertex = {p, kWhiteUv, {Vec3(row), 1}, WithSmile(weights, p), kForward};
     }
@@ -119,7 +121,6 @@ Shape FaceShape() {
         const float frontal = smoothstep(.5f, .75f, vertex.normal.z);
         if (frontal > 0) vertex.normal = normalize(mix(vertex.normal, FaceNormal(vertex.position), frontal));
         vertex.weights = SkinWeights(vertex.position);
-        vertex.color.a = 1 - .55f * smoothstep(170.f, 300.f, vertex.position.y);  // the shade of her hair
     }
     Shape lids = EyelidShapes();
     for (ShapeVertex& vertex : lids.vertices) vertex.weights = WithBrow(vertex.weights, vertex.position);
@@ -150,16 +151,16 @@ Vec3 MorphOffset(int morph, Vec3 p) {
     const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
     const float cheek = (1 - smoothstep(-190.f, 90.f, p.y)) * std::max(belowEyes, smoothstep(205.f, 260.f, q.x));
     switch (morph & ~1) {
-        case FaceMorph::FaceBig: return {sign * p.x * .065f * cheek, 0, 0};
+        case FaceMorph::FaceBig: return {sign * p.x * .08f * cheek, 0, 0};
         // Each eye moves as one rigid piece, or the shut lid would sink behind the iris.
-        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 13, 0);
-        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * 10, 0, -4);
-        case FaceMorph::NoseDown: return {0, -sign * 11 * nose, 0};
-        case FaceMorph::NoseWide: return {sign * p.x * .36f * nose, 0, 0};
-        case FaceMorph::NoseHigh: return {0, 0, sign * 14 * nose};
-        case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .26f * mouth});
-        case FaceMorph::MouthWide: return slide({sign * p.x * .15f * mouth, 0});
-        default: return {0, -sign * 13 * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
+        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 15, 0);
+        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * 12, 0, -4);
+        case FaceMorph::NoseDown: return {0, -sign * 14 * nose, 0};
+        case FaceMorph::NoseWide: return {sign * p.x * .42f * nose, 0, 0};
+        case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 15);
+        case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .3f * mouth});
+        case FaceMorph::MouthWide: return slide({sign * p.x * .18f * mouth, 0});
+        default: return {0, -sign * 19 * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
     }
 }
 

@@ -10,13 +10,13 @@ float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q)
 
 float Relief(Vec2 p) {
     p.x = abs(p.x);
-    return 36 * Bump(p, {0, -72}, {29, p.y > -72 ? 34 : 21})  // button nose
-           + 10 * Bump(p, {0, -40}, {30, 48})                 // its bridge
-           + 16 * Bump(p, {145, -105}, {80, 65})              // cheeks
-           + 19 * Bump(p, {0, -148}, {70, 36})                // lips
-           + 15 * Bump(p, {0, -222}, {62, 24})                // chin
-           + 8 * Bump(p, {0, 160}, {170, 90})                 // forehead
-           - 9 * Bump(p, {85, 12}, {110, 66});                // eye hollows
+    const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
+    return 31 * nose + 10 * Bump(p, {0, -42}, {30, 46})                                  // its bridge
+           + 16 * Bump(p, {145, -105}, {80, 65})                                         // cheeks
+           + 17 * Bump(p, {0, -150}, {68, 32})                                           // lips
+           + 17 * Bump(p, {0, -218}, {62, 24})                                           // chin
+           + 6 * Bump(p, {0, 160}, {170, 90})                                            // forehead
+           - 5 * Bump(p, {85, 12}, {110, 66});                                           // eye hollows
 }
 
 bool InsideHead(Vec3 p) {
@@ -34,8 +34,8 @@ HeadSlice SliceOfHead(float y) {
         const float size = Rounded((y - kWidestY) / (kCrownY - kWidestY), 2.2f, .5f);
         return {284 * size, 268 * size, 0, -315 * size};
     }
-    const float t = Clamp01((kWidestY - y) / (kWidestY - kChinY)), chinZ = 150;
-    return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 3.6f, .5f)), chinZ * pow(t, 3.5f),
+    const float t = Clamp01((kWidestY - y) / (kWidestY - kChinY)), chinZ = 162;
+    return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 4.4f, .48f)), chinZ * pow(t, 3.5f),
             mix(chinZ, -315.f, Rounded(t, 2.4f, .55f))};
 }
 

@@ -48,7 +48,7 @@ Shape CentreParted() {
     return Swept({
                      {Over({{-3, 46, 0}, {16, 41, 28}, {38, 29, 30}, {58, 13, 26}, {78, 2, 26}, {104, 2, 14}}), 58, 24,
                       taper},
-                     {Over({{-4, 56, 0}, {24, 54, 42}, {52, 40, 48}, {72, 23, 46}, {92, 12, 40}, {114, 10, 18}}), 78,
+                     {Over({{-4, 56, 0}, {24, 54, 33}, {52, 40, 38}, {72, 23, 37}, {92, 12, 33}, {114, 10, 18}}), 78,
                       28, taper},
                  })
         .OnBothSides();
@@ -57,9 +57,9 @@ Shape CentreParted() {
 // A curl in front of each ear.
 Shape Tendrils() {
     Lock curl{{Scalp(66, 16, 10),
-               {274, 20, 105},
-               {270, -50, 118},
-               {264, -112, 110},
+               {276, 20, 110},
+               {275, -50, 124},
+               {270, -112, 118},
                {282, -165, 96},
                {280, -208, 104},
                {252, -214, 124}},
@@ -100,7 +100,7 @@ Shape FringeOf(std::initializer_list<Wisp> wisps, const std::vector<float>& tape
                                {w.around - w.curl * .2f, 46, w.lift},
                                {w.around + w.curl * .1f, w.tip + 11, w.lift - 10},
                                {w.around + w.curl, w.tip, 10}}),
-                         w.width, 20, taper, int(taper.size()) + 4});
+                         w.width, 20, taper, 15});
     return fringe;
 }
 
@@ -116,14 +116,14 @@ Shape WispyFringe() {
 }
 
 Shape BluntFringe() {
-    return FringeOf({{0, 20, 62, 0, 46},
-                     {-19, 21, 56, -1, 43},
-                     {20, 21, 58, 1, 43},
-                     {-38, 19, 60, -2, 40},
-                     {39, 19, 58, 2, 40},
-                     {-58, 11, 58, -3, 37},
-                     {58, 11, 58, 3, 37}},
-                    {.1, .45, .75, .95, 1, 1, 1, .98, .92, .55});
+    return FringeOf({{0, 20, 70, 0, 45},
+                     {-19, 21, 66, -1, 42},
+                     {20, 21, 66, 1, 42},
+                     {-38, 19, 68, -2, 39},
+                     {39, 19, 68, 2, 39},
+                     {-57, 12, 62, -3, 36},
+                     {57, 12, 62, 3, 36}},
+                    {.1, .34, .58, .78, .92, 1, 1, 1, 1, 1, .98, .92, .62});
 }
 
 // Backs.
@@ -178,7 +178,7 @@ Shape LongWaves() {
 
 Shape LongStraight() {
     const auto reach = [](float t) { return 330 + 45 * t; };
-    Shape hair = Falling({104, 133, 164}, 1080, reach, {.3, .9, 1.05, 1.1, 1.12, 1.12, 1.1, 1, .3}, 16);
+    Shape hair = Falling({104, 133, 164}, 1080, reach, {.3, .9, 1.05, 1.1, 1.12, 1.12, 1.1, 1.05, .9, 0}, 16);
     return hair += OverTheShoulders({Scalp(95, 30, 10),
                                      {314, 30, -55},
                                      {312, -130, -25},
@@ -190,16 +190,16 @@ Shape LongStraight() {
 }
 
 Shape Bob() {
-    const auto reach = [](float t) { return Spline<float>({326, 352, 262}, t); };
-    return Falling({86, 112, 139, 166}, 310, reach, {.25, .8, 1, 1.08, 1.1, 1, .45}, 17);
+    const auto reach = [](float t) { return Spline<float>({326, 350, 338, 236}, t); };
+    return Falling({86, 112, 139, 166}, 310, reach, {.25, .7, .92, 1, 1.05, 1.1, 1.1, 1.08, 1, .8, 0}, 19);
 }
 
 Shape Ringlets() {
     Shape hair = CombedToTie(180, 80);
-    for (Vec3 coil : {Vec3(98, 560, 4), Vec3(130, 700, 5), Vec3(163, 700, 5)}) {  // around, length, turns
-        const Vec3 root = Scalp(coil.x, 14, 18), out = normalize(root * Vec3(1, 0, 1));
-        const Vec3 end = root + out * 70.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
-        hair += Ringlet({root, mix(root, end, .5f) + out * 36.f, end}, 66, coil.z).OnBothSides();
+    for (Vec3 coil : {Vec3(106, 620, 4.5), Vec3(136, 700, 4), Vec3(165, 700, 4)}) {  // around, length, turns
+        const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
+        const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
+        hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 84, coil.z).OnBothSides();
     }
     return hair;
 }
@@ -219,7 +219,7 @@ Shape Ponytail() {
                                 {-280, -320, -440},
                                 {-370, -540, -410},
                                 {-490, -590, -420}},
-                               {24, 62, 104, 112, 96, 72, 44, 10}, 6, 28);
+                               {46, 100, 158, 172, 146, 104, 58, 0}, 9, 30);
 }
 
 Shape Bunches() {
@@ -232,7 +232,7 @@ Shape Bunches() {
                                 {440, -400, -160},
                                 {520, -510, -170},
                                 {615, -460, -170}},
-                               {18, 46, 76, 82, 66, 48, 30, 10}, 4, 26)
+                               {40, 78, 118, 128, 106, 76, 42, 0}, 6, 22)
                        .OnBothSides();
 }
 
@@ -251,7 +251,7 @@ Shape Braids() {
         {255, -30, -130}, {285, -170, -50}, {265, -300, 70}, {225, -420, 190}, {195, -560, 235}};
     Shape braid = Braid(path, 68, 11);
     braid += TwistedTail({{197, -550, 233}, {192, -610, 238}, {190, -670, 240}, {198, -730, 240}, {222, -775, 240}},
-                         {10, 24, 32, 24, 4}, 3, 7);
+                         {18, 40, 50, 34, 0}, 4, 6);
     Shape hair = CombedToTwoTies(114, -12);
     return hair += braid.OnBothSides();
 }

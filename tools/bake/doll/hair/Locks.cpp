@@ -6,7 +6,7 @@ namespace lark::bake {
 namespace {
 
 // From the brow round her right side to the nape: around, up.
-const std::vector<Vec2> kHairline{{0, 40},  {24, 38},   {47, 29},   {64, 13},  {76, 0},
+const std::vector<Vec2> kHairline{{0, 42},  {23, 37},   {45, 26},   {63, 11},  {77, 0},
                                   {94, -2}, {110, -22}, {136, -46}, {180, -54}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
@@ -27,8 +27,26 @@ Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int r
                            .flow = normalize(at(u, std::max(v - .06f, 0.f)) - at(u, std::min(v + .06f, 1.f)))};
     });
     for (ShapeVertex& vertex : shell.vertices)
-        vertex.normal = normalize(vertex.normal + normalize(vertex.position - kScalpCentre) * .7f);
+        vertex.normal = normalize(vertex.normal + normalize(vertex.position - kScalpCentre) * 1.6f);
     return shell;
+}
+
+// Spreads rows along a curve so that they crowd where it bends, most of all within the close-up.
+std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows) {
+    constexpr int kSteps = 96;
+    std::vector<float> cost{0};
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = std::clamp(i + .5f, 1.f, kSteps - 1.f) / kSteps, step = 1.f / kSteps;
+        const float sag = length(at(t - step) + at(t + step) - 2.f * at(t));
+        cost.push_back(cost.back() + (std::sqrt(sag) + .08f) * mix(.6f, 1.f, smoothstep(-420.f, -280.f, at(t).y)));
+    }
+    std::vector<float> places;
+    for (int row = 0; row <= rows; ++row) {
+        const float wanted = cost.back() * row / rows;
+        const int i = std::clamp(int(std::ranges::lower_bound(cost, wanted) - cost.begin()), 1, kSteps);
+        places.push_back(Clamp01((i - (cost[i] - wanted) / (cost[i] - cost[i - 1])) / kSteps));
+    }
+    return places;
 }
 
 // An egg of hair along z, with its strands running from pole to pole.
@@ -55,7 +73,12 @@ Shape Sweep(const Lock& lock) {
         return glm::mat3(across, cross(across, along), along);
     };
     const float seed = glm::fract(dot(lock.path[1], Vec3(.0131, .0173, .0191)));
-    Shape shape = Surface(int(section.size()) - 1, lock.rows, [&](float u, float v) {
+    const auto edgeAt = [&](float v) {
+        return Spline(lock.path, v) + frameAt(v)[0] * lock.width * Spline(lock.taper, v);
+    };
+    const std::vector<float> rows = RowsAlong(edgeAt, lock.rows);
+    Shape shape = Surface(int(section.size()) - 1, lock.rows, [&](float u, float row) {
+        const float v = rows[std::lround(row * lock.rows)];
         const Vec2 s = Spline(section, u);
         const float size = std::max(Spline(lock.taper, v), 0.f);
         const glm::mat3 frame = frameAt(v);
@@ -85,37 +108,43 @@ Shape Sweep(const Lock& lock) {
 
 Shape UnderCap() { return Combed(WholeHairline, kUp, 8, 6, 18); }
 
-Shape CombedToTie(float around, float up) { return Combed(WholeHairline, Towards({around, up}), 20, 10, 31); }
+Shape CombedToTie(float around, float up) { return Combed(WholeHairline, Towards({around, up}), 18, 10, 31); }
 
 Shape CombedToTwoTies(float around, float up) {
     const auto edge = [](float u) {
         if (u < .5f) return Towards(Spline(kHairline, 2 * u));
         const float angle = radians(mix(180 - kHairline.back().y, kHairline.front().y, 2 * u - 1));
-        return normalize(Vec3(-.03f * Arch(2 * u - 1), sin(angle), cos(angle)));
+        return normalize(Vec3(-.06f * std::sqrt(Arch(2 * u - 1)), sin(angle), cos(angle)));
     };
-    return Combed(edge, Towards({around, up}), 14, 7, 29).OnBothSides();
+    return Combed(edge, Towards({around, up}), 12, 7, 29).OnBothSides();
 }
 
-Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int locks, int rows) {
-    const float fullest = *std::ranges::max_element(radii);
+Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int ridges, int rowCount) {
     const Vec3 flat = normalize(cross(core[2] - core[0], core[4] - core[2]));
-    Shape tail;
-    for (int i = 0; i < locks; ++i) {
-        Lock lock{{}, fullest * 4.7f / locks, fullest * .6f, {.3, .75, 1.1, 1.15, .95, .7, .45, 0}, rows, core};
-        for (int k = 0; k <= 12; ++k) {
-            const float t = k / 12.f, angle = kTurn * i / locks + 3.6f * t;
-            const Vec3 across = normalize(cross(SplineDirection(core, t), flat));
-            lock.path.push_back(Spline(core, t) + (across * cos(angle) + flat * sin(angle)) * Spline(radii, t));
-        }
-        tail += Sweep(lock);
-    }
+    const auto outward = [&](float u, float t) {
+        const float angle = kTurn * u + 2.2f * t;
+        const Vec3 along = SplineDirection(core, t), across = normalize(cross(along, flat));
+        return across * cos(angle) + cross(across, along) * sin(angle);
+    };
+    const std::vector<float> rows =
+        RowsAlong([&](float t) { return Spline(core, t) + flat * Spline(radii, t); }, rowCount);
+    Shape tail = Surface(ridges * 3, rowCount, [&](float u, float row) {
+        const float t = rows[std::lround(row * rowCount)], ridge = abs(sin(kPi * ridges * u)) / .866f;
+        const float radius = std::max(Spline(radii, t), 0.f) * mix(.88f, 1.f, ridge);
+        return ShapeVertex{.position = Spline(core, t) + outward(u, t) * radius,
+                           .uv = {u * ridges * .3f, t},
+                           .color = {1, 1, 1, Clamp01(mix(.45f, 1.f, ridge))},
+                           .flow = SplineDirection(core, t)};
+    });
+    for (ShapeVertex& vertex : tail.vertices)
+        vertex.normal = normalize(vertex.normal + outward(vertex.uv.x / ridges / .3f, vertex.uv.y) + kUp * .35f);
     return tail;
 }
 
 Shape CoiledBun(float radius) {
     Shape bun = Tuft(8, 4).Moved(Stretch(Vec3(122)));
     for (int i = 0; i < 7; ++i) {
-        Lock lock{{}, 74, 34, {.55, .9, 1, .8, .1}, 11, {Vec3(0), Vec3(0)}};
+        Lock lock{{}, 74, 34, {.55, .9, 1, .8, .1}, 14, {Vec3(0), Vec3(0)}};
         for (float t : {0.f, .2f, .4f, .6f, .8f, 1.f}) {
             const float angle = kTurn * i / 7 + 2.2f * t, rise = mix(-.9f, 1.5f, t);
             lock.path.emplace_back(150 * cos(angle) * cos(rise), 150 * sin(angle) * cos(rise), 122 * sin(rise));
@@ -126,27 +155,29 @@ Shape CoiledBun(float radius) {
 }
 
 Shape CurlyPuff(float radius) {
-    constexpr int kCurls = 27;
+    constexpr int kCurls = 26;
     const Shape curl = Surface(9, 3, [](float u, float v) {
         const float bend = v * 1.75f;
         const Vec3 round{cos(kTurn * u), sin(kTurn * u), 0};
         return ShapeVertex{.position = round * sin(bend) + kForward * cos(bend) * .85f,
-                           .uv = {v * .22f, u},
-                           .color = {1, 1, 1, 1 - .75f * v * v},
-                           .flow = round * cos(bend) - kForward * sin(bend)};
+                           .uv = {u * .25f, v},
+                           .color = {1, 1, 1, 1 - .6f * v * v * v}};
     });
     Shape puff = Tuft(8, 5).Moved(Stretch(Vec3(.8)));
     for (int i = 0; i < kCurls; ++i) {
         const float z = 1 - 1.72f * (i + .5f) / kCurls, ring = std::sqrt(1 - z * z), angle = 2.39996f * i;
         const Vec3 out{ring * cos(angle), ring * sin(angle), z};
-        puff += curl.Moved(Place(out * .7f, out, mix(.33f, .39f, Scatter(i)), 40.f * i));
+        puff += curl.Moved(Place(out * .63f, out, mix(.36f, .43f, Scatter(i)), 40.f * i));
     }
-    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position * .5f);
+    for (ShapeVertex& vertex : puff.vertices) {
+        vertex.normal = normalize(vertex.normal + vertex.position * 1.1f);
+        vertex.flow = normalize(cross(vertex.normal, kRight) + vertex.normal * .01f);
+    }
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
 Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
-    const Shape link = Tuft(7, 6).Moved(Stretch({.62, .66, 1.25}));
+    const Shape link = Tuft(8, 7).Moved(Stretch({.62, .66, 1.25}));
     Shape braid;
     for (int i = 0; i < links; ++i) {
         const float t = (i + .5f) / links, side = kSides[i % 2], size = radius * mix(1.1f, .72f, t);
@@ -158,11 +189,11 @@ Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
 
 Shape Ringlet(const std::vector<Vec3>& core, float radius, float turns) {
     const float pitch = distance(core.front(), core.back()) / turns;
-    Lock lock{{}, pitch * .56f, radius * .5f, {.7, 1, 1, 1, .95, .8, .1}, int(turns * 9), core};
+    Lock lock{{}, pitch * .44f, radius * .26f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 11), core};
     for (int k = 0; k <= lock.rows; ++k) {
         const float t = float(k) / lock.rows, angle = kTurn * turns * t;
         lock.path.push_back(Spline(core, t) +
-                            Vec3(-cos(angle), 0, sin(angle)) * radius * Spline<float>({.6, 1, .9, .5}, t));
+                            Vec3(-cos(angle), 0, sin(angle)) * radius * Spline<float>({.55, 1, .85, .45}, t));
     }
     return Sweep(lock);
 }

@@ -10,7 +10,7 @@ struct Lock {
     std::vector<Vec3> path;
     float width, thickness;  // from the middle to the edge
     std::vector<float> taper{.55, .92, 1, .92, .62, 0};
-    int rows = 14;
+    int rows = 16;
     std::vector<Vec3> core;  // it faces away from this line, or else from the head
     bool hangsFree = false;  // one that lies on the scalp needs no underside
 };
@@ -26,8 +26,8 @@ Shape CombedToTie(float around, float up);
 // The scalp parted down the middle and combed to a tie on either side.
 Shape CombedToTwoTies(float around, float up);
 
-// Locks that twist round `core` and fill the given radii: a bunch or a ponytail.
-Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int locks, int rows);
+// Ridges that twist round `core` at the given radii: a bunch or a ponytail.
+Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int ridges, int rowCount);
 
 // These two sit at the origin and face +z.
 Shape CoiledBun(float radius);

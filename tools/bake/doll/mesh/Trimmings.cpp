@@ -2,13 +2,13 @@
 
 namespace lark::bake {
 
-Shape Bow(Vec3 color, float tailLength) {
+Shape Bow(Vec3 color, float tailLength, float detail) {
     const std::vector<Vec2> outline{{0, .1}, {.3, .33}, {.62, .54}, {.86, .57}, {1.01, .4}, {1.04, 0}};  // half heights
-    Shape half = Surface(8, 6, [&](float u, float v) {
+    Shape half = Surface(8, int(6 * detail), [&](float u, float v) {
         const Vec2 edge = Spline(outline, v);
         const float up = sin(kTurn * u), crease = Bump({up, v}, {0, .2}, {.45, .25});
         const Vec3 p{edge.x, edge.y * up + .16f * edge.x, edge.y * cos(kTurn * u) * (.5f - .42f * crease)};
-        return ShapeVertex{p, {}, {color * mix(Vec3(1), color * .85f, crease), 1 - .9f * crease}};
+        return ShapeVertex{p, {}, {color * mix(Vec3(1), color * .92f, crease * .8f), 1 - .8f * crease}};
     });
     if (tailLength > 0)
         half += Surface(2, 3, [&](float u, float v) {
@@ -18,17 +18,17 @@ Shape Bow(Vec3 color, float tailLength) {
             return ShapeVertex{p, {}, {color, .3f + .7f * v}};
         });
     Shape bow = half.OnBothSides();
-    return bow += Ball(color, 8, 4).Moved(Shift(kForward * .1f) * Stretch({.22, .26, .2}));
+    return bow += Ball(color, int(8 * detail), 4).Moved(Shift(kForward * .1f) * Stretch({.22, .26, .2}));
 }
 
-Shape Blossom(Vec3 color, Vec3 heart) {
-    const Shape petal = Surface(14, 1, [&](float u, float v) {
+Shape Blossom(Vec3 color, Vec3 heart, float detail) {
+    const Shape petal = Surface(int(14 * detail), 1, [&](float u, float v) {
         const float across = sin(kTurn * u), along = cos(kTurn * u);
         const Vec2 p = Vec2(0, .56) + v * Vec2(across * (.34f + .05f * along), .44f * along);
         const Vec3 shade = mix(color * Hue(0xffa8c0), color, smoothstep(.1f, .55f, p.y));
         return ShapeVertex{{p, .1f * (1 - v) + .1f * p.x}, {}, {shade, 1}};
     });
-    Shape blossom = Lathe({{0, .32}, {.19, .27}, {.27, .1}}, heart, 10);
+    Shape blossom = Lathe({{0, .32}, {.19, .27}, {.27, .1}}, heart, int(10 * detail));
     for (int i = 0; i < 5; ++i) blossom += petal.Moved(Turn(72.f * i, kForward));
     return blossom;
 }

@@ -38,15 +38,16 @@ void SolveLeg(const LegPose& leg, float side, LocalPose& out) {
 
 // The features slide along the face, by amounts in face units.
 void SolveFace(const FacePose& face, LocalPose& out) {
-    out[Bone::Jaw].position += face.mouthOpen * Vec3(0, -30, -12) * kFaceUnit;
+    out[Bone::Jaw].position += face.mouthOpen * Vec3(0, -29, -8) * kFaceUnit;
     for (float side : kSides) {
-        const float blink = face.blink[SideIndex(side)];
+        const float blink = face.blink[SideIndex(side)], outward = face.gaze * side;
         out[Sided(Bone::LidOut, side)].position += blink * Vec3(0, -kLidDrop, kLidDepth);
         out[Sided(Bone::LidIn, side)].position += blink * Vec3(0, -kLidDrop, -kLidDepth);
-        out[Sided(Bone::Eye, side)].position += face.gaze * (1 - blink) * Vec3(14, 0, -4 * side) * kFaceUnit;
+        out[Sided(Bone::Eye, side)].position +=
+            (1 - blink) * Vec3(11 * face.gaze, 0, outward * (outward > 0 ? -1.6f : -2.8f)) * kFaceUnit;
         out[Sided(Bone::Brow, side)].position.y += face.browRaise * 16 * kFaceUnit;
         out[Sided(Bone::Brow, side)].rotation = AngleAxis(-side * face.browTilt * 14, kForward);
-        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 9, -1) : Vec3(10 * side, 34, 4);
+        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(12 * side, 27, 4);
         out[Sided(Bone::MouthCorner, side)].position += face.smile * corner * kFaceUnit;
     }
 }

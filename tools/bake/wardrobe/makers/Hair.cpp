@@ -1,5 +1,6 @@
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/figure/Measurements.h"
+#include "bake/doll/hair/HairShadow.h"
 #include "bake/doll/hair/Hairstyles.h"
 #include "bake/doll/mesh/Trimmings.h"
 #include "bake/wardrobe/makers/Makers.h"
@@ -20,11 +21,11 @@ Picture Strands() {
 }
 
 Shape Ornament(const Row& row, const std::string& kind, Vec3 color) {
-    if (kind == "bow") return Bow(color);
-    if (kind == "blossom") return Blossom(color, Hue(0xffcf4d));
+    if (kind == "bow") return Bow(color, 0, 1.9f);
+    if (kind == "blossom") return Blossom(color, Hue(0xffcf4d), 1.5f);
     if (kind == "star") return PuffyStar(color);
     if (kind == "heart") return PuffyHeart(color);
-    if (kind == "bead") return Ball(color, 10, 5);
+    if (kind == "bead") return Ball(color, 12, 4);
     row.Fail("names an unknown ornament");
 }
 
@@ -43,14 +44,17 @@ Shape Ornaments(const Row& row, const std::string& key) {
 
 Shape Headband(Vec3 color, Vec3 bowColor) {
     std::vector<Vec3> path;
-    for (Vec2 key : {Vec2(150, -36), {112, -6}, {82, 18}, {50, 37}, {0, 46}}) path.push_back(Scalp(key.x, key.y, 40));
+    for (Vec2 key : {Vec2(150, -36), {112, -6}, {82, 18}, {50, 36}, {0, 48}}) path.push_back(Scalp(key.x, key.y, 36));
     for (int i = 3; i >= 0; --i) path.push_back(Sided(path[i], -1));
-    Shape band = Surface(8, 36, [&](float u, float v) {
+    Shape band = Surface(10, 64, [&](float u, float v) {
         const Vec3 p = Spline(path, v), along = SplineDirection(path, v);
+        const float ruche = cos(kTurn * 16 * v);
         const Vec3 across = normalize(cross(along, p - kScalpCentre)), out = cross(across, along);
-        return ShapeVertex{p + across * 54.f * cos(kTurn * u) + out * 30.f * sin(kTurn * u), {}, {color, 1}};
+        return ShapeVertex{p + (across * 54.f * cos(kTurn * u) + out * 32.f * sin(kTurn * u)) * (1 + .06f * ruche),
+                           {},
+                           {color, .8f + .2f * ruche}};
     });
-    return band += Bow(bowColor).Moved(Place(Scalp(24, 47, 92), {.2, .35, 1}, 140, -16));
+    return band += Bow(bowColor, 0, 2.4f).Moved(Place(Scalp(34, 43, 84), {.3, .3, 1}, 120, -28));
 }
 
 Shape BathWrap(Vec3 color, Vec3 stripe) {
@@ -72,6 +76,7 @@ Design MakeHair(const Row& row) {
     const Vec4 color(row.Tone("color"), 1);
     const Finish finish{"Doll/Hair", {{"_MainTex", Strands()}}, {{"_Color", color}, {"_Graycolor", color}}};
     Design design{{{finish, [=] { return (front() += back()).Moved(kFaceToDoll).Weighted(HairWeights); }}}};
+    design.pieces.push_back({{"Doll/Shadow"}, [=] { return ShadowOnFace(front() += back()).Moved(kFaceToDoll); }});
     if (row.Has("ornaments") || row.Has("pairs"))
         design.pieces.push_back({{}, [row] {
                                      Shape ornaments = Ornaments(row, "ornaments");

@@ -1,0 +1,48 @@
+#include "bake/doll/hair/HairShadow.h"
+
+#include "bake/doll/figure/HeadForm.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr int kRays = 48;
+constexpr float kDepth = 46, kLift = 6;
+const Vec2 kOrigin{0, 30};
+
+Vec2 Ray(float u) { return {cos(kPi * u), sin(kPi * u)}; }
+
+bool OnForehead(Vec2 p) { return abs(p.x) < SliceOfHead(p.y).halfWidth - 12; }
+
+// How far along the ray, seen from the front, the hair begins.
+float EdgeAlong(Vec2 ray, const Shape& hair) {
+    float nearest = 0;
+    while (OnForehead(kOrigin + ray * nearest)) nearest += 2;
+    const auto beside = [&](Vec3 p) { return dot(Vec2(p) - kOrigin, Vec2(-ray.y, ray.x)); };
+    for (glm::uvec3 triangle : hair.triangles)
+        for (int i : {0, 1, 2}) {
+            const Vec3 a = hair.vertices[triangle[i]].position, b = hair.vertices[triangle[(i + 1) % 3]].position;
+            if (beside(a) * beside(b) >= 0) continue;
+            const Vec3 crossing = mix(a, b, beside(a) / (beside(a) - beside(b)));
+            const float along = dot(Vec2(crossing) - kOrigin, ray);
+            if (along > 0 && along < nearest && crossing.z > FaceDepth(crossing)) nearest = along;
+        }
+    return nearest;
+}
+
+}  // namespace
+
+Shape ShadowOnFace(const Shape& hair) {
+    std::vector<float> edges;
+    for (int i = 0; i <= kRays; ++i) edges.push_back(EdgeAlong(Ray(float(i) / kRays), hair));
+    return Surface(kRays, 2, [&](float u, float v) {
+        const int i = std::lround(u * kRays);
+        const float before = edges[std::max(i - 1, 0)], after = edges[std::min(i + 1, kRays)];
+        const float softened = std::min(edges[i], (before + edges[i] + after) / 3);
+        float reach = v == 0 ? softened - kDepth : v < 1 ? softened : std::max({before, edges[i], after}) + 60;
+        while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
+        const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
+        return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift + 6 * v * v), {}, {1, 1, 1, depth}};
+    });
+}
+
+}  // namespace lark::bake

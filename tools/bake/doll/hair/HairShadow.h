@@ -1,0 +1,11 @@
+// The soft shadow that a hairstyle casts on the forehead.
+#pragma once
+
+#include "bake/doll/mesh/Shape.h"
+
+namespace lark::bake {
+
+// A band that floats over the skin along the hair's edge and fades inward by its alpha. Both are in face units.
+Shape ShadowOnFace(const Shape& hair);
+
+}  // namespace lark::bake
