@@ -130,9 +130,9 @@ private:
         const Mat4 toPelvis = inverse(now.bones[Bone::Pelvis]);
         const auto reach = [&](float side) {
             const Vec3 place = toPelvis * now.bones[Sided(joint, side)][3];
-            // A raised foot meets the skirt nearer to its fold, where the same angle makes less room.
+            // A raised foot meets the skirt nearer to its fold, where the same angle makes less room, and heel first.
             const float raised = joint == Bone::Foot ? Clamp01((place.y + kPelvisHeight - kAnkle.y) / .08f) : 0;
-            return dot(place, mOutward) * (1 + .25f * raised) + .012f * raised;
+            return dot(place, mOutward) * (1 + .25f * raised) + .028f * raised;
         };
         return std::max(reach(1), reach(-1)) - abs(mOutward.x) * kHip.x - kSlack;
     }
