@@ -9,6 +9,8 @@ namespace {
 
 // A little over a sixtieth, which is what a frame takes that waits for the display.
 constexpr float kSlowSeconds = .017f;
+// Such a frame does not tell how much time it had to spare, so the better quality is worth a try.
+constexpr float kPacedSeconds = .0164f;
 constexpr float kFastSeconds = .009f;
 constexpr float kRunSeconds = .35f;
 constexpr size_t kShortestRun = 9;
@@ -38,7 +40,8 @@ void QualityGovernor::Report(float seconds, int meshTriangles) {
 }
 
 void QualityGovernor::Judge(float medianSeconds, int meshTriangles) {
-    mFastRuns = medianSeconds < kFastSeconds ? mFastRuns + 1 : 0;
+    const bool paced = medianSeconds > kPacedSeconds && medianSeconds <= kSlowSeconds;
+    mFastRuns = medianSeconds < kFastSeconds || paced ? mFastRuns + 1 : 0;
     if (medianSeconds > kSlowSeconds) {
         mLevel = std::min(mLevel + 1, kLowestLevel);
         mTrianglesWhenSlow = meshTriangles;

@@ -37,7 +37,7 @@ public:
     // Set these before the texture is first drawn.
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = false;
-    int anisoLevel = 1;
+    int anisoLevel = 1;  // a wish only: OpenGL ES 3.0 has no anisotropic filter
 
     mutable std::shared_ptr<GpuTexture> gpu;  // the renderer's
 

@@ -43,6 +43,9 @@ TEST_F(QualityTest, ItRecoversFromABusySpellButDoesNotFlicker) {
     Play(2, {40, 40, 40});
     Play(5, {12, 7, 6});
     EXPECT_EQ(governor.Current(), Quality::Full);
+    Play(2, {40, 40, 40});
+    Play(20, {16.67f, 16.67f, 16.67f});
+    EXPECT_EQ(governor.Current(), Quality::Full) << "also where frames wait for the display";
     EXPECT_LE(Play(120, {20, 8, 6}), 12);
 }
 

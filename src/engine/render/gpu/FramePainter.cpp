@@ -45,14 +45,16 @@ Image FramePainter::PaintImage(std::span<const RenderPass> passes, glm::ivec2 si
         Log::Error("A picture of {} by {} pixels cannot be drawn", size.x, size.y);
         return {};
     }
-    const RenderTarget multisampled(size, GL_RGBA8, kSamples, mBin);
-    const RenderTarget picture(size, GL_RGBA8, 0, mBin);
-    mPassPainter.Begin(size, true);
-    Paint(passes, picture.Framebuffer(), &multisampled, ground);
-
     Image image(size.x, size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    {
+        const RenderTarget multisampled(size, GL_RGBA8, kSamples, mBin);
+        const RenderTarget picture(size, GL_RGBA8, 0, mBin);
+        mPassPainter.Begin(size, true);
+        Paint(passes, picture.Framebuffer(), &multisampled, ground);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    mBin->Empty();
     return image;
 }
 

@@ -50,15 +50,11 @@ Mat4 ShiftedView(const RenderPass& pass, const Material& material) {
 
 PassPainter::PassPainter(GpuBinRef bin)
     : mBin(std::move(bin)),
-      mQuadArray(GpuKind::VertexArray, mBin),
-      mQuadVertices(GpuKind::Buffer, mBin),
-      mQuadIndices(GpuKind::Buffer, mBin) {
-    glBindVertexArray(mQuadArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mQuadVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mQuadIndices);
-    FeedAttribute(Attribute::Position, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
-    FeedAttribute(Attribute::Uv, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
-    FeedAttribute(Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, color));
+      mQuads(sizeof(QuadVertex),
+             {{Attribute::Position, 3, GL_FLOAT, offsetof(QuadVertex, position)},
+              {Attribute::Uv, 2, GL_FLOAT, offsetof(QuadVertex, uv)},
+              {Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)}},
+             mBin) {
     glVertexAttrib3f(GLuint(Attribute::Normal), 0, 0, -1);
     glDepthFunc(GL_LEQUAL);
 }
@@ -75,7 +71,7 @@ PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
     for (const DrawList::MeshDraw& draw : pass.list.Meshes()) {
         const Mat4 worldToClip = pass.projection * ShiftedView(pass, *draw.material);
         const std::span<const Mat4> pose = pass.list.Pose(draw);
-        const std::vector<AlignedBox>& boxes = GpuMesh::Bind(*draw.mesh, mBin).BoneBoxes();
+        const std::vector<AlignedBox>& boxes = GpuMesh::Of(*draw.mesh, mBin).BoneBoxes();
         AlignedBox seen;
         for (size_t bone = 0; bone < boxes.size(); ++bone) {
             if (boxes[bone].Empty()) continue;
@@ -86,6 +82,7 @@ PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
                 seen.Include(clip / clip.w * .5f + .5f);
             }
         }
+        if (std::min(seen.max.x, seen.max.y) < 0 || std::max(seen.min.x, seen.min.y) > 1) continue;
         const int margin = 2 + int(OutlinePixels(*draw.material->GetShader()));
         block = block.Joined({ToPixels(seen.min, mSize) - margin, ToPixels(seen.max, mSize) + margin});
     }
@@ -122,7 +119,7 @@ void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
         posed->subMeshes = draw.mesh->subMeshes;
         pose = {&identity, 1};
     }
-    const GpuMesh& gpu = GpuMesh::Bind(posed ? *posed : *draw.mesh, mBin);
+    const GpuMesh& gpu = GpuMesh::Of(posed ? *posed : *draw.mesh, mBin);
 
     for (const bool hull : {false, true}) {
         if (hull && OutlinePixels(shader) <= 0) break;
@@ -151,16 +148,12 @@ void PassPainter::PaintQuads(const DrawList::QuadBatch& batch) {
     SetClip(style.clip);
     SetBlend(batch.opaque ? Shader::Blend::Off : material.GetShader()->blend);
     SetCull(Shader::Cull::Off);
-    glBindVertexArray(mQuadArray);
-    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(sizeof(uint32_t) * 6 * batch.firstQuad));
+    mQuads.Draw(size_t(batch.firstQuad) * 6, size_t(batch.quadCount) * 6);
 }
 
 void PassPainter::UploadQuads(const std::vector<QuadVertex>& vertices) {
     if (vertices.empty()) return;
-    glBindVertexArray(mQuadArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mQuadVertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(QuadVertex)), vertices.data(), GL_STREAM_DRAW);
+    mQuads.SetVertices(std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
     if (vertices.size() / 4 <= mQuadCapacity) return;
 
     mQuadCapacity = 2 * (vertices.size() / 4);
@@ -168,8 +161,7 @@ void PassPainter::UploadQuads(const std::vector<QuadVertex>& vertices) {
     for (uint32_t quad = 0; quad < mQuadCapacity; ++quad) {
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    mQuads.SetIndices(indices);
 }
 
 const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant variant, const Texture* mainTexture) {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/render/RenderPass.h"
-#include "engine/render/gpu/GpuName.h"
+#include "engine/render/gpu/GpuGeometry.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/render/gpu/PixelBlock.h"
 
@@ -41,7 +41,7 @@ private:
     Texture mWhite{Image(1, 1, {255, 255, 255, 255})};
     Texture mBlack{Image(1, 1, {0, 0, 0, 255})};
     Texture mClear{Image(1, 1)};
-    GpuName mQuadArray, mQuadVertices, mQuadIndices;
+    GpuGeometry mQuads;
     size_t mQuadCapacity = 0;
 
     glm::ivec2 mSize{0};
