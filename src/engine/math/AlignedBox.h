@@ -14,6 +14,8 @@ struct AlignedBox {
     Vec3 min{kFar}, max{-kFar};
 
     bool Empty() const { return min.x > max.x; }
+    Vec3 Center() const { return (min + max) * .5f; }
+    Vec3 Size() const { return max - min; }
     // From 0 to 7.
     Vec3 Corner(int index) const {
         return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
