@@ -82,15 +82,9 @@ Image ShootItem(const WardrobeItem& item, const Row& settings, const Wardrobe& w
     });
     studio.Dress(outfit);
     studio.Pose(DollPose());
-    Framing framing =
-        studio.Frame(item, settings.Number("icon_turn", 0), settings.Number("icon_tilt", view == "item" ? 8 : 0));
+    Framing framing = studio.Frame(view == "head" ? outfit.items : std::vector{&item}, settings.Number("icon_turn", 0),
+                                   settings.Number("icon_tilt", view == "item" ? 8 : 0));
     framing.height *= 1.1f;
-    if (view == "head") {
-        // From her chin to the top of the item.
-        const Framing head = studio.Frame(wardrobe.Item("face"), framing.turn, framing.tilt);
-        framing.height = std::max(framing.height, head.height * 1.45f);
-        if (wardrobe.CategoryOf(item).Name() != "hair") framing.centre = head.centre + kUp * .012f;
-    }
     if (const auto frame = settings.Words("icon_frame"); !frame.empty()) {
         if (frame.size() != 3) settings.Fail("has an icon_frame that is not \"x y height\"");
         framing.centre = {settings.ToNumber(frame[0]), settings.ToNumber(frame[1]), 0};

@@ -117,13 +117,16 @@ void Studio::Pose(const std::string& clip, float seconds) {
     animator->Sample();
 }
 
-Framing Studio::Frame(const WardrobeItem& item, float turn, float tilt) {
+Framing Studio::Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt) {
     const Quat rotation = CameraRotation(turn, tilt);
-    const auto posed = mRenderers.at(item.Name())->Bake();
     Vec3 low(1e9f), high(-1e9f);
-    for (const Vertex& vertex : posed->vertices) {
-        low = min(low, inverse(rotation) * vertex.position);
-        high = max(high, inverse(rotation) * vertex.position);
+    for (const WardrobeItem* item : items) {
+        if (!item->design.addedTo.empty()) continue;
+        const auto posed = mRenderers.at(item->Name())->Bake();
+        for (const Vertex& vertex : posed->vertices) {
+            low = min(low, inverse(rotation) * vertex.position);
+            high = max(high, inverse(rotation) * vertex.position);
+        }
     }
     return {rotation * ((low + high) / 2.f), std::max(high.x - low.x, high.y - low.y), turn, tilt};
 }

@@ -27,8 +27,8 @@ public:
     void Pose(const DollPose& pose);
     void Pose(const std::string& clip, float seconds);
 
-    // The tightest square picture of the worn item, in its present pose.
-    Framing Frame(const WardrobeItem& item, float turn, float tilt);
+    // The tightest square picture of the worn items, in the present pose.
+    Framing Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt);
     // On a clear background.
     Image Shoot(const Framing& framing, int width, int height);
     int TriangleCount() const;

@@ -123,7 +123,8 @@ Shape FaceShape() {
         vertex.weights = SkinWeights(vertex.position);
     }
     Shape lids = EyelidShapes();
-    for (ShapeVertex& vertex : lids.vertices) vertex.weights = WithBrow(vertex.weights, vertex.position);
+    for (ShapeVertex& vertex : lids.vertices)
+        if (vertex.weights.shares[0] > .999f) vertex.weights = WithBrow(vertex.weights, vertex.position);
     face += lids;
     face += Ear().OnBothSides();
     return face += MouthInside();

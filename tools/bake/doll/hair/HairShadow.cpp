@@ -5,7 +5,7 @@
 namespace lark::bake {
 namespace {
 
-constexpr int kRays = 48;
+constexpr int kRays = 40;
 constexpr float kDepth = 46, kLift = 6;
 const Vec2 kOrigin{0, 30};
 
@@ -34,14 +34,15 @@ float EdgeAlong(Vec2 ray, const Shape& hair) {
 Shape ShadowOnFace(const Shape& hair) {
     std::vector<float> edges;
     for (int i = 0; i <= kRays; ++i) edges.push_back(EdgeAlong(Ray(float(i) / kRays), hair));
-    return Surface(kRays, 2, [&](float u, float v) {
+    return Surface(kRays, 3, [&](float u, float v) {
         const int i = std::lround(u * kRays);
         const float before = edges[std::max(i - 1, 0)], after = edges[std::min(i + 1, kRays)];
         const float softened = std::min(edges[i], (before + edges[i] + after) / 3);
-        float reach = v == 0 ? softened - kDepth : v < 1 ? softened : std::max({before, edges[i], after}) + 60;
+        const float deepest = std::max({before, edges[i], after});
+        float reach = Spline<float>({softened - kDepth, softened, deepest + 24, deepest + 56}, v);
         while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
         const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
-        return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift + 6 * v * v), {}, {1, 1, 1, depth}};
+        return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift), {}, {1, 1, 1, depth}};
     });
 }
 

@@ -49,6 +49,18 @@ std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows) {
     return places;
 }
 
+// A slightly domed spiral stroke of radius 1.
+Shape Curl() {
+    constexpr int kSteps = 9;
+    Shape curl = Surface(1, kSteps, [](float u, float v) {
+        const float angle = 6.4f * v, radius = mix(1.f, .35f, v) + (u - .5f) * .3f * std::sqrt(Arch(v));
+        return ShapeVertex{{radius * cos(angle), radius * sin(angle), -.17f * radius * radius}};
+    });
+    if (curl.AreaOf(curl.triangles[0]).z < 0) curl.Flip();
+    for (ShapeVertex& vertex : curl.vertices) vertex.normal = kForward;
+    return curl;
+}
+
 // An egg of hair along z, with its strands running from pole to pole.
 Shape Tuft(int columns, int rows) {
     return Surface(columns, rows, [](float u, float v) {
@@ -155,29 +167,35 @@ Shape CoiledBun(float radius) {
 }
 
 Shape CurlyPuff(float radius) {
-    constexpr int kCurls = 26;
-    const Shape curl = Surface(9, 3, [](float u, float v) {
-        const float bend = v * 1.75f;
-        const Vec3 round{cos(kTurn * u), sin(kTurn * u), 0};
-        return ShapeVertex{.position = round * sin(bend) + kForward * cos(bend) * .85f,
-                           .uv = {u * .25f, v},
-                           .color = {1, 1, 1, 1 - .6f * v * v * v}};
+    // A cloud: the union of small balls on a large one. A ring of them shapes the outline that is seen from the front.
+    std::vector<Vec3> balls{kForward, -kForward};
+    for (Vec2 ring : {Vec2(34, 5), Vec2(62, 9), Vec2(90, 11), Vec2(122, 8), Vec2(150, 5)})  // from the front; how many
+        for (int i = 0; i < ring.y; ++i) {
+            const float angle = kTurn * i / ring.y + (ring.x == 90 ? 0 : ring.x), bend = radians(ring.x);
+            balls.emplace_back(sin(bend) * cos(angle), sin(bend) * sin(angle), cos(bend));
+        }
+    const auto reach = [&](Vec3 direction) {
+        float nearest = 0;
+        for (Vec3 ball : balls) nearest = std::max(nearest, dot(ball, direction));
+        return 1 - 1.9f * (1 - nearest);
+    };
+    Shape puff = Surface(44, 10, [&](float u, float v) {
+        const float bend = kPi * (v + .05f * sin(kTurn * v));
+        const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
+        return ShapeVertex{out * reach(out), {}, {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))}};
     });
-    Shape puff = Tuft(8, 5).Moved(Stretch(Vec3(.8)));
-    for (int i = 0; i < kCurls; ++i) {
-        const float z = 1 - 1.72f * (i + .5f) / kCurls, ring = std::sqrt(1 - z * z), angle = 2.39996f * i;
-        const Vec3 out{ring * cos(angle), ring * sin(angle), z};
-        puff += curl.Moved(Place(out * .63f, out, mix(.36f, .43f, Scatter(i)), 40.f * i));
-    }
-    for (ShapeVertex& vertex : puff.vertices) {
-        vertex.normal = normalize(vertex.normal + vertex.position * 1.1f);
-        vertex.flow = normalize(cross(vertex.normal, kRight) + vertex.normal * .01f);
-    }
+    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position);
+    for (size_t i = 0; i < balls.size(); ++i)
+        if (balls[i].z > .3f || (balls[i].z < -.3f && i % 2))
+            puff += Curl().Moved(Place(balls[i] * 1.002f, balls[i], .15f, 360 * Scatter(i)));
+    // The curls alone lie the way that catches the hair's highlight.
+    for (ShapeVertex& vertex : puff.vertices)
+        if (vertex.color.r == 1) vertex.flow = normalize(Vec3(0, 1, -.4f * SideOf(vertex.position.z)));
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
 Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
-    const Shape link = Tuft(8, 7).Moved(Stretch({.62, .66, 1.25}));
+    const Shape link = Tuft(8, 6).Moved(Stretch({.62, .66, 1.25}));
     Shape braid;
     for (int i = 0; i < links; ++i) {
         const float t = (i + .5f) / links, side = kSides[i % 2], size = radius * mix(1.1f, .72f, t);
