@@ -133,6 +133,7 @@ private:
     bool PollPrepareSteps();
     DressCharacterData* FindCharacterData(const Handle<SceneObject>& character) const;
     void ForgetDestroyedCharacters();
+    void TakeEverythingOff();
     std::string CurrSkinName() const;
 
     void SettleConflictsAmongAdditions();
@@ -147,17 +148,20 @@ private:
     void CleanUnusedAssets(const ModelPacks& packs);
 
     bool PutOnMain(StyleItem& item, HolderKeys& orphanedKeys);
-    bool PutOnAdditional(StyleItem& item, const std::string& skinName);
+    bool PutOnAdditional(StyleItem& item, const HolderKeys& orphanedKeys);
     void TakeOffMain(const StyleItem& item, HolderKeys& orphanedKeys);
     void TakeOffAdditional(const StyleItem& item);
     void MarkTakenOff(StyleItem& item);
+    void SetCurrSkin(SkinItem& skin);
     std::vector<Handle<SceneObject>> BonesFor(const DressNames& boneNames) const;
     void BuildMaterials(const StyleItem& item, const std::string& skinName, HolderKeys& orphanedKeys);
     void ReleaseMaterials(const StyleItem& item, HolderKeys& orphanedKeys);
     void ApplyAdditional(const StyleItem& item, const std::string& skinName, const std::string& onlyKey = {});
     void ResumeAdditional(const StyleItem& item, const std::string& onlyKey = {});
     void ResumeDescription(const StyleItem& item, size_t index, Material* material);
-    Material* MaterialAt(const StyleItem& mainItem, size_t index) const;
+    Material* MaterialAt(const StyleItem& item, size_t index) const;
+    const StyleItem* MainItemOf(const std::string& holderKey) const;
+    std::vector<StyleItem*> ItemsAttachedTo(const std::string& holderKey) const;
     Material* MainMaterialOf(const std::string& holderKey) const;
 
     void ShowEffectsOfChange();

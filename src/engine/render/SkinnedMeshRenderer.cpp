@@ -29,12 +29,21 @@ void SkinnedMeshRenderer::SetMorphPercent(int channel, float percent) {
 std::shared_ptr<Mesh> SkinnedMeshRenderer::Bake() const {
     auto baked = std::make_shared<Mesh>(Name());
     if (!SharedMesh()) return baked;
-    std::vector<Mat4> pose = Pose();
-    const Mat4 worldToLocal = Object().WorldToLocal();
-    for (Mat4& matrix : pose) matrix = worldToLocal * matrix;
-    baked->vertices = Skin(Shaped().vertices, pose);
+    baked->vertices = Skin(Shaped().vertices, LocalPose());
     baked->subMeshes = SharedMesh()->subMeshes;
     return baked;
+}
+
+std::vector<Vec3> SkinnedMeshRenderer::PosedPoints(const std::vector<int>& vertexIndexes) const {
+    std::vector<Vec3> points(vertexIndexes.size(), Vec3(0));
+    if (!SharedMesh()) return points;
+    const std::vector<Vertex>& vertices = Shaped().vertices;
+    const std::vector<Mat4> pose = LocalPose();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const size_t index = vertexIndexes[i];
+        if (index < vertices.size()) points[i] = Skin({&vertices[index], 1}, pose).front().position;
+    }
+    return points;
 }
 
 PropertySetter SkinnedMeshRenderer::FindProperty(std::string_view name) {
@@ -55,6 +64,13 @@ std::vector<Mat4> SkinnedMeshRenderer::Pose() const {
     for (size_t i = 0; i < std::min(bindPoses.size(), mBones.size()); ++i) {
         if (const SceneObject* bone = mBones[i].Get()) pose[i] = bone->LocalToWorld() * bindPoses[i];
     }
+    return pose;
+}
+
+std::vector<Mat4> SkinnedMeshRenderer::LocalPose() const {
+    std::vector<Mat4> pose = Pose();
+    const Mat4 worldToLocal = Object().WorldToLocal();
+    for (Mat4& matrix : pose) matrix = worldToLocal * matrix;
     return pose;
 }
 

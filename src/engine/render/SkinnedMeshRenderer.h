@@ -18,6 +18,8 @@ public:
 
     // A rigid copy in the present pose, in this object's local space.
     std::shared_ptr<Mesh> Bake() const;
+    // Where these few vertices would be in that copy. One that the mesh lacks is at the origin.
+    std::vector<Vec3> PosedPoints(const std::vector<int>& vertexIndexes) const;
 
     // "morph.<channel>"
     PropertySetter FindProperty(std::string_view name) override;
@@ -27,6 +29,7 @@ public:
 private:
     // From the mesh's space to the world, for each bone.
     std::vector<Mat4> Pose() const;
+    std::vector<Mat4> LocalPose() const;
     // The mesh with its morphs applied.
     const Mesh& Shaped() const;
 

@@ -1,0 +1,79 @@
+#include "templates/dress/DressEffects.h"
+
+#include "dress/controller/ZimoDressController.h"
+#include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace lark {
+namespace {
+
+MaterialRef Translucent(const std::string& texture) {
+    return Material::Make(Shader::kUnlitAlpha, Load<Texture>(texture));
+}
+
+void BuildSparkle(SceneObject& root) {
+    auto& particles = root.Add<ParticleSystem>();
+    particles.settings.rate = 0;
+    particles.SetMaterial(Translucent("dress_twinkle"));
+    root.Add<AudioSource>().SetClip(Load<AudioClip>("sfx_item_on"));
+
+    // A quick flurry, so that it answers the tap and then lets her be seen.
+    auto& sparkle = root.Add<ZimoSkinnedMeshParticleEffect>();
+    sparkle.emitDurationMin = .7f;
+    sparkle.emitDurationMax = .9f;
+    sparkle.emitIntervalMin = .04f;
+    sparkle.emitIntervalMax = .09f;
+    sparkle.emitCountRatioMin = .0006f;
+    sparkle.emitCountRatioMax = .0014f;
+    sparkle.particleLifetimeMin = .6f;
+    sparkle.particleLifetimeMax = 1.1f;
+    sparkle.particleSizeMin = .025f;
+    sparkle.particleSizeMax = .06f;
+    sparkle.particleSizeCurveOverLifetime = {{{0, 0, 0, 6}, {.25f, 1}, {1, 0}}};
+}
+
+void BuildShadow(SceneObject& root) {
+    root.SetLocalEuler({90, 0, 0}).SetLocalScale({.3f, .26f, 1});
+    auto& renderer = root.Add<MeshRenderer>();
+    renderer.SetMesh(Mesh::Quad());
+    renderer.SetMaterial(Translucent("blob_shadow"));
+}
+
+}  // namespace
+
+ZimoDressController& AddDressController(SceneObject& object) {
+    auto& controller = object.Add<ZimoDressController>();
+    controller.DressLightEffectObjectPrefab = MakeTemplate("Sparkle", BuildSparkle);
+    controller.CharacterShadowObjectPrefab = MakeTemplate("Shadow", BuildShadow);
+    return controller;
+}
+
+ParticleSystem& AddSuitEffect(SceneObject& parent) {
+    SceneObject& object = parent.AddChild("Suit Effect").SetLocalEuler({-90, 0, 0});
+    object.Add<AudioSource>().SetClip(Load<AudioClip>("sfx_suit"));
+
+    auto& stars = object.Add<ParticleSystem>();
+    stars.SetMaterial(Translucent("particle_star"));
+    stars.settings = {
+        .playOnEnable = false,
+        .rate = 26,
+        .bursts = {{0, 8}},
+        .shape = ParticleSettings::Shape::Cone,
+        .radius = .2f,
+        .coneAngle = 8,
+        .lifetime = {1.4f, 2.2f},
+        .speed = {.2f, .36f},
+        .size = {.02f, .05f},
+        .rotation = {-180, 180},
+        .spin = {-120, 120},
+        .colors = {Color::Hex(0xffd35c), Color::Hex(0xff8fbd), Color::Hex(0x9fe8d8), Color::White},
+        .sizeOverLife = {{{0, 0}, {.2f, 1}, {1, .3f}}},
+        .alphaOverLife = {{{0, 1}, {.7f, 1}, {1, 0}}},
+    };
+    return stars;
+}
+
+}  // namespace lark
