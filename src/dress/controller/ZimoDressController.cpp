@@ -6,6 +6,7 @@
 #include "dress/catalogue/ZimoDressAssetManager.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/system/Log.h"
+#include "engine/system/Text.h"
 
 namespace lark {
 
@@ -153,9 +154,8 @@ Handle<SkinnedMeshRenderer> ZimoDressController::RendererOfItem(const std::strin
 }
 
 Handle<SkinnedMeshRenderer> ZimoDressController::RendererOfCategory(std::string_view category) const {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& [name, item] : CurrStyleItemDatas()) {
-        if (!item->IsAdditional() && std::ranges::equal(item->Category(), category, {}, lower, lower))
+        if (!item->IsAdditional() && LowerCase(item->Category()) == LowerCase(std::string(category)))
             return RendererOfItem(name);
     }
     return {};
