@@ -57,7 +57,7 @@ private:
     };
 
     static T& Create() {
-        T& instance = CreateObject(std::string("(singleton) ") + T::kTypeName).Add<T>();
+        T& instance = CreateObject(std::string("(singleton) ") + T::kTypeName).template Add<T>();
         Log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.",
                   T::kTypeName, instance.Name());
         return instance;
