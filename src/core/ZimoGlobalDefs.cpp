@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/Mixer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -126,6 +127,11 @@ Routine ZimoGlobalDefs::EaseUITexture(Handle<TextureWidget> widget, float durati
             widget->color = color;
         }
     }
+}
+
+void ZimoGlobalDefs::PlaySound(const std::string& name, float volume) {
+    if (!Settings_MusicIsOn()) return;
+    if (AudioClipRef clip = Load<AudioClip>(name)) Shared<Mixer>().PlayOneShot(std::move(clip), volume);
 }
 
 void ZimoGlobalDefs::EnableClickSounds(const Handle<SceneObject>& root, bool enabled) {

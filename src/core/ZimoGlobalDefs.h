@@ -45,6 +45,8 @@ public:
     static bool IsSameSign(float a, float b);
     static Routine EaseUITexture(Handle<TextureWidget> widget, float duration, bool easingIn);
 
+    // An effect that belongs to no object. Silent while the sound is switched off.
+    static void PlaySound(const std::string& name, float volume = 1);
     // Switches every click sound on or below the object, inactive ones included.
     static void EnableClickSounds(const Handle<SceneObject>& root, bool enabled);
 };
