@@ -179,7 +179,7 @@ Shape CurlyPuff(float radius) {
         for (Vec3 ball : balls) nearest = std::max(nearest, dot(ball, direction));
         return 1 - 1.9f * (1 - nearest);
     };
-    Shape puff = Surface(44, 10, [&](float u, float v) {
+    Shape puff = Surface(44, 9, [&](float u, float v) {
         const float bend = kPi * (v + .05f * sin(kTurn * v));
         const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
         return ShapeVertex{out * reach(out), {}, {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))}};
@@ -187,7 +187,7 @@ Shape CurlyPuff(float radius) {
     for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position);
     for (size_t i = 0; i < balls.size(); ++i)
         if (balls[i].z > .3f || (balls[i].z < -.3f && i % 2))
-            puff += Curl().Moved(Place(balls[i] * 1.002f, balls[i], .15f, 360 * Scatter(i)));
+            puff += Curl().Moved(Place(balls[i] * mix(.975f, 1.f, abs(balls[i].z)), balls[i], .15f, 360 * Scatter(i)));
     // The curls alone lie the way that catches the hair's highlight.
     for (ShapeVertex& vertex : puff.vertices)
         if (vertex.color.r == 1) vertex.flow = normalize(Vec3(0, 1, -.4f * SideOf(vertex.position.z)));

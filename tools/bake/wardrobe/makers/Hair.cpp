@@ -20,9 +20,10 @@ Picture Strands() {
     return {Drawn(256, 1, "0 0 256 1", stripes).svg, true, false, "hair_strands"};
 }
 
-Shape Ornament(const Row& row, const std::string& kind, Vec3 color) {
-    if (kind == "bow") return Bow(color, 0, 1.9f);
-    if (kind == "blossom") return Blossom(color, Hue(0xffcf4d), 1.5f);
+Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size) {
+    const float detail = std::clamp(size / 60, 1.f, 1.7f);
+    if (kind == "bow") return Bow(color, 0, detail);
+    if (kind == "blossom") return Blossom(color, Hue(0xffcf4d), detail + .3f);
     if (kind == "star") return PuffyStar(color);
     if (kind == "heart") return PuffyHeart(color);
     if (kind == "bead") return Ball(color, 12, 4);
@@ -36,8 +37,9 @@ Shape Ornaments(const Row& row, const std::string& key) {
         if (words.size() != 7) row.Fail("has an ornament that is not \"kind colour x y z size roll\"");
         const Vec3 at{row.ToNumber(words[2]), row.ToNumber(words[3]), row.ToNumber(words[4])};
         const Vec3 facing{at.x, std::max(at.y, 0.f) * .6f, at.z + (at.z < -100 ? -520 : 520)};
-        all += Ornament(row, words[0], row.ToTone(words[1]))
-                   .Moved(Place(at, facing, row.ToNumber(words[5]), row.ToNumber(words[6])));
+        const float size = row.ToNumber(words[5]);
+        all +=
+            Ornament(row, words[0], row.ToTone(words[1]), size).Moved(Place(at, facing, size, row.ToNumber(words[6])));
     }
     return all;
 }
