@@ -1,9 +1,15 @@
 #include "templates/Templates.h"
 
 #include "engine/scene/Catalog.h"
+#include "templates/hub/HubTemplates.h"
+#include "templates/main/MainTemplates.h"
 
 namespace lark {
 
-void RegisterTemplates(Catalog& catalog) {}
+void RegisterTemplates(Catalog& catalog) {
+    RegisterMainLevels(catalog);
+    RegisterCurtain(catalog);
+    RegisterHubTemplates(catalog);
+}
 
 }  // namespace lark

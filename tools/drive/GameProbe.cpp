@@ -1,9 +1,28 @@
 #include "drive/GameProbe.h"
 
-namespace lark::GameProbe {
+#include "core/GameMainController.h"
+#include "core/scene/GameSceneManagerBase.h"
 
-std::string SceneName() { return {}; }
-bool SceneIsPlaying() { return false; }
-std::string ButtonName(const SceneObject& object) { return {}; }
+namespace lark::GameProbe {
+namespace {
+
+Handle<GameSceneManagerBase> CurrentScene() {
+    const auto controller = GameMainController::SharedController();
+    return controller ? controller->CurrSceneManager() : nullptr;
+}
+
+}  // namespace
+
+std::string SceneName() { return std::string(CurrentScene() ? NameOf(CurrentScene()->SceneId()) : ""); }
+
+bool SceneIsPlaying() {
+    return CurrentScene() && CurrentScene()->IsPlaying() &&
+           GameMainController::SharedController()->SceneSwitchTransitionFinished();
+}
+
+std::string ButtonName(const SceneObject& object) {
+    const auto button = object.Get<IGameUIButtonIdentifier>();
+    return std::string(button ? NameOf(button->ButtonId()) : "");
+}
 
 }  // namespace lark::GameProbe

@@ -1,0 +1,131 @@
+// The splash, and the main level: everything that outlives the scenes.
+#include "core/GameMainController.h"
+#include "core/ZimoGlobalSplash.h"
+#include "core/widgets/GameGesturePanel.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Shared.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Pointer.h"
+#include "templates/dress/DressEffects.h"
+#include "templates/kit/Buttons.h"
+#include "templates/kit/Motion.h"
+#include "templates/kit/Scenes.h"
+#include "templates/main/MainTemplates.h"
+
+namespace lark {
+
+namespace {
+
+void BuildSplash() {
+    SceneObject& root = CreateObject("Splash");
+    // Its units are pixels.
+    Camera& camera = root.AddChild("Camera").SetLocalPosition({0, 0, -1}).Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = float(Shared<Application>().screenHeight) / 2;
+    camera.clearColor = Color::White;
+    root.Add<Panel>();
+    root.AddChild("Picture").Add<TextureWidget>();
+    root.Add<ZimoGlobalSplash>().bgResourceName = "splash";
+}
+
+// The camera's object, under which that layer's UI goes.
+SceneObject& CreateUi(const std::string& name, int layer, float cameraDepth) {
+    SceneObject& root = CreateObject(name);
+    MakeUiRoot(root, layer, cameraDepth);
+    root.KeepAcrossLevels();
+    return root.GetInChildren<Camera>()->Object();
+}
+
+void AddGestureHints(SceneObject& ui) {
+    using enum ZimoGestureType;
+    constexpr std::pair<ZimoGestureType, const char*> kHints[] = {
+        {Tap, "gesture_tap"},
+        {Drag, "gesture_drag"},
+        {Pinch, "gesture_pinch"},
+        {Swipe, "gesture_swipe"},
+        {TwoFingerDrag, "gesture_rotate"},
+    };
+    const auto row = AddAnchor(ui, Side::TopLeft, {200, -70}).Named("Gesture Hints").Tag("UIPanel_GestureIcon");
+    const auto hints = row.Add<Panel>().Depth(kHintDepth).Add<GameGesturePanel>();
+    for (const auto& [type, sprite] : kHints) {
+        const auto icon = AddSprite(row, kCommonAtlas, sprite).Scale(.9f);
+        Breathe(icon);
+        hints->gestureTypes.push_back(type);
+        hints->gestureIconTranses.push_back(icon.Object());
+    }
+}
+
+void AddAppShelf(SceneObject& ui) {
+    const auto shelf =
+        AddPanel(AddAnchor(ui, Side::BottomRight), "App Shelf", kHintDepth).At(-62, -100).Tag("MoreApps_AppShelf");
+    const auto button = AddTexture(shelf, "app_shelf").Named("Texture_MoreApp").Size(120, 108).At(-4, 10).Touchable();
+    AddClickSound(button);
+    button.Object().Get<TouchArea>()->onPress.Subscribe(&*button,
+                                                        [button](bool down) { button.Scale(down ? 1.1f : 1); });
+}
+
+void CreateUiLayers() {
+    CreateUi("UI Root (2D) - Behind", kBehindLayer, -10).Get<Camera>()->clearColor = Palette::Plum;
+
+    SceneObject& ui = CreateUi("UI Root (2D) - Scenes", kUiLayer, 10).SetTag("UI_Root");
+    AddGestureHints(ui);
+    AddAppShelf(ui);
+
+    SceneObject& screen = CreateUi("UI Root (2D) - Screen", kScreenLayer, 20).SetTag("Screen_Root");
+    AddTexture(AddPanel(screen, "Mask Panel"), ZimoGlobalDefs::ResourceName_TextureWhite)
+        .Named("Screen Mask")
+        .Stretched()
+        .Touchable()
+        .Add<ZimoUIScreenMask>();
+}
+
+// She stands at the origin and faces +z, where the camera is, so +x is to the left on the screen.
+void CreateStage() {
+    SceneObject& stage = CreateObject("Scene Root").SetTag("Scene_Root");
+
+    SceneObject& eye = stage.AddChild("Main Camera").SetTag(Camera::kMainTag);
+    Camera& camera = eye.SetLocalPosition({0, .28f, 2.212f}).SetLocalEuler({0, 180, 0}).Add<Camera>();
+    camera.fieldOfView = 20;
+    camera.cullingMask = MaskOf(kDefaultLayer);
+
+    // The backdrop follows when a scene pans or zooms its content.
+    SceneObject& content = stage.AddChild("Content Root").SetTag("Scene_Content_Root");
+    SceneObject& background = content.AddChild("Background Root").SetTag("Scene_Background_Root");
+    background.Add<Panel>().queue = kBackgroundQueue;
+    auto& wall = background.Add<BoxCollider>();
+    wall.size = {2, 2, .01f};
+    wall.SetEnabled(false);
+
+    SceneObject& characters = content.AddChild("Character Root").SetTag("Scene_Character_Root");
+    MakeDoll(characters.AddChild("Heroine").SetTag("Player"));
+    AddSuitEffect(characters);
+
+    stage.AddChild("Prop Root").SetTag("Scene_Prop_Root");
+    stage.AddChild("Nozzle Root").SetTag("Scene_Nozzle_Root");
+}
+
+void CreateControllers() {
+    SceneObject& main = CreateObject("Main Controller").SetTag("GameController");
+    main.Add<AudioSource>();
+    main.Add<GestureManager>();
+    main.Add<GameMainController>();
+
+    AddDressController(CreateObject("Dress Controller"));
+}
+
+void BuildMain() {
+    CreateUiLayers();
+    CreateStage();
+    CreateControllers();
+}
+
+}  // namespace
+
+void RegisterMainLevels(Catalog& catalog) {
+    catalog.AddLevel("Splash", BuildSplash);
+    catalog.AddLevel("Main", BuildMain);
+}
+
+}  // namespace lark
