@@ -3,6 +3,7 @@
 #include "bake/doll/hair/HairShadow.h"
 #include "bake/doll/hair/Hairstyles.h"
 #include "bake/doll/mesh/Trimmings.h"
+#include "bake/wardrobe/garments/Ornaments.h"
 #include "bake/wardrobe/makers/Makers.h"
 
 namespace lark::bake {
@@ -18,16 +19,6 @@ Picture Strands() {
         stripes += "<path d='M" + std::to_string(x) + " 0h1v1h-1z' fill='" + Css(value) + "'/>";
     }
     return {Drawn(256, 1, "0 0 256 1", stripes).svg, true, false, "hair_strands"};
-}
-
-Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size) {
-    const float detail = std::clamp(size / 60, 1.f, 1.7f);
-    if (kind == "bow") return Bow(color, 0, detail);
-    if (kind == "blossom") return Blossom(color, Hue(0xffcf4d), detail + .3f);
-    if (kind == "star") return PuffyStar(color);
-    if (kind == "heart") return PuffyHeart(color);
-    if (kind == "bead") return Ball(color, 12, 4);
-    row.Fail("names an unknown ornament");
 }
 
 // Each is "kind colour x y z size roll", in face units.
@@ -72,11 +63,14 @@ Shape BathWrap(Vec3 color, Vec3 stripe) {
 
 }  // namespace
 
+Finish HairFinish(Vec3 color) {
+    return {"Doll/Hair", {{"_MainTex", Strands()}}, {{"_Color", {color, 1}}, {"_Graycolor", {color, 1}}}};
+}
+
 Design MakeHair(const Row& row) {
     const HairPart front = FindHairFront(row.Text("front")), back = FindHairBack(row.Text("back"));
     if (!front || !back) row.Fail("names an unknown front or back");
-    const Vec4 color(row.Tone("color"), 1);
-    const Finish finish{"Doll/Hair", {{"_MainTex", Strands()}}, {{"_Color", color}, {"_Graycolor", color}}};
+    const Finish finish = HairFinish(row.Tone("color"));
     Design design{{{finish, [=] { return (front() += back()).Moved(kFaceToDoll).Weighted(HairWeights); }}}};
     design.pieces.push_back({{"Doll/Shadow"}, [=] { return ShadowOnFace(front() += back()).Moved(kFaceToDoll); }});
     if (row.Has("ornaments") || row.Has("pairs"))

@@ -20,8 +20,21 @@ constexpr Maker kMakers[] = {
     {"spa_product", MakeSpaProduct},
     {"hair", MakeHair},
     {"spa_towel", MakeSpaTowel},
-    {"frock", MakeFrock},
-    {"slippers", MakeSlippers},
+    {"dress", MakeDress},
+    {"top", MakeTop},
+    {"skirt", MakeSkirt},
+    {"trousers", MakeTrousers},
+    {"stockings", MakeStockings},
+    {"shoes", MakeShoes},
+    {"costume", MakeCostume},
+    {"headwear", MakeHeadwear},
+    {"mask", MakeMask},
+    {"glasses", MakeGlasses},
+    {"earrings", MakeEarrings},
+    {"necklace", MakeNecklace},
+    {"wrap", MakeWrap},
+    {"gloves", MakeGloves},
+    {"wings", MakeWings},
 };
 // clang-format on
 

@@ -20,11 +20,33 @@ Design MakePaint(const Row& row);
 Design MakeSpaProduct(const Row& row);
 
 // Hair.cpp
+Finish HairFinish(Vec3 color);
 Design MakeHair(const Row& row);
 Design MakeSpaTowel(const Row& row);
 
-// Basics.cpp
-Design MakeFrock(const Row& row);
-Design MakeSlippers(const Row& row);
+// Clothes.cpp
+Design MakeDress(const Row& row);
+Design MakeTop(const Row& row);
+Design MakeSkirt(const Row& row);
+Design MakeTrousers(const Row& row);
+Design MakeStockings(const Row& row);
+
+// Shoes.cpp
+Design MakeShoes(const Row& row);
+
+// Costumes.cpp
+Design MakeCostume(const Row& row);
+
+// Headwear.cpp
+Design MakeHeadwear(const Row& row);
+Design MakeMask(const Row& row);
+Design MakeGlasses(const Row& row);
+Design MakeEarrings(const Row& row);
+
+// Finery.cpp
+Design MakeNecklace(const Row& row);
+Design MakeWrap(const Row& row);
+Design MakeGloves(const Row& row);
+Design MakeWings(const Row& row);
 
 }  // namespace lark::bake

@@ -1,0 +1,82 @@
+#include "bake/wardrobe/garments/Bodice.h"
+
+#include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Fabric.h"
+#include "bake/wardrobe/garments/Ornaments.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr float kTextureHeight = 120;
+
+// Gathered into soft ridges, from the shoulder to a cuff.
+Shape Puff(Vec3 color, float end) {
+    return Surface(16, 5, [&](float u, float v) {
+        const float ridge = cos(kTurn * u * 8), swell = pow(Arch(v), .6f), upper = .7f + .3f * sin(kTurn * u);
+        const Vec3 p = OnArm(kTurn * u, mix(.031f, end, v), kClothEase + swell * upper * (.0088f + .0007f * ridge));
+        return ShapeVertex{p, {}, {color, 1 - .3f * Clamp01(-ridge)}};
+    });
+}
+
+// Its rows are the arm's, so that it bends as the elbow does.
+Shape Fitted(Vec3 color, float from, float to, float widening = 0) {
+    std::vector<Vec2> profile{{from, kClothEase}};
+    const auto add = [&](float x) { profile.emplace_back(x, .0024f + widening * pow(smoothstep(.095f, to + .02f, x), 1.5f)); };
+    for (const Oval& row : ArmRows())
+        if (row.y > from && row.y < to) add(row.y);
+    add(to);
+    return Sleeve(OnArm, profile, color);
+}
+
+Shape Cuff(float at, Vec3 color) { return Band(OnArm, at - .003f, at + .003f, .0028f, color); }
+
+struct SleeveCut {
+    std::string_view name;
+    Shape (*make)(Vec3 cloth, Vec3 trim);
+};
+
+const SleeveCut kSleeves[] = {
+    {"none", [](Vec3, Vec3) { return Shape(); }},
+    {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .068f) += Cuff(.068f, trim); }},
+    {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .156f) += Cuff(.156f, trim); }},
+    {"puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .069f) += Cuff(.069f, trim); }},
+    {"frilled_puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Frill(OnArm, .065f, .077f, .002f, .006f, trim); }},
+    {"long_puff", [](Vec3 cloth, Vec3 trim) { return (Puff(cloth, .069f) += Fitted(trim, .066f, .152f)) += Frill(OnArm, .15f, .163f, .0024f, .006f, cloth, 6); }},
+    {"flutter", [](Vec3 cloth, Vec3 trim) { return Frill(OnArm, .034f, .06f, .003f, .009f, cloth) += Frill(OnArm, .042f, .069f, .002f, .008f, trim); }},
+    {"bell", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .146f, .012f) += Frill(OnArm, .144f, .156f, .011f, .006f, trim); }},
+    {"furred", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .154f) += FluffyBand(OnArm, .153f, .003f, .005f, trim); }},
+};
+
+Picture DrawnBodice(const Row& row) {
+    const Row cloth = Varied(Varied(row, {"print:none", "fade:", "print_size:3.4", "weave_size:10"}), row.Words("bodice"));
+    const std::string armholes = row.Text("sleeves") == "none" ? Fragment("cloth/armholes", cloth) : "";
+    const auto half = [&](const char* x, const std::string& decoration) {
+        return std::string("<g transform='translate(") + x + ")'><g mask='url(#cut)'><g transform='translate(-50)'>" + Fabric(cloth, {100, kTextureHeight}) + "</g>" +
+               decoration + Fragment("necks/" + row.Text("neck"), cloth) + armholes + "</g></g>";
+    };
+    const std::string mask = "<mask id='cut' maskUnits='userSpaceOnUse' x='-50' y='0' width='100' height='120'>"
+                             "<rect x='-50' width='100' height='120' fill='#fff'/><use href='#neck'/><use href='#armholes'/></mask>";
+    const std::string front = row.Has("front") ? Fragment("fronts/" + row.Text("front"), cloth) : "";
+    Picture picture = Drawn(640, 384, "0 0 200 120", mask + half("50", front) + half("150", ""));
+    picture.mipmaps = true;
+    return picture;
+}
+
+}  // namespace
+
+Piece Bodice(const Row& row) {
+    return {Dyeable(row, "Doll/Lace", DrawnBodice(row)), [] {
+                const Shape skin = SecondSkin({[](Vec3 p) { return p.y - kWaistbandBottom - .002f; }, [](Vec3 p) { return .5134f - p.y; },
+                                               [](Vec3 p) { return .044f - abs(p.x); }},
+                                              [](Vec3) { return kClothEase; });
+                return MappedFrontAndBack(skin, kTextureHeight);
+            }};
+}
+
+Shape BodiceTrimmings(const Row& row) {
+    const Vec3 cloth = row.Tone("sleeve", row.Tone("color")), trim = row.Tone("cuff", row.Tone("trim"));
+    Shape trimmings = OnBothArms(Chosen(kSleeves, row, "sleeves").make(cloth, trim));
+    return trimmings += OrnamentAt(row, "brooch", OnTorso(0, .468f, .0035f)).BoundTo(Bone::Chest);
+}
+
+}  // namespace lark::bake

@@ -1,0 +1,48 @@
+// How clothes are cut to the body. What is cut from her own skin has its weights, so she never shows through it.
+#pragma once
+
+#include "bake/doll/figure/Measurements.h"
+#include "bake/doll/mesh/Shape.h"
+
+namespace lark::bake {
+
+// How far each layer lies above the skin, so that any of them can be worn under the next.
+constexpr float kHosieryEase = .0008f, kClothEase = .0018f, kBandEase = .0036f;
+
+// Where tops end and skirts begin. A waistband hides both edges.
+constexpr float kWaistbandBottom = .407f, kWaistbandTop = .423f;
+
+using Field = std::function<float(Vec3)>;
+
+// The part of the shape where `inside` is positive.
+Shape Cut(const Shape& shape, const Field& inside);
+
+// Her skin where all of `cuts` are positive, raised by `ease`, and white.
+Shape SecondSkin(const std::vector<Field>& cuts, const Field& ease);
+
+// A trunk's texture shows its front beside its back, each 100 thousandths wide, from the height 0.52 down.
+Shape MappedFrontAndBack(const Shape& shape, float thousandthsHigh);
+// A leg's texture goes once round it, with the front in the middle.
+Shape MappedRoundLegs(const Shape& shape, float top, float bottom);
+
+// OnTorso, OnLeg or OnArm.
+using BodyPart = Vec3 (*)(float angle, float along, float grow);
+
+// A tube round the part, with a row for each (along, grow) of the profile.
+Shape Sleeve(BodyPart on, const std::vector<Vec2>& profile, Vec3 color, int columns = 12);
+Shape Band(BodyPart on, float from, float to, float grow, Vec3 color, int columns = 12);
+// A ruffle that is sewn on at `from` and waves at `to`.
+Shape Frill(BodyPart on, float from, float to, float grow, float flare, Vec3 color, int waves = 8);
+Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int rows, int columns = 7);
+Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color);
+
+// A loop that hangs round her neck, `drop` lower at the front, where the angle is 0.
+Vec3 RoundTheNeck(float angle, float drop, float grow);
+
+Shape Waistband(Vec3 color);
+
+// Something modelled on her right limb, on both, and weighted.
+Shape OnBothArms(const Shape& right);
+Shape OnBothLegs(const Shape& right);
+
+}  // namespace lark::bake

@@ -1,0 +1,18 @@
+// The ornaments that tables name. Each has a radius of about 1 and faces +z; ears, horns and crowns stand on the origin.
+#pragma once
+
+#include "bake/doll/mesh/Shape.h"
+#include "bake/wardrobe/Table.h"
+
+namespace lark::bake {
+
+// One for the head is seen in close-up, and is finer the larger it will be there.
+Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float faceUnits = 0);
+
+// The row's "kind colour size" under `key`, with the size in thousandths; nothing if it has none.
+Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing = kForward);
+
+// The row's "ornaments" and, on both sides, its "pairs": each "kind colour around up lift size roll", in face units.
+Shape ScalpOrnaments(const Row& row);
+
+}  // namespace lark::bake

@@ -1,0 +1,90 @@
+#include <fmt/core.h>
+
+#include "bake/wardrobe/garments/Bodice.h"
+#include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Fabric.h"
+#include "bake/wardrobe/garments/Ornaments.h"
+#include "bake/wardrobe/garments/Skirt.h"
+#include "bake/wardrobe/makers/Makers.h"
+
+namespace lark::bake {
+namespace {
+
+constexpr float kLegGirth = 110;  // in thousandths
+
+struct TrouserLeg {
+    std::string_view name;
+    float hem;
+    std::vector<float> ease;  // from the hem up to the hip, in thousandths
+};
+
+const TrouserLeg kTrouserLegs[] = {
+    {"shorts", .252f, {8, 6, 4}},
+    {"bloomers", .2025f, {2.5, 11, 12, 8, 4}},
+    {"capri", .125f, {2.4, 2.4, 3, 3}},
+    {"leggings", .056f, {2, 2, 2.4}},
+    {"flares", .04f, {16, 7, 3, 3, 3, 3}},
+    {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
+};
+
+// The leg's trim: a "band", a "frill" or "fur".
+Shape LegCuff(const Row& row, float y, float grow, float way) {
+    const std::string kind = row.Text("cuffs", "band");
+    const Vec3 trim = row.Tone("trim");
+    if (kind == "fur") return FluffyBand(OnLeg, y, grow + .001f, .0055f, trim);
+    Shape cuff = Band(OnLeg, y - .003f, y + .005f, grow + .0005f, trim);
+    if (kind == "frill") cuff += Frill(OnLeg, y, y + way * .014f, grow + .001f, .007f, trim);
+    return cuff;
+}
+
+Piece LegCloth(const Row& row, float top, float bottom, const Field& ease) {
+    const float height = std::round((top - bottom) * 1000);
+    Picture picture = Drawn(256, int(height * 2), fmt::format("0 0 {} {}", kLegGirth, height), Fabric(row, {kLegGirth, height}));
+    picture.repeats = picture.mipmaps = true;
+    return {Dyeable(row, "Doll/Cloth", picture), [=] {
+                Shape legs = SecondSkin({[=](Vec3 p) { return top - p.y; }, [=](Vec3 p) { return p.y - bottom; }}, ease);
+                legs.SmoothNormals();
+                return MappedRoundLegs(legs, top, bottom);
+            }};
+}
+
+}  // namespace
+
+Design MakeTop(const Row& row) {
+    return {{{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row); }}, Bodice(row)}};
+}
+
+Design MakeSkirt(const Row& row) {
+    return {{{Dyeable(row, "Doll/Cloth"), [row] { return SkirtTrimmings(row); }}, SkirtTiers(row)}};
+}
+
+Design MakeDress(const Row& row) {
+    return {{{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row) += SkirtTrimmings(row); }}, Bodice(row), SkirtTiers(row)}};
+}
+
+Design MakeTrousers(const Row& row) {
+    const TrouserLeg& leg = Chosen(kTrouserLegs, row, "legs");
+    const auto ease = [&leg](Vec3 p) {
+        return mix(Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000, .0028f, smoothstep(.34f, .4f, p.y));
+    };
+    const auto trimmings = [row, &leg] {
+        const float grow = leg.ease[0] / 1000;
+        Shape shape = OnBothLegs(LegCuff(row, leg.hem, grow, -1) += OrnamentAt(row, "charm", OnLeg(.9f, leg.hem + .008f, grow + .004f), {.7, 0, 1}));
+        if (row.Has("peplum")) shape += Frill(OnTorso, .41f, .372f, .0035f, .018f, row.Tone("peplum"), 14).Weighted(BodyWeights);
+        return shape += SkirtTrimmings(row);
+    };
+    return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease), {Dyeable(row, "Doll/Cloth"), trimmings}}};
+}
+
+Design MakeStockings(const Row& row) {
+    const float top = row.Number("height") / 1000;
+    Design design{{LegCloth(row, top, 0, [](Vec3) { return kHosieryEase; })}};
+    // Tights end under the leotard's hem, and need no cuff.
+    if (top < kLeotardHem)
+        design.pieces.push_back({Dyeable(row, "Doll/Cloth"), [=] {
+                                     return OnBothLegs(LegCuff(row, top, kHosieryEase, -1) += OrnamentAt(row, "charm", OnLeg(.35f, top - .001f, .004f), {.35, 0, 1}));
+                                 }});
+    return design;
+}
+
+}  // namespace lark::bake
