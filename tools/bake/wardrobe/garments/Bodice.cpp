@@ -21,7 +21,9 @@ Shape Puff(Vec3 color, float end) {
 // Its rows are the arm's, so that it bends as the elbow does.
 Shape Fitted(Vec3 color, float from, float to, float widening = 0) {
     std::vector<Vec2> profile{{from, kClothEase}};
-    const auto add = [&](float x) { profile.emplace_back(x, .0024f + widening * pow(smoothstep(.095f, to + .02f, x), 1.5f)); };
+    const auto add = [&](float x) {
+        profile.emplace_back(x, .0024f + widening * pow(smoothstep(.095f, to + .02f, x), 1.5f));
+    };
     for (const Oval& row : ArmRows())
         if (row.y > from && row.y < to) add(row.y);
     add(to);
@@ -40,22 +42,37 @@ const SleeveCut kSleeves[] = {
     {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .068f) += Cuff(.068f, trim); }},
     {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .156f) += Cuff(.156f, trim); }},
     {"puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .069f) += Cuff(.069f, trim); }},
-    {"frilled_puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Frill(OnArm, .065f, .077f, .002f, .006f, trim); }},
-    {"long_puff", [](Vec3 cloth, Vec3 trim) { return (Puff(cloth, .069f) += Fitted(trim, .066f, .152f)) += Frill(OnArm, .15f, .163f, .0024f, .006f, cloth, 6); }},
-    {"flutter", [](Vec3 cloth, Vec3 trim) { return Frill(OnArm, .034f, .06f, .003f, .009f, cloth) += Frill(OnArm, .042f, .069f, .002f, .008f, trim); }},
-    {"bell", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .146f, .012f) += Frill(OnArm, .144f, .156f, .011f, .006f, trim); }},
-    {"furred", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .154f) += FluffyBand(OnArm, .153f, .003f, .005f, trim); }},
+    {"frilled_puff",
+     [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Frill(OnArm, .065f, .077f, .002f, .006f, trim); }},
+    {"long_puff",
+     [](Vec3 cloth, Vec3 trim) {
+         return (Puff(cloth, .069f) += Fitted(trim, .066f, .152f)) +=
+                Frill(OnArm, .15f, .163f, .0024f, .006f, cloth, 6);
+     }},
+    {"flutter",
+     [](Vec3 cloth, Vec3 trim) {
+         return Frill(OnArm, .034f, .06f, .003f, .009f, cloth) += Frill(OnArm, .042f, .069f, .002f, .008f, trim);
+     }},
+    {"bell",
+     [](Vec3 cloth, Vec3 trim) {
+         return Fitted(cloth, .04f, .146f, .012f) += Frill(OnArm, .144f, .156f, .011f, .006f, trim);
+     }},
+    {"furred",
+     [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .154f) += FluffyBand(OnArm, .153f, .003f, .005f, trim); }},
 };
 
 Picture DrawnBodice(const Row& row) {
-    const Row cloth = Varied(Varied(row, {"print:none", "fade:", "print_size:3.4", "weave_size:10"}), row.Words("bodice"));
+    const Row cloth =
+        Varied(Varied(row, {"print:none", "fade:", "print_size:3.4", "weave_size:10"}), row.Words("bodice"));
     const std::string armholes = row.Text("sleeves") == "none" ? Fragment("cloth/armholes", cloth) : "";
     const auto half = [&](const char* x, const std::string& decoration) {
-        return std::string("<g transform='translate(") + x + ")'><g mask='url(#cut)'><g transform='translate(-50)'>" + Fabric(cloth, {100, kTextureHeight}) + "</g>" +
-               decoration + Fragment("necks/" + row.Text("neck"), cloth) + armholes + "</g></g>";
+        return std::string("<g transform='translate(") + x + ")'><g mask='url(#cut)'><g transform='translate(-50)'>" +
+               Fabric(cloth, {100, kTextureHeight}) + "</g>" + decoration +
+               Fragment("necks/" + row.Text("neck"), cloth) + armholes + "</g></g>";
     };
-    const std::string mask = "<mask id='cut' maskUnits='userSpaceOnUse' x='-50' y='0' width='100' height='120'>"
-                             "<rect x='-50' width='100' height='120' fill='#fff'/><use href='#neck'/><use href='#armholes'/></mask>";
+    const std::string mask =
+        "<mask id='cut' maskUnits='userSpaceOnUse' x='-50' y='0' width='100' height='120'>"
+        "<rect x='-50' width='100' height='120' fill='#fff'/><use href='#neck'/><use href='#armholes'/></mask>";
     const std::string front = row.Has("front") ? Fragment("fronts/" + row.Text("front"), cloth) : "";
     Picture picture = Drawn(640, 384, "0 0 200 120", mask + half("50", front) + half("150", ""));
     picture.mipmaps = true;
@@ -66,9 +83,10 @@ Picture DrawnBodice(const Row& row) {
 
 Piece Bodice(const Row& row) {
     return {Dyeable(row, "Doll/Lace", DrawnBodice(row)), [] {
-                const Shape skin = SecondSkin({[](Vec3 p) { return p.y - kWaistbandBottom - .002f; }, [](Vec3 p) { return .5134f - p.y; },
-                                               [](Vec3 p) { return .044f - abs(p.x); }},
-                                              [](Vec3) { return kClothEase; });
+                const Shape skin =
+                    SecondSkin({[](Vec3 p) { return p.y - kWaistbandBottom - .002f; },
+                                [](Vec3 p) { return .5134f - p.y; }, [](Vec3 p) { return .044f - abs(p.x); }},
+                               [](Vec3) { return kClothEase; });
                 return MappedFrontAndBack(skin, kTextureHeight);
             }};
 }

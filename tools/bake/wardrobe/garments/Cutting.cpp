@@ -40,7 +40,8 @@ Shape Cut(const Shape& shape, const Field& inside) {
     std::map<std::pair<unsigned, unsigned>, unsigned> made;
     const auto onEdge = [&](unsigned a, unsigned b) {
         const auto [place, isNew] = made.try_emplace({std::min(a, b), std::max(a, b)}, kept.vertices.size());
-        if (isNew) kept.Add(Between(shape.vertices[a], shape.vertices[b], a == b ? 0 : depth[a] / (depth[a] - depth[b])));
+        if (isNew)
+            kept.Add(Between(shape.vertices[a], shape.vertices[b], a == b ? 0 : depth[a] / (depth[a] - depth[b])));
         return place->second;
     };
     for (glm::uvec3 triangle : shape.triangles) {
@@ -75,7 +76,8 @@ Shape MappedFrontAndBack(const Shape& shape, float thousandthsHigh) {
 Shape MappedRoundLegs(const Shape& shape, float top, float bottom) {
     const auto around = [](Vec3 p) { return std::atan2(abs(p.x) - kHip.x, p.z) / kTurn + .5f; };
     return Mapped(shape, [=](Vec3 p, Vec3 centre) {
-        return Vec2(around(p) + std::round(around(centre) - around(p)), mix(.01f, .99f, (p.y - bottom) / (top - bottom)));
+        return Vec2(around(p) + std::round(around(centre) - around(p)),
+                    mix(.01f, .99f, (p.y - bottom) / (top - bottom)));
     });
 }
 
@@ -133,8 +135,9 @@ Shape Waistband(Vec3 color) {
 
 Shape OnBothArms(const Shape& right) {
     // However wide a sleeve is, it follows the arm and not the ribs beneath it.
-    return right.OnBothSides().Weighted(
-        [](Vec3 p) { return UpperBodyWeights({p.x, std::clamp(p.y, .474f, .5f), p.z}); });
+    return right.OnBothSides().Weighted([](Vec3 p) {
+        return UpperBodyWeights({p.x, std::clamp(p.y, .474f, .5f), p.z});
+    });
 }
 
 Shape OnBothLegs(const Shape& right) {

@@ -16,16 +16,18 @@ std::string Ground(const Row& cloth, Vec2 size) {
         id += tones[i].substr(1);
         stops += fmt::format("<stop offset='{:.2f}' stop-color='{}'/>", (i + .5f) / tones.size(), tones[i]);
     }
-    return fmt::format("<linearGradient id='{0}' x2='0' y2='1'>{1}</linearGradient>"
-                       "<rect x='-2' y='-4' width='{2:.1f}' height='{3:.1f}' fill='url(#{0})'/>",
-                       id, stops, size.x + 4, size.y + 8);
+    return fmt::format(
+        "<linearGradient id='{0}' x2='0' y2='1'>{1}</linearGradient>"
+        "<rect x='-2' y='-4' width='{2:.1f}' height='{3:.1f}' fill='url(#{0})'/>",
+        id, stops, size.x + 4, size.y + 8);
 }
 
 std::string Weave(const Row& cloth, Vec2 size) {
     const int across = std::max(1, int(std::lround(size.x / cloth.Number("weave_size", 20))));
     const float side = size.x / across;
     const std::string id = "weave" + cloth.Text("weave") + cloth.Text("ink").substr(1);
-    std::string svg = fmt::format("<defs><g id='{}'>{}</g></defs>", id, Fragment("weaves/" + cloth.Text("weave"), cloth));
+    std::string svg =
+        fmt::format("<defs><g id='{}'>{}</g></defs>", id, Fragment("weaves/" + cloth.Text("weave"), cloth));
     for (int row = int(size.y / side) + 1; row >= -1; --row)
         for (int column = -1; column <= across; ++column)
             svg += fmt::format("<use href='#{}' transform='scale({:.3f}) translate({} {})'/>", id, side, column, row);
@@ -78,9 +80,10 @@ Row Varied(Row row, const std::vector<std::string>& changes) {
 }
 
 std::string Motif(const std::string& name, const Row& cloth, Vec2 at, Vec2 size, float roll) {
-    return fmt::format("<g fill='{}' transform='translate({:.1f} {:.1f}) scale({:.2f} {:.2f}) rotate({:.0f})'>"
-                       "<?include prints/{}?></g>",
-                       cloth.Text("ink"), at.x, at.y, size.x, -size.y, roll, name);
+    return fmt::format(
+        "<g fill='{}' transform='translate({:.1f} {:.1f}) scale({:.2f} {:.2f}) rotate({:.0f})'>"
+        "<?include prints/{}?></g>",
+        cloth.Text("ink"), at.x, at.y, size.x, -size.y, roll, name);
 }
 
 std::string Fabric(const Row& cloth, Vec2 size, const Gather& gather) {

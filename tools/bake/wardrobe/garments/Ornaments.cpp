@@ -95,7 +95,8 @@ Shape Ear(Vec3 color, Vec2 size, float point) {
 Shape Horn(Vec3 color) {
     const Shape horn = Surface(8, 9, [&](float u, float v) {
         const float groove = std::lround(v * 9) % 2, radius = .3f * (1 - v * v * .3f - v * .7f) * (1 + .16f * groove);
-        return ShapeVertex{{Round(u) * radius, v * 1.5f + radius * .5f * Round(u).x}, {}, {mix(color, kWhite, groove * .55f), 1}};
+        return ShapeVertex{
+            {Round(u) * radius, v * 1.5f + radius * .5f * Round(u).x}, {}, {mix(color, kWhite, groove * .55f), 1}};
     });
     return horn.Moved(Turn(-70, kRight));
 }
@@ -119,7 +120,9 @@ Shape Crown(Vec3 color) {
 }
 
 template <Shape (*Make)(Vec3)>
-Shape Plain(Vec3 color, float) { return Make(color); }
+Shape Plain(Vec3 color, float) {
+    return Make(color);
+}
 
 struct Kind {
     std::string_view name;
@@ -131,7 +134,10 @@ const Kind kKinds[] = {
     {"bow", [](Vec3 color, float detail) { return Bow(color, 0, detail); }},
     {"ribbon", [](Vec3 color, float detail) { return Bow(color, 1.25f, detail); }},
     {"blossom", [](Vec3 color, float detail) { return Blossom(color, kGold, detail + .3f); }},
-    {"daisy", [](Vec3 color, float) { return Lobed(6, .2f, .62f, color) += Cushion(Round, .9f, kGold, 6, 2).Moved(Stretch(Vec3(.34f))); }},
+    {"daisy",
+     [](Vec3 color, float) {
+         return Lobed(6, .2f, .62f, color) += Cushion(Round, .9f, kGold, 6, 2).Moved(Stretch(Vec3(.34f)));
+     }},
     {"bead", [](Vec3 color, float) { return Ball(color, 12, 4); }},
     {"pearl", [](Vec3 color, float) { return Ball(color, 7, 4); }},
     {"pompom", [](Vec3 color, float) { return Lobed(7, .9f, .22f, color, 4); }},
@@ -144,9 +150,21 @@ const Kind kKinds[] = {
     {"seashell", Plain<Seashell>},
     {"cherries", Plain<Cherries>},
     {"feathers", Plain<Feathers>, true},
-    {"long_ear", [](Vec3 color, float) { return Ear(color, {.42, 1.1}, .1f); }, true},
-    {"pointed_ear", [](Vec3 color, float) { return Ear(color, {1.05, .85}, .72f); }, true},
-    {"round_ear", [](Vec3 color, float) { return Ear(color, {.8, .76}, 0); }, true},
+    {"long_ear",
+     [](Vec3 color, float) {
+         return Ear(color, {.42, 1.1}, .1f);
+     },
+     true},
+    {"pointed_ear",
+     [](Vec3 color, float) {
+         return Ear(color, {1.05, .85}, .72f);
+     },
+     true},
+    {"round_ear",
+     [](Vec3 color, float) {
+         return Ear(color, {.8, .76}, 0);
+     },
+     true},
     {"horn", Plain<Horn>, true},
     {"spike", Plain<Spike>, true},
     {"crown", Plain<Crown>, true},
@@ -163,7 +181,8 @@ Shape OnScalp(const Row& row, const std::string& key) {
         const auto number = [&](int i) { return row.ToNumber(words[i]); };
         const Kind& kind = KindOf(row, words[0]);
         const Vec3 at = Scalp(number(2), number(3), number(4)), out = normalize(at - kScalpCentre);
-        const Vec3 facing = kind.stands ? kForward + kRight * out.x * .3f : out * Vec3(1, .6, 1) + kForward * (out.z > -.2f ? .45f : 0);
+        const Vec3 facing =
+            kind.stands ? kForward + kRight * out.x * .3f : out * Vec3(1, .6, 1) + kForward * (out.z > -.2f ? .45f : 0);
         all += Ornament(row, words[0], row.ToTone(words[1]), number(5)).Moved(Place(at, facing, number(5), number(6)));
     }
     return all;
@@ -171,7 +190,9 @@ Shape OnScalp(const Row& row, const std::string& key) {
 
 }  // namespace
 
-Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float faceUnits) { return KindOf(row, kind).make(color, std::clamp(faceUnits / 60, 1.f, 1.7f)); }
+Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float faceUnits) {
+    return KindOf(row, kind).make(color, std::clamp(faceUnits / 60, 1.f, 1.7f));
+}
 
 Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing) {
     const std::vector<std::string> words = row.Words(key);

@@ -1,4 +1,5 @@
-// The ornaments that tables name. Each has a radius of about 1 and faces +z; ears, horns and crowns stand on the origin.
+// The ornaments that tables name. Each has a radius of about 1 and faces +z; ears, horns and crowns stand on the
+// origin.
 #pragma once
 
 #include "bake/doll/mesh/Shape.h"

@@ -61,8 +61,8 @@ const Hem kHems[] = {
 
 struct Tier {
     Row cloth;
-    float from, to;  // its span on the bell
-    float parting;   // lifts the hem at the front, like a curtain
+    float from, to;     // its span on the bell
+    float parting;      // lifts the hem at the front, like a curtain
     float top, length;  // of its strip of the texture, in thousandths
 };
 
@@ -82,11 +82,15 @@ std::vector<Tier> TiersOf(const Row& row) {
     return tiers;
 }
 
-float TextureHeight(const std::vector<Tier>& tiers) { return std::ceil(tiers.back().top + tiers.back().length + kTierGap); }
+float TextureHeight(const std::vector<Tier>& tiers) {
+    return std::ceil(tiers.back().top + tiers.back().length + kTierGap);
+}
 
 std::string HemPath(const Hem& hem, float length) {
     const float half = kPanelWidth / hem.lobes / 2, cusp = length - hem.depth - 1;
-    const auto point = [&](float x, Vec2 p, float way) { return fmt::format(" {:.1f} {:.1f}", x + way * p.x * half, cusp + p.y * hem.depth); };
+    const auto point = [&](float x, Vec2 p, float way) {
+        return fmt::format(" {:.1f} {:.1f}", x + way * p.x * half, cusp + p.y * hem.depth);
+    };
     std::string path = "M" + point(-2 * half, {}, 1);
     for (int lobe = -1; lobe <= hem.lobes; ++lobe) {
         const float left = 2 * half * lobe, right = left + 2 * half;
@@ -104,7 +108,8 @@ std::string Garland(const Tier& tier, const Hem& hem, float widening) {
     const float y = tier.length - size - (onCusps ? hem.depth + 2 : std::min(hem.depth, 14.f) + 10);
     std::string svg;
     for (int i = 0; i <= count; ++i)
-        svg += Motif(tier.cloth.Text("garland"), tier.cloth, {(i + (onCusps ? 0 : .5f)) * kPanelWidth / count, y}, {size * widening, size});
+        svg += Motif(tier.cloth.Text("garland"), tier.cloth, {(i + (onCusps ? 0 : .5f)) * kPanelWidth / count, y},
+                     {size * widening, size});
     return svg;
 }
 
@@ -117,19 +122,25 @@ std::string DrawnTier(const Tier& tier, const Bell& bell) {
     cloth.Set("print_margin", std::to_string(std::min(hem.depth * .7f, 20.f) + trimWidth));
 
     const std::string edge = HemPath(hem, tier.length);
-    std::string svg = fmt::format("<g transform='scale({:.4f} 1)'>{}</g>", widening, Fabric(cloth, {width, tier.length}, gather));
+    std::string svg =
+        fmt::format("<g transform='scale({:.4f} 1)'>{}</g>", widening, Fabric(cloth, {width, tier.length}, gather));
     const auto stroke = [&](float rise, float thickness, const std::string& more) {
-        svg += fmt::format("<path d='{}' transform='translate(0 {})' fill='none' stroke-width='{}' stroke-linejoin='round' {}/>", edge, -rise, thickness, more);
+        svg += fmt::format(
+            "<path d='{}' transform='translate(0 {})' fill='none' stroke-width='{}' stroke-linejoin='round' {}/>", edge,
+            -rise, thickness, more);
     };
     const std::string trim = "stroke='" + cloth.Text("trim") + "'";
     stroke(0, 2 * trimWidth + 3, "stroke='" + Css(cloth.Tone("color") * cloth.Tone("color") * .8f) + "' opacity='.35'");
     stroke(0, 2 * trimWidth, trim);
     if (cloth.Flag("stripe")) stroke(trimWidth + 7, 3, trim);
     for (int i = 0; hem.eyelets && i < hem.lobes; ++i)
-        svg += Motif("eyelet", Varied(cloth, {"ink:" + cloth.Text("trim")}), {(i + .5f) * kPanelWidth / hem.lobes, tier.length - trimWidth - 7}, {4 * widening, 4});
+        svg += Motif("eyelet", Varied(cloth, {"ink:" + cloth.Text("trim")}),
+                     {(i + .5f) * kPanelWidth / hem.lobes, tier.length - trimWidth - 7}, {4 * widening, 4});
     if (cloth.Has("garland")) svg += Garland(tier, hem, widening);
-    return fmt::format("<g transform='translate(0 {0:.1f})'><clipPath id='tier{0:.0f}'><path d='{1}V-3H-200Z'/></clipPath>"
-                       "<g clip-path='url(#tier{0:.0f})'>{2}</g></g>", tier.top, edge, svg);
+    return fmt::format(
+        "<g transform='translate(0 {0:.1f})'><clipPath id='tier{0:.0f}'><path d='{1}V-3H-200Z'/></clipPath>"
+        "<g clip-path='url(#tier{0:.0f})'>{2}</g></g>",
+        tier.top, edge, svg);
 }
 
 // -1 in a fold's valley and 1 on its ridge.
@@ -150,9 +161,11 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
         v = tier.from == 0 ? pow(v, 1.25f) : v;
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
-        const float fold = Fold(angle, pleated), lift = tier.parting > 0 ? 1.5f * v + flare * smoothstep(0.f, .45f, t) : flare * v * (.3f + .7f * v);
+        const float fold = Fold(angle, pleated),
+                    lift = tier.parting > 0 ? 1.5f * v + flare * smoothstep(0.f, .45f, t) : flare * v * (.3f + .7f * v);
         const Vec3 p = OnBell(bell, angle, t, lift + fullness * fold * (pleated ? .55f : 1));
-        const float light = (1 - .06f * fullness * Clamp01(-fold)) * (outermost ? 1 : mix(.25f, 1.f, smoothstep(0.f, 55.f, v * tier.length)));
+        const float light = (1 - .06f * fullness * Clamp01(-fold)) *
+                            (outermost ? 1 : mix(.25f, 1.f, smoothstep(0.f, 55.f, v * tier.length)));
         const float aboveHem = (tier.to * kept - t) / (tier.to - tier.from);
         const Vec2 uv{u * kPanels, 1 - (tier.top + tier.length * (1 - aboveHem)) / textureHeight};
         return ShapeVertex{p, uv, {1, 1, 1, light}, SkirtWeights(p)};
@@ -167,7 +180,8 @@ Piece SkirtTiers(const Row& row) {
     const float height = TextureHeight(tiers);
     std::string svg;
     for (const Tier& tier : tiers) svg += DrawnTier(tier, bell);
-    Picture picture = Drawn(256, int(height * kTexelsPerThousandth), fmt::format("0 0 {} {}", kPanelWidth, height), svg);
+    Picture picture =
+        Drawn(256, int(height * kTexelsPerThousandth), fmt::format("0 0 {} {}", kPanelWidth, height), svg);
     picture.repeats = picture.mipmaps = true;
     return {Dyeable(row, "Doll/Lace", picture), [=, &bell] {
                 // Soft hems blend over what is already drawn, so the innermost goes first.
@@ -186,7 +200,8 @@ Shape SkirtTrimmings(const Row& row) {
         const float angle = radians(row.ToNumber(place[0])), t = row.ToNumber(place[1]);
         const Vec3 at = OnBell(Chosen(kBells, row, "bell"), angle, t, row.ToNumber(place[2]));
         const Shape posy = OrnamentAt(row, "posy", at, {at.x, .04f, at.z * 1.5f});
-        for (float side : kSides) trimmings += posy.Mirrored(side).Weighted([&](Vec3) { return SkirtWeights(Sided(at, side)); });
+        for (float side : kSides)
+            trimmings += posy.Mirrored(side).Weighted([&](Vec3) { return SkirtWeights(Sided(at, side)); });
     }
     return trimmings;
 }

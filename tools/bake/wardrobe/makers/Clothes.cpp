@@ -19,12 +19,9 @@ struct TrouserLeg {
 };
 
 const TrouserLeg kTrouserLegs[] = {
-    {"shorts", .252f, {8, 6, 4}},
-    {"bloomers", .2025f, {2.5, 11, 12, 8, 4}},
-    {"capri", .125f, {2.4, 2.4, 3, 3}},
-    {"leggings", .056f, {2, 2, 2.4}},
-    {"flares", .04f, {16, 7, 3, 3, 3, 3}},
-    {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
+    {"shorts", .252f, {8, 6, 4}},          {"bloomers", .2025f, {2.5, 11, 12, 8, 4}},
+    {"capri", .125f, {2.4, 2.4, 3, 3}},    {"leggings", .056f, {2, 2, 2.4}},
+    {"flares", .04f, {16, 7, 3, 3, 3, 3}}, {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
 };
 
 // The leg's trim: a "band", a "frill" or "fur".
@@ -39,13 +36,15 @@ Shape LegCuff(const Row& row, float y, float grow, float way) {
 
 Piece LegCloth(const Row& row, float top, float bottom, const Field& ease) {
     const float height = std::round((top - bottom) * 1000);
-    Picture picture = Drawn(256, int(height * 2), fmt::format("0 0 {} {}", kLegGirth, height), Fabric(row, {kLegGirth, height}));
+    Picture picture =
+        Drawn(256, int(height * 2), fmt::format("0 0 {} {}", kLegGirth, height), Fabric(row, {kLegGirth, height}));
     picture.repeats = picture.mipmaps = true;
-    return {Dyeable(row, "Doll/Cloth", picture), [=] {
-                Shape legs = SecondSkin({[=](Vec3 p) { return top - p.y; }, [=](Vec3 p) { return p.y - bottom; }}, ease);
-                legs.SmoothNormals();
-                return MappedRoundLegs(legs, top, bottom);
-            }};
+    return {
+        Dyeable(row, "Doll/Cloth", picture), [=] {
+            Shape legs = SecondSkin({[=](Vec3 p) { return top - p.y; }, [=](Vec3 p) { return p.y - bottom; }}, ease);
+            legs.SmoothNormals();
+            return MappedRoundLegs(legs, top, bottom);
+        }};
 }
 
 }  // namespace
@@ -59,7 +58,9 @@ Design MakeSkirt(const Row& row) {
 }
 
 Design MakeDress(const Row& row) {
-    return {{{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row) += SkirtTrimmings(row); }}, Bodice(row), SkirtTiers(row)}};
+    return {{{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row) += SkirtTrimmings(row); }},
+             Bodice(row),
+             SkirtTiers(row)}};
 }
 
 Design MakeTrousers(const Row& row) {
@@ -69,8 +70,10 @@ Design MakeTrousers(const Row& row) {
     };
     const auto trimmings = [row, &leg] {
         const float grow = leg.ease[0] / 1000;
-        Shape shape = OnBothLegs(LegCuff(row, leg.hem, grow, -1) += OrnamentAt(row, "charm", OnLeg(.9f, leg.hem + .008f, grow + .004f), {.7, 0, 1}));
-        if (row.Has("peplum")) shape += Frill(OnTorso, .41f, .372f, .0035f, .018f, row.Tone("peplum"), 14).Weighted(BodyWeights);
+        Shape shape = OnBothLegs(LegCuff(row, leg.hem, grow, -1) +=
+                                 OrnamentAt(row, "charm", OnLeg(.9f, leg.hem + .008f, grow + .004f), {.7, 0, 1}));
+        if (row.Has("peplum"))
+            shape += Frill(OnTorso, .41f, .372f, .0035f, .018f, row.Tone("peplum"), 14).Weighted(BodyWeights);
         return shape += SkirtTrimmings(row);
     };
     return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease), {Dyeable(row, "Doll/Cloth"), trimmings}}};
@@ -82,7 +85,8 @@ Design MakeStockings(const Row& row) {
     // Tights end under the leotard's hem, and need no cuff.
     if (top < kLeotardHem)
         design.pieces.push_back({Dyeable(row, "Doll/Cloth"), [=] {
-                                     return OnBothLegs(LegCuff(row, top, kHosieryEase, -1) += OrnamentAt(row, "charm", OnLeg(.35f, top - .001f, .004f), {.35, 0, 1}));
+                                     return OnBothLegs(LegCuff(row, top, kHosieryEase, -1) += OrnamentAt(
+                                                           row, "charm", OnLeg(.35f, top - .001f, .004f), {.35, 0, 1}));
                                  }});
     return design;
 }

@@ -19,15 +19,19 @@ float Plumpness(Vec3 p) {
 }
 
 Shape Overall() {
-    Shape overall = SecondSkin({[](Vec3 p) { return p.y - kAnkleY; }, [](Vec3 p) { return .515f - p.y; }, [](Vec3 p) { return kCuffX - abs(p.x); }}, Plumpness);
+    Shape overall = SecondSkin({[](Vec3 p) { return p.y - kAnkleY; }, [](Vec3 p) { return .515f - p.y; },
+                                [](Vec3 p) { return kCuffX - abs(p.x); }},
+                               Plumpness);
     overall.SmoothNormals();
     return MappedFrontAndBack(overall, kTextureHeight);
 }
 
 // In face units, from the opening round her face (0) to the back of her head (1).
 Vec3 OnHood(float around, float back) {
-    const float opening = radians(Spline<float>({39, 47, 56, 59, 62}, std::acos(cos(around)) / kPi)), polar = mix(opening, kPi, back);
-    return Vec3(0, 88, -18) + Vec3(sin(polar) * sin(around), sin(polar) * cos(around), cos(polar)) * Vec3(372, 412, 392);
+    const float opening = radians(Spline<float>({39, 47, 56, 59, 62}, std::acos(cos(around)) / kPi)),
+                polar = mix(opening, kPi, back);
+    return Vec3(0, 88, -18) +
+           Vec3(sin(polar) * sin(around), sin(polar) * cos(around), cos(polar)) * Vec3(372, 412, 392);
 }
 
 Shape Hood(const Row& row) {
@@ -41,11 +45,13 @@ Shape Hood(const Row& row) {
 
 Shape Paws(const Row& row) {
     const Vec3 trim = row.Tone("trim");
-    Shape paw = Ball(row.Tone("paws", trim), 12, 6).Moved(Place({kHip.x, .0175, .014}, kForward) * Stretch({.019, .0185, .033}));
+    Shape paw = Ball(row.Tone("paws", trim), 12, 6)
+                    .Moved(Place({kHip.x, .0175, .014}, kForward) * Stretch({.019, .0185, .033}));
     paw += Sleeve(OnLeg, {{.022f, .004f}, {kAnkleY + .004f, .0045f}}, row.Tone("paws", trim));
     paw += FluffyBand(OnLeg, kAnkleY + .002f, .004f, .0055f, trim);
     for (float toe : {-1.f, 0.f, 1.f})
-        paw += Ball(row.Tone("accent"), 6, 3).Moved(Place({kHip.x + toe * .0088f, .019, .0445f - abs(toe) * .004f}, kForward, .004f));
+        paw += Ball(row.Tone("accent"), 6, 3)
+                   .Moved(Place({kHip.x + toe * .0088f, .019, .0445f - abs(toe) * .004f}, kForward, .004f));
     return OnBothLegs(paw) += OnBothArms(FluffyBand(OnArm, kCuffX, .003f, .0045f, trim));
 }
 
@@ -53,7 +59,8 @@ Shape Spikes(const Row& row, const std::vector<Vec3>& ridge, int count, float si
     Shape spikes;
     for (int i = 0; i < count; ++i) {
         const float t = (i + .5f) / count;
-        spikes += Ornament(row, "spike", row.Tone("accent")).Moved(Place(Spline(ridge, t), SplineDirection(ridge, t), size));
+        spikes +=
+            Ornament(row, "spike", row.Tone("accent")).Moved(Place(Spline(ridge, t), SplineDirection(ridge, t), size));
     }
     return spikes;
 }
@@ -68,14 +75,20 @@ Shape Tail(const Row& row) {
     };
     if (kind == "puff") return Ornament(row, "pompom", trim).Moved(Place(root - kForward * .022f, -kForward, .02f));
     if (kind == "curled") {
-        const auto curl = path({{0, 0, 0}, {20, -22, -35}, {62, -28, -48}, {92, 2, -48}, {88, 42, -45}, {104, 66, -45}});
-        return Tube(curl, {.007, .008, .009, .009, .009, .008}, color, 8, 14) += Ball(trim).Moved(Place(curl.back(), kUp, .0105f));
+        const auto curl =
+            path({{0, 0, 0}, {20, -22, -35}, {62, -28, -48}, {92, 2, -48}, {88, 42, -45}, {104, 66, -45}});
+        return Tube(curl, {.007, .008, .009, .009, .009, .008}, color, 8, 14) +=
+               Ball(trim).Moved(Place(curl.back(), kUp, .0105f));
     }
     if (kind == "plume") {
         Shape plume;
         float spread = 0;
         for (const std::string& tone : row.Words("plume")) {
-            plume += Tube(path({{0, 0, 0}, {15 + spread, 8, -36}, {34 + 2 * spread, -30, -56}, {38 + 2.4f * spread, -85 + spread, -52}, {62 + 2.6f * spread, -120 + 2 * spread, -50}}),
+            plume += Tube(path({{0, 0, 0},
+                                {15 + spread, 8, -36},
+                                {34 + 2 * spread, -30, -56},
+                                {38 + 2.4f * spread, -85 + spread, -52},
+                                {62 + 2.6f * spread, -120 + 2 * spread, -50}}),
                           {.004, .01, .013, .01, 0}, row.ToTone(tone), 6, 8);
             spread += 7;
         }
@@ -83,7 +96,8 @@ Shape Tail(const Row& row) {
     }
     if (kind != "spiked") row.Fail("names an unknown tail");
     const auto spine = path({{0, 0, 8}, {8, -35, -35}, {40, -72, -62}, {85, -82, -70}, {122, -55, -70}});
-    return Tube(spine, {.024, .022, .016, .01, 0}, color, 10, 10) += Spikes(row, path({{4, -4, -34}, {20, -34, -56}, {48, -58, -67}, {84, -72, -70}, {108, -60, -70}}), 5, .014f);
+    return Tube(spine, {.024, .022, .016, .01, 0}, color, 10, 10) +=
+           Spikes(row, path({{4, -4, -34}, {20, -34, -56}, {48, -58, -67}, {84, -72, -70}, {108, -60, -70}}), 5, .014f);
 }
 
 }  // namespace
@@ -92,7 +106,9 @@ Shape Tail(const Row& row) {
 Design MakeCostume(const Row& row) {
     const HairPart fringe = FindHairFront(row.Text("fringe"));
     if (!fringe) row.Fail("names an unknown fringe");
-    Picture markings = Drawn(400, 480, "0 0 200 240", Fabric(row, {200, kTextureHeight}) + "<g transform='translate(50)'>" + Fragment("fronts/" + row.Text("front"), row) + "</g>");
+    Picture markings = Drawn(400, 480, "0 0 200 240",
+                             Fabric(row, {200, kTextureHeight}) + "<g transform='translate(50)'>" +
+                                 Fragment("fronts/" + row.Text("front"), row) + "</g>");
     markings.mipmaps = true;
     const auto trimmings = [row] {
         Shape shape = Hood(row) += Paws(row);
@@ -100,10 +116,13 @@ Design MakeCostume(const Row& row) {
         return shape += OrnamentAt(row, "brooch", OnTorso(0, .494f, .01f)).BoundTo(Bone::Chest);
     };
     const auto hair = [fringe] {
-        const auto framed = [](Vec3 p) { return std::min(p.y + 120, 1 - length((p - Vec3(0, 88, -18)) / Vec3(362, 402, 420))); };
+        const auto framed = [](Vec3 p) {
+            return std::min(p.y + 120, 1 - length((p - Vec3(0, 88, -18)) / Vec3(362, 402, 420)));
+        };
         return Cut(fringe() += UnderCap(), framed).Moved(kFaceToDoll).BoundTo(Bone::Head);
     };
-    return {{{{"Doll/Cloth", {{"_MainTex", markings}}}, Overall}, {{}, trimmings}, {HairFinish(row.Tone("hair")), hair}}};
+    return {
+        {{{"Doll/Cloth", {{"_MainTex", markings}}}, Overall}, {{}, trimmings}, {HairFinish(row.Tone("hair")), hair}}};
 }
 
 }  // namespace lark::bake

@@ -28,7 +28,8 @@ Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
         const float size = row.ToNumber(bead[2]) / 1000;
         const Vec3 at = Spline(loop, t);
         if (distance(at, last) < (size + lastSize) * .95f) continue;
-        half += Ornament(row, bead[0], row.ToTone(bead[1])).Moved(Place(at + kForward * .001f, {at.x, .008f, .03f}, size));
+        half +=
+            Ornament(row, bead[0], row.ToTone(bead[1])).Moved(Place(at + kForward * .001f, {at.x, .008f, .03f}, size));
         last = at, lastSize = size, ++i;
     }
     return half.OnBothSides();
@@ -37,7 +38,8 @@ Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
 Shape Collar(const Row& row) { return Fluff(NeckLoop(.022f, .0095f), .0098f, row.Tone("color"), 30); }
 
 Shape Boa(const Row& row) {
-    std::vector<Vec3> path{{.027, .425, .043}, {.022, .452, .037}, {.024, .48, .03}, {.026, .504, .012}, {.02, .511, -.016}, {0, .51, -.025}};
+    std::vector<Vec3> path{{.027, .425, .043}, {.022, .452, .037}, {.024, .48, .03},
+                           {.026, .504, .012}, {.02, .511, -.016}, {0, .51, -.025}};
     for (int i = 4; i >= 0; --i) path.push_back(Sided(path[i], -1));
     Shape boa = Fluff(path, .0095f, Vec3(1), 46);
     std::vector<Vec3> tones;
@@ -51,12 +53,15 @@ Shape Boa(const Row& row) {
 Shape Bolero(const Row& row) {
     const Vec3 color = row.Tone("color"), trim = row.Tone("trim");
     const auto opening = [](Vec3 p) { return p.z < 0 ? 1 : abs(p.x) - .008f - .5f * std::max(.485f - p.y, 0.f); };
-    Shape bolero = SecondSkin({[](Vec3 p) { return p.y - .45f; }, [](Vec3 p) { return .508f - p.y; }, [](Vec3 p) { return .044f - abs(p.x); }, opening},
-                              [](Vec3) { return .005f; }).Tinted(color);
+    Shape bolero = SecondSkin({[](Vec3 p) { return p.y - .45f; }, [](Vec3 p) { return .508f - p.y; },
+                               [](Vec3 p) { return .044f - abs(p.x); }, opening},
+                              [](Vec3) { return .005f; })
+                       .Tinted(color);
     Shape sleeve = Sleeve(OnArm, {{.027, .002}, {.035, .0105}, {.046, .0135}, {.06, .0135}, {.074, .01}}, color);
     bolero += OnBothArms(sleeve += FluffyBand(OnArm, .075f, .008f, .0052f, trim));
-    std::vector<Vec3> edge{OnTorso(kPi, .45f, .005f), OnTorso(2.3f, .45f, .005f), OnTorso(1.55f, .45f, .005f), OnTorso(.85f, .452f, .005f),
-                           OnTorso(.36f, .474f, .006f), OnTorso(.36f, .497f, .006f), OnTorso(1.4f, .509f, .006f), OnTorso(kPi, .51f, .006f)};
+    std::vector<Vec3> edge{OnTorso(kPi, .45f, .005f),   OnTorso(2.3f, .45f, .005f),  OnTorso(1.55f, .45f, .005f),
+                           OnTorso(.85f, .452f, .005f), OnTorso(.36f, .474f, .006f), OnTorso(.36f, .497f, .006f),
+                           OnTorso(1.4f, .509f, .006f), OnTorso(kPi, .51f, .006f)};
     return bolero += Fluff(edge, .0056f, trim, 26, 5).OnBothSides().Weighted(UpperBodyWeights);
 }
 
@@ -85,7 +90,8 @@ const Wrap kWraps[] = {{"collar", Collar}, {"boa", Boa}, {"bolero", Bolero, true
 Shape GloveTrimmings(const Row& row, float top) {
     const Vec3 trim = row.Tone("trim");
     const std::string cuffs = row.Text("cuffs");
-    Shape shape = cuffs == "fur" ? FluffyBand(OnArm, top, .003f, .0052f, trim) : Band(OnArm, top - .002f, top + .003f, .001f, trim);
+    Shape shape = cuffs == "fur" ? FluffyBand(OnArm, top, .003f, .0052f, trim)
+                                 : Band(OnArm, top - .002f, top + .003f, .001f, trim);
     if (cuffs == "frill") shape += Frill(OnArm, top + .001f, top - .011f, .0015f, .008f, trim, 7);
     return OnBothArms(shape += OrnamentAt(row, "charm", OnArm(.75f, .169f, .003f), {0, 1, 1}));
 }
@@ -102,16 +108,20 @@ Design MakeNecklace(const Row& row) {
 
 Design MakeWrap(const Row& row) {
     const Wrap& wrap = Chosen(kWraps, row, "style");
-    return {{{{}, [row, &wrap] {
-                  Shape shape = wrap.weighted ? wrap.make(row) : wrap.make(row).BoundTo(Bone::Chest);
-                  return shape += OrnamentAt(row, "clasp", OnTorso(0, .488f, wrap.weighted ? .011f : .019f)).BoundTo(Bone::Chest);
-              }}}};
+    return {
+        {{{}, [row, &wrap] {
+              Shape shape = wrap.weighted ? wrap.make(row) : wrap.make(row).BoundTo(Bone::Chest);
+              return shape +=
+                     OrnamentAt(row, "clasp", OnTorso(0, .488f, wrap.weighted ? .011f : .019f)).BoundTo(Bone::Chest);
+          }}}};
 }
 
 Design MakeGloves(const Row& row) {
     const float top = row.Number("top") / 1000, tips = row.Flag("fingerless") ? .191f : 1;
     return {{{{row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"}, [=] {
-                  const Shape hands = SecondSkin({[=](Vec3 p) { return abs(p.x) - top; }, [=](Vec3 p) { return tips - abs(p.x); }}, [](Vec3) { return kHosieryEase; });
+                  const Shape hands =
+                      SecondSkin({[=](Vec3 p) { return abs(p.x) - top; }, [=](Vec3 p) { return tips - abs(p.x); }},
+                                 [](Vec3) { return kHosieryEase; });
                   return hands.Tinted(row.Tone("color")) += GloveTrimmings(row, top);
               }}}};
 }
@@ -120,15 +130,17 @@ Design MakeGloves(const Row& row) {
 Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row));
     picture.mipmaps = true;
-    return {{{{"Doll/Lace", {{"_MainTex", picture}}}, [] {
-                  const std::vector<Vec2> spans{{-25, 35}, {-65, 85}, {-100, 130}, {-105, 145}, {-105, 145}, {-60, 145}};
-                  const Shape wing = Surface(5, 2, [&](float u, float v) {
-                      const Vec2 span = Spline(spans, u);
-                      const float x = 180 * pow(u, 1.3f), y = mix(span.x, span.y, v);
-                      return ShapeVertex{Pivot(Bone::Wing) + Vec3(x - 4, y, -6 - .2f * x) / 1000.f, {x / 180, (y + 105) / 250}};
-                  });
-                  return wing.OnBothSides().Weighted(WingWeights);
-              }}}};
+    return {
+        {{{"Doll/Lace", {{"_MainTex", picture}}}, [] {
+              const std::vector<Vec2> spans{{-25, 35}, {-65, 85}, {-100, 130}, {-105, 145}, {-105, 145}, {-60, 145}};
+              const Shape wing = Surface(5, 2, [&](float u, float v) {
+                  const Vec2 span = Spline(spans, u);
+                  const float x = 180 * pow(u, 1.3f), y = mix(span.x, span.y, v);
+                  return ShapeVertex{Pivot(Bone::Wing) + Vec3(x - 4, y, -6 - .2f * x) / 1000.f,
+                                     {x / 180, (y + 105) / 250}};
+              });
+              return wing.OnBothSides().Weighted(WingWeights);
+          }}}};
 }
 
 }  // namespace lark::bake

@@ -45,24 +45,37 @@ struct Rim {
 
 const Rim kRims[] = {
     {"round", [](float a) { return Vec2(sin(a), cos(a) * .94f); }},
-    {"heart", [](float a) { return Vec2(17.5f * sin(a) * pow(abs(sin(a)), 1.2f), 13 * cos(a) - 4 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a) + 1.5f) / 16.f; }},
+    {"heart",
+     [](float a) {
+         return Vec2(17.5f * sin(a) * pow(abs(sin(a)), 1.2f),
+                     13 * cos(a) - 4 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a) + 1.5f) /
+                16.f;
+     }},
     {"star", [](float a) { return Vec2(sin(a), cos(a)) * mix(.78f, 1.28f, abs(glm::fract(a / kTurn * 5) * 2 - 1)); }},
     {"flower", [](float a) { return Vec2(sin(a), cos(a)) * (.9f + .22f * abs(sin(a * 5))); }},
-    {"swept", [](float a) { return Vec2(sin(a), cos(a) * .74f) * (1 + .42f * Bump({a, 0}, {1, 0}, {.42, 1})); }},
+    {"swept",
+     [](float a) {
+         return Vec2(sin(a), cos(a) * .74f) * (1 + .42f * Bump({a, 0}, {1, 0}, {.42, 1}));
+     }},
 };
 
-Vec3 OnLens(const Rim& rim, float u, float out) { return OnShield(Vec2(kEyeX + 8, 6) + rim.at(kTurn * u) * 100.f * out) + kForward * 8.f; }
+Vec3 OnLens(const Rim& rim, float u, float out) {
+    return OnShield(Vec2(kEyeX + 8, 6) + rim.at(kTurn * u) * 100.f * out) + kForward * 8.f;
+}
 
 Shape Frames(const Row& row, const Rim& rim) {
     const Vec3 color = row.Tone("color");
     const float thickness = row.Number("thickness", 11);
     Shape half = Surface(40, 3, [&](float u, float v) {
         const float out = 1 + thickness / 100 * (v == 0 || v == 1 ? -.6f : v < .5f ? .4f : 1.4f);
-        return ShapeVertex{OnLens(rim, u, out) + kForward * thickness * (v > 0 && v < .5f ? 1.f : -.2f), {}, {color, 1}};
+        return ShapeVertex{
+            OnLens(rim, u, out) + kForward * thickness * (v > 0 && v < .5f ? 1.f : -.2f), {}, {color, 1}};
     });
-    half += Tube({OnShield({0, 32}) + kForward * 10.f, OnShield({16, 30}) + kForward * 10.f, OnLens(rim, .78f, 1)}, {8, 8}, color, 4, 2);
+    half += Tube({OnShield({0, 32}) + kForward * 10.f, OnShield({16, 30}) + kForward * 10.f, OnLens(rim, .78f, 1)},
+                 {8, 8}, color, 4, 2);
     half += Tube({OnLens(rim, .21f, 1), {282, 36, 150}, {298, 26, 10}}, {8, 7}, color, 4, 4);
-    half += OrnamentAt(row, "charm", Vec3(0), {.3, 0, 1}).Moved(Shift(OnLens(rim, .15f, 1.08f) + kForward * 14.f) * Stretch(Vec3(1 / kFaceUnit)));
+    half += OrnamentAt(row, "charm", Vec3(0), {.3, 0, 1})
+                .Moved(Shift(OnLens(rim, .15f, 1.08f) + kForward * 14.f) * Stretch(Vec3(1 / kFaceUnit)));
     return half.OnBothSides();
 }
 
@@ -75,20 +88,30 @@ Design MakeHeadwear(const Row& row) {
         return shape;
     })}};
     if (row.Has("tiara"))
-        design.pieces.push_back(OnHead(CutOut(480, 208, "-300 -260 600 260", Fragment("tiaras/" + row.Text("tiara"), row)), TiaraPlate));
+        design.pieces.push_back(
+            OnHead(CutOut(480, 208, "-300 -260 600 260", Fragment("tiaras/" + row.Text("tiara"), row)), TiaraPlate));
     return design;
 }
 
 // The drawing is of her right half, with the origin between the eyes.
 Design MakeMask(const Row& row) {
-    const std::string drawing = "<mask id='eye' maskUnits='userSpaceOnUse' x='-9' y='-260' width='400' height='400'><rect x='-9' y='-260' width='400' height='400' fill='#fff'/><use href='#hole'/></mask>"
-                                "<g mask='url(#eye)'>" + Fragment("masks/" + row.Text("mask"), row) + Fragment("masks/eyehole", row) + "</g>";
+    const std::string drawing =
+        "<mask id='eye' maskUnits='userSpaceOnUse' x='-9' y='-260' width='400' height='400'><rect x='-9' y='-260' "
+        "width='400' height='400' fill='#fff'/><use href='#hole'/></mask>"
+        "<g mask='url(#eye)'>" +
+        Fragment("masks/" + row.Text("mask"), row) + Fragment("masks/eyehole", row) + "</g>";
     const auto shield = [] {
-        return Surface(6, 5, [](float u, float v) { return ShapeVertex{OnShield({360 * u, 400 * v - 140}), {u, v}}; }).OnBothSides();
+        return Surface(6, 5,
+                       [](float u, float v) {
+                           return ShapeVertex{OnShield({360 * u, 400 * v - 140}), {u, v}};
+                       })
+            .OnBothSides();
     };
     Design design{{OnHead(CutOut(324, 360, "0 -260 360 400", drawing), shield)}};
     if (row.Has("charm"))
-        design.pieces.push_back({{"Doll/Gloss"}, [row] { return OrnamentAt(row, "charm", kFaceToDoll * Vec4(OnShield({0, 72}), 1)); }});
+        design.pieces.push_back({{"Doll/Gloss"}, [row] {
+                                     return OrnamentAt(row, "charm", kFaceToDoll * Vec4(OnShield({0, 72}), 1));
+                                 }});
     return design;
 }
 
@@ -96,7 +119,11 @@ Design MakeGlasses(const Row& row) {
     const Rim& rim = Chosen(kRims, row, "rim");
     const Vec3 tint = row.Tone("lens");
     const auto lenses = [&rim, tint] {
-        return Surface(20, 1, [&](float u, float v) { return ShapeVertex{OnLens(rim, u, v), {}, {tint, 1}}; }).OnBothSides();
+        return Surface(20, 1,
+                       [&](float u, float v) {
+                           return ShapeVertex{OnLens(rim, u, v), {}, {tint, 1}};
+                       })
+            .OnBothSides();
     };
     return {{OnHead({"Doll/Gloss"}, [row, &rim] { return Frames(row, rim); }),
              OnHead({.shader = "Doll/Sheer", .floats = {{"_Opacity", row.Number("opacity")}}}, lenses)}};
@@ -105,7 +132,8 @@ Design MakeGlasses(const Row& row) {
 // A stud, and below it a "charm" on a short chain.
 Design MakeEarrings(const Row& row) {
     return {{{{"Doll/Gloss"}, [row] {
-                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(2, 0, 22), 1), end = lobe + Vec3(.0015, -.0115, .003);
+                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(2, 0, 22), 1),
+                             end = lobe + Vec3(.0015, -.0115, .003);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
                   return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1})).OnBothSides();

@@ -12,8 +12,9 @@ constexpr float kShaftEase = .0045f;  // leggings tuck into a boot
 
 // The form that every shoe is built on: her foot, with room for a stocking and a rounder toe.
 Vec3 OnLast(float angle, float y, float grow) {
-    static const std::vector<Oval> last{{0, .0132, .0275, .0135},    {.005, .0142, .029, .014}, {.012, .0144, .0285, .0135},
-                                        {.019, .0134, .0245, .011},  {.026, .0126, .0178, .0055}, {.035, .0128, .0142, .0012},
+    static const std::vector<Oval> last{{0, .0132, .0275, .0135},    {.005, .0142, .029, .014},
+                                        {.012, .0144, .0285, .0135}, {.019, .0134, .0245, .011},
+                                        {.026, .0126, .0178, .0055}, {.035, .0128, .0142, .0012},
                                         {kAnkleTop, .0149, .0151}};
     return y > kAnkleTop ? OnLeg(angle, y, kShaftEase + grow) : OvalAt(last, y).At(angle, grow) + kRight * kHip.x;
 }
@@ -28,9 +29,13 @@ Shape Sole(Vec3 color, float height) {
 }
 
 Shape LowShoe(Vec3 leather, Vec3 piping, float toe, float side, float heel) {
-    const auto at = [&](float u, float down, float grow) { return OnLast(kTurn * u, mix(Topline(kTurn * u, toe, side, heel), .003f, down), grow); };
+    const auto at = [&](float u, float down, float grow) {
+        return OnLast(kTurn * u, mix(Topline(kTurn * u, toe, side, heel), .003f, down), grow);
+    };
     Shape shoe = Surface(kAround, 3, [&](float u, float v) { return ShapeVertex{at(u, v, 0), {}, {leather, 1}}; });
-    return shoe += Surface(kAround, 1, [&](float u, float v) { return ShapeVertex{at(u, v * .12f - .02f, mix(-.0014f, .0007f, v)), {}, {piping, 1}}; });
+    return shoe += Surface(kAround, 1, [&](float u, float v) {
+               return ShapeVertex{at(u, v * .12f - .02f, mix(-.0014f, .0007f, v)), {}, {piping, 1}};
+           });
 }
 
 Shape Boot(Vec3 leather, float height) {
@@ -44,11 +49,14 @@ Shape Boot(Vec3 leather, float height) {
 // A ribbon round the ankle, higher by `slant` on one side.
 Shape Strap(float y, float slant, Vec3 color) {
     return Surface(12, 1, [&](float u, float v) {
-        return ShapeVertex{OnLeg(kTurn * u, y + v * .0045f + slant * sin(kTurn * u), .0028f + slant * .02f), {}, {color, 1}};
+        return ShapeVertex{
+            OnLeg(kTurn * u, y + v * .0045f + slant * sin(kTurn * u), .0028f + slant * .02f), {}, {color, 1}};
     });
 }
 
-Shape Strapped(Vec3 leather, Vec3 trim) { return LowShoe(leather, trim, .0215f, .019f, .03f) += Strap(.035f, 0, leather); }
+Shape Strapped(Vec3 leather, Vec3 trim) {
+    return LowShoe(leather, trim, .0215f, .019f, .03f) += Strap(.035f, 0, leather);
+}
 
 Shape Ballet(Vec3 leather, Vec3 trim) {
     Shape shoe = LowShoe(leather, trim, .0195f, .017f, .028f);
@@ -59,7 +67,8 @@ Shape Ballet(Vec3 leather, Vec3 trim) {
 
 Shape Sandal(Vec3 leather, Vec3 trim) {
     Shape shoe = LowShoe(leather, leather, .008f, .009f, .024f);
-    const std::vector<Vec3> arch{{-.013, .006, .021}, {-.01, .019, .021}, {0, .0245, .021}, {.01, .019, .021}, {.013, .006, .021}};
+    const std::vector<Vec3> arch{
+        {-.013, .006, .021}, {-.01, .019, .021}, {0, .0245, .021}, {.01, .019, .021}, {.013, .006, .021}};
     shoe += Tube(arch, {.0028, .0028}, leather, 4, 8).Moved(Shift(kRight * kHip.x));
     return (shoe += Strap(.036f, 0, leather)) += Strap(.045f, 0, trim);
 }
@@ -68,7 +77,8 @@ Shape Sneaker(Vec3 leather, Vec3 trim) {
     Shape shoe = Boot(leather, .05f) += Band(OnLast, .047f, .053f, 0, trim);
     shoe += Ball(trim, 8, 3).Moved(Place({kHip.x, .011, .033}, kUp) * Stretch({.0118, .0108, .0105}));
     for (float y : {.026f, .032f, .039f})
-        shoe += Tube({OnLast(-.55f, y, .0003f), OnLast(0, y, .001f), OnLast(.55f, y, .0003f)}, {.0012, .0012}, trim, 3, 2);
+        shoe +=
+            Tube({OnLast(-.55f, y, .0003f), OnLast(0, y, .001f), OnLast(.55f, y, .0003f)}, {.0012, .0012}, trim, 3, 2);
     return shoe;
 }
 
@@ -85,8 +95,16 @@ const Style kStyles[] = {
     {"pump", [](Vec3 leather, Vec3 trim) { return LowShoe(leather, trim, .0205f, .018f, .032f); }, .005f},
     {"sandal", Sandal, .006f, {0, .027, .026}},
     {"sneaker", Sneaker, .008f, {.0135, .036, -.002}, {.5, 0, 1}},
-    {"boot", [](Vec3 leather, Vec3 trim) { return Boot(leather, .128f) += Band(OnLast, .12f, .132f, .0003f, trim, 14); }, .007f, {.006, .095, .0195}, {.3, 0, 1}},
-    {"snow_boot", [](Vec3 leather, Vec3 trim) { return Boot(leather, .08f) += FluffyBand(OnLast, .08f, .001f, .0075f, trim); }, .007f, {.003, .058, .019}, kForward},
+    {"boot",
+     [](Vec3 leather, Vec3 trim) { return Boot(leather, .128f) += Band(OnLast, .12f, .132f, .0003f, trim, 14); },
+     .007f,
+     {.006, .095, .0195},
+     {.3, 0, 1}},
+    {"snow_boot",
+     [](Vec3 leather, Vec3 trim) { return Boot(leather, .08f) += FluffyBand(OnLast, .08f, .001f, .0075f, trim); },
+     .007f,
+     {.003, .058, .019},
+     kForward},
 };
 
 }  // namespace
@@ -96,7 +114,8 @@ Design MakeShoes(const Row& row) {
     return {{{Dyeable(row, row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"), [row, &style] {
                   Shape shoe = style.make(row.Tone("color"), row.Tone("trim"));
                   shoe += Sole(row.Tone("sole", row.Tone("color") * row.Tone("color") * .85f), style.sole);
-                  return OnBothLegs(shoe += OrnamentAt(row, "charm", style.charmAt + kRight * kHip.x, style.charmFacing));
+                  return OnBothLegs(shoe +=
+                                    OrnamentAt(row, "charm", style.charmAt + kRight * kHip.x, style.charmFacing));
               }}}};
 }
 
