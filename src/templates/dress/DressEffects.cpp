@@ -4,7 +4,6 @@
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace lark {
@@ -36,9 +35,13 @@ void BuildSparkle(SceneObject& root) {
 }
 
 void BuildShadow(SceneObject& root) {
-    root.SetLocalEuler({90, 0, 0}).SetLocalScale({.3f, .26f, 1});
+    // The shadow resets its object's scale, so the mesh itself has the size and lies on the floor.
+    const auto blob = std::make_shared<Mesh>(*Mesh::Quad());
+    for (Vertex& vertex : blob->vertices) vertex.position = {vertex.position.x * .3f, 0, vertex.position.y * .3f};
+    blob->MarkChanged();
+
     auto& renderer = root.Add<MeshRenderer>();
-    renderer.SetMesh(Mesh::Quad());
+    renderer.SetMesh(blob);
     renderer.SetMaterial(Translucent("blob_shadow"));
 }
 
