@@ -1,6 +1,7 @@
 #include "templates/Templates.h"
 
 #include "engine/scene/Catalog.h"
+#include "templates/dress/DressTemplates.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/main/MainTemplates.h"
 
@@ -10,6 +11,7 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterMainLevels(catalog);
     RegisterCurtain(catalog);
     RegisterHubTemplates(catalog);
+    RegisterDressTemplates(catalog);
 }
 
 }  // namespace lark
