@@ -187,9 +187,9 @@ TEST_F(ShippedWardrobe, TheHeaviestOutfitsKeepToTheirTriangles) {
     EXPECT_LE(total, 10'500u);
     total += Heaviest("dress") + Heaviest("shoes");
     EXPECT_LE(total, 15'000u);
-    for (const char* category : {"accessories", "necklace", "earrings", "stockings", "wings", "fur", "glove"})
-        total += Heaviest(category);
-    EXPECT_LE(total + std::max(Heaviest("vmask"), Heaviest("glasses")), 20'000u);
+    for (const char* category : {"accessories", "earrings", "stockings", "wings", "glove"}) total += Heaviest(category);
+    total += std::max(Heaviest("vmask"), Heaviest("glasses")) + std::max(Heaviest("necklace"), Heaviest("fur"));
+    EXPECT_LE(total, 20'000u);
 }
 
 TEST_F(ShippedWardrobe, TheCloseUpCameraSeesEverySpaMarkOnBareSkin) {

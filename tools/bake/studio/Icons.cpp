@@ -69,9 +69,24 @@ Image ShootCloseUp(const WardrobeItem& item, const CloseUp& view, const Wardrobe
     return icon;
 }
 
+// Earrings and gloves are worn too far apart for one picture, so the right one is shown twice.
+Image ShootPair(const WardrobeItem& item, float margin, Studio& studio) {
+    const ArmPose hanging{{.6f, -1, 0}, {.12f, -1, 0}, {.12f, -1, 0}, -90};
+    studio.Dress({{&item}});
+    studio.Pose({.arm = {hanging, hanging}});
+    Framing framing = studio.Frame({&item}, 0, 0, true);
+    framing.height *= margin;
+    Image one = studio.Shoot(framing, kIconTexels, 2 * kIconTexels), icon(2 * kIconTexels, 2 * kIconTexels);
+    Paste(icon, one, kIconTexels / 16);
+    for (int y = 0; y < one.height; ++y) std::reverse(&one.At(0, y), &one.At(0, y) + one.width);
+    Paste(icon, one, kIconTexels - kIconTexels / 16);
+    return icon;
+}
+
 // "item" shows it alone, "head" on her head alone, and "worn" on the whole doll.
 Image ShootItem(const WardrobeItem& item, const Row& settings, const Wardrobe& wardrobe, Studio& studio) {
     const std::string view = settings.Text("view", "item");
+    if (view == "pair") return ShootPair(item, settings.Number("icon_margin", 1.1f), studio);
     if (view != "item" && view != "head" && view != "worn") settings.Fail("names an unknown view");
     Outfit outfit = Outfit::Completed(wardrobe, {item.Name()});
     std::erase_if(outfit.items, [&](const WardrobeItem* worn) {
@@ -84,7 +99,7 @@ Image ShootItem(const WardrobeItem& item, const Row& settings, const Wardrobe& w
     studio.Pose(DollPose());
     Framing framing = studio.Frame(view == "head" ? outfit.items : std::vector{&item}, settings.Number("icon_turn", 0),
                                    settings.Number("icon_tilt", view == "item" ? 8 : 0));
-    framing.height *= 1.1f;
+    framing.height *= settings.Number("icon_margin", 1.1f);
     if (const auto frame = settings.Words("icon_frame"); !frame.empty()) {
         if (frame.size() != 3) settings.Fail("has an icon_frame that is not \"x y height\"");
         framing.centre = {settings.ToNumber(frame[0]), settings.ToNumber(frame[1]), 0};
@@ -115,7 +130,8 @@ Image IconOf(const WardrobeItem& item, const Wardrobe& wardrobe, Studio& studio)
 void AddIconJob(Plan& plan, const std::shared_ptr<const Wardrobe>& wardrobe) {
     Job job{.name = "wardrobe/icons",
             .inputs = {wardrobe->folder},
-            .code = {"tools/bake/doll", "tools/bake/wardrobe", "tools/bake/studio"}};
+            .code = {"tools/bake/doll", "tools/bake/wardrobe", "tools/bake/studio", "tools/bake/core",
+                     "src/engine/render"}};
     for (const fs::path& shader : FilesBelow(plan.Content("shaders")))
         if (shader.filename().string().starts_with("doll_")) job.inputs.push_back(shader);
     for (const WardrobeCategory& category : wardrobe->categories)

@@ -117,13 +117,14 @@ void Studio::Pose(const std::string& clip, float seconds) {
     animator->Sample();
 }
 
-Framing Studio::Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt) {
+Framing Studio::Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt, bool rightOnly) {
     const Quat rotation = CameraRotation(turn, tilt);
     Vec3 low(1e9f), high(-1e9f);
     for (const WardrobeItem* item : items) {
         if (!item->design.addedTo.empty()) continue;
         const auto posed = mRenderers.at(item->Name())->Bake();
         for (const Vertex& vertex : posed->vertices) {
+            if (rightOnly && vertex.position.x < 0) continue;
             low = min(low, inverse(rotation) * vertex.position);
             high = max(high, inverse(rotation) * vertex.position);
         }

@@ -28,7 +28,7 @@ public:
     void Pose(const std::string& clip, float seconds);
 
     // The tightest square picture of the worn items, in the present pose.
-    Framing Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt);
+    Framing Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt, bool rightOnly = false);
     // On a clear background.
     Image Shoot(const Framing& framing, int width, int height);
     int TriangleCount() const;

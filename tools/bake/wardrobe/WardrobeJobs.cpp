@@ -13,7 +13,8 @@ namespace {
 
 using WardrobeRef = std::shared_ptr<const Wardrobe>;
 
-const std::vector<fs::path> kModelCode{"tools/bake/doll", "tools/bake/wardrobe"};
+const std::vector<fs::path> kModelCode{"tools/bake/core", "tools/bake/doll", "tools/bake/wardrobe",
+                                       "src/engine/assets/gltf"};
 constexpr const char* kJobCode = "tools/bake/wardrobe/WardrobeJobs.cpp";
 
 std::string ModelPath(const WardrobeItem& item) { return kBundleFolder + ("models/" + item.Name() + ".modab"); }

@@ -49,6 +49,11 @@ std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows) {
     return places;
 }
 
+// Hair that hangs straight never catches the highlight, so at shoulder height it pretends to swell outward.
+Vec3 FlowWithSheen(Vec3 along, Vec3 out, Vec3 p) {
+    return normalize(along + out * .5f * Bump({p.y, 0}, {-260, 0}, {190, 1}));
+}
+
 // A slightly domed spiral stroke of radius 1.
 Shape Curl() {
     constexpr int kSteps = 9;
@@ -103,7 +108,7 @@ Shape Sweep(const Lock& lock) {
         return ShapeVertex{.position = p,
                            .uv = {s.x * lock.width / 500 + seed, v},
                            .color = {mix(Vec3(.76, .68, .72), Vec3(1), open), light},
-                           .flow = frame[2]};
+                           .flow = FlowWithSheen(frame[2], frame[1], p)};
     });
     const ShapeVertex& middle = shape.vertices[lock.rows / 2 * section.size() + 2];
     if (dot(middle.normal, frameAt(middle.uv.y)[1]) < 0) {
@@ -146,7 +151,7 @@ Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii
         return ShapeVertex{.position = Spline(core, t) + outward(u, t) * radius,
                            .uv = {u * ridges * .3f, t},
                            .color = {1, 1, 1, Clamp01(mix(.45f, 1.f, ridge))},
-                           .flow = SplineDirection(core, t)};
+                           .flow = FlowWithSheen(SplineDirection(core, t), outward(u, t), Spline(core, t))};
     });
     for (ShapeVertex& vertex : tail.vertices)
         vertex.normal = normalize(vertex.normal + outward(vertex.uv.x / ridges / .3f, vertex.uv.y) + kUp * .35f);
