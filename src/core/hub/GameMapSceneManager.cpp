@@ -77,6 +77,7 @@ void GameMapSceneManager::InitButton(const Handle<GameUISpriteIDButton>& button)
 }
 
 void GameMapSceneManager::InitHeroine() {
+    mContentRootTrans->SetLocalPosition(contentPosition).SetLocalScale(Vec3(contentScale));
     mCharacterRootTrans->SetActive(true);
     mCharacterTrans->SetActive(true);
     mDressController->UpdateStyleItems(false, false, true);

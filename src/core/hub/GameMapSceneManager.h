@@ -18,6 +18,9 @@ public:
 
     std::string backgroundResourceName = "moravel_map_bg";
     TemplateRef PopupTutorial;
+    // Where she stands in the town, and how large.
+    Vec3 contentPosition{0};
+    float contentScale = 1;
 
     void SetMainController(Handle<IZimoSceneManagerController> controller) override;
     bool ProcessBackEvent() override;

@@ -82,10 +82,10 @@ void BuildTutorial(SceneObject& root) {
     const auto face = AddTexture(card, popup.faceTexture1).At(-200, 90);
     Sway(face, 2.5f);
     popup.uiCharacterTexture = *face;
-    Drift(AddSprite(card, kCommonAtlas, "chevron").Height(70).At(-14, 80), {20, 0}, .6f);
+    Drift(AddSprite(card, kCommonAtlas, "chevron").Height(96).At(-16, 88), {20, 0}, .6f);
     SceneObject& goal = card.Object().AddChild("Goal").SetLocalPosition({180, 90, 0});
-    popup.tutorialPicture1 = AddTexture(goal, "tutorial_dance").Size(260, 240).Object();
-    popup.tutorialPicture2 = AddTexture(goal, "tutorial_dress").Size(260, 240).Object();
+    popup.tutorialPicture1 = AddTexture(goal, "tutorial_dance").Size(312, 288).Object();
+    popup.tutorialPicture2 = AddTexture(goal, "tutorial_dress").Size(299, 276).Object();
     Breathe(goal, .05f);
     AddTwinkles(goal, {240, 220}, 3);
 
@@ -100,6 +100,8 @@ void BuildTutorial(SceneObject& root) {
 void RegisterMap(Catalog& catalog) {
     AddSceneManager<GameMapSceneManager>(catalog, "scene_manager_map", BuildMapUi, [](GameMapSceneManager& map) {
         map.PopupTutorial = MakeTemplate("Tutorial", BuildTutorial);
+        map.contentPosition = {0, -.02f, 0};
+        map.contentScale = .82f;
     });
 }
 

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "core/GameMainController.h"
+#include "engine/system/Preferences.h"
+#include "support/Fingers.h"
+#include "support/GameTest.h"
+#include "support/Near.h"
+#include "templates/kit/Buttons.h"
+#include "templates/kit/Scenes.h"
+
+namespace lark {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+// Owns every element, takes every gesture, and notes what happens to it.
+class Witness : public GameSceneManagerBase {
+public:
+    using GameSceneManagerBase::GenerateMirrorBackgroundUiTexture;
+    using GameSceneManagerBase::PlayEnd;
+
+    std::shared_ptr<std::vector<std::string>> notes;
+
+protected:
+    void InitSceneElementTypes() override {
+        mOwnedSceneElementTypes = SceneElementType::UI | SceneElementType::Content | SceneElementType::Background;
+    }
+    void InitSceneGestureTypes() override {
+        mValidGestureTypes = ZimoGestureType::Tap | ZimoGestureType::Down | ZimoGestureType::Up;
+    }
+    void InitSceneGestureMaps() override {
+        mInferiorityGestureMaps[ZimoGestureType::Pinch] = {ZimoGestureType::TwoFingerDrag};
+    }
+    void InitContent() override { mContentRootTrans->SetLocalScale(Vec3(3)); }
+    bool ProcessSceneTapAfterBase(const TapGesture&) override { return !Note("first tap hook"); }
+    bool ProcessSceneTapBeforeBase(const TapGesture&) override { return Note("second tap hook"); }
+    bool ProcessScenePress(const FingerEvent&) override { return Note("down"); }
+    bool ProcessSceneUp(const FingerEvent&) override { return Note("up"); }
+    bool ProcessSceneDragAfterBase(const DragGesture&) override { return Note("drag"); }
+    bool ProcessSceneDragBeforeBase(const DragGesture&) override { return Note("second drag hook"); }
+    bool ProcessSceneTwoFingerDragAfterBase(const DragGesture&) override { return Note("two fingers"); }
+    bool ProcessScenePinchAfterBase(const PinchGesture&) override { return Note("pinch"); }
+
+private:
+    bool Note(const std::string& note) {
+        if (notes->empty() || notes->back() != note) notes->push_back(note);
+        return true;
+    }
+};
+
+class SceneFramework : public GameTest {
+protected:
+    void SetUp() override {
+        Start([this] {
+            Shared<Preferences>().SetInt("isFristOpenGame", 1);
+            const auto ui = [](SceneObject& root) { AddIdButton(root, GameButtonId::Dress_Random, "shuffle"); };
+            AddSceneManager<Witness>(Shared<Catalog>(), "scene_manager_role", ui,
+                                     [this](Witness& scene) { scene.notes = notes; });
+            Shared<Catalog>().AddTemplate("scene_manager_spa", [](SceneObject&) {});
+        });
+        Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Role\nuntil scene Role");
+    }
+
+    static Witness& Scene() { return *FindComponent<Witness>(); }
+    std::vector<std::string> TakeNotes() { return std::exchange(*notes, {}); }
+
+    std::shared_ptr<std::vector<std::string>> notes = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(SceneFramework, GesturesReachAPlayingSceneUnlessTheyStartOnItsUi) {
+    Play("tap 200 200\nwait 0.2");
+    EXPECT_THAT(TakeNotes(), testing::UnorderedElementsAre("down", "up", "first tap hook", "second tap hook"));
+    Play("drag 0.5 200 200 400 200");
+    EXPECT_THAT(TakeNotes(), testing::AllOf(Contains("drag"), Not(Contains("second drag hook"))));
+    Play("drag 1 683 384 900 384");
+    EXPECT_THAT(TakeNotes(), Not(Contains("drag")));
+
+    GameMainController::SharedController()->mWillEnteredSceneId = GameSceneId::Map;
+    Scene().PlayEnd();
+    Finger({200, 200}).Lift();
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+}
+
+TEST_F(SceneFramework, AGestureCancelsThoseItOutranks) {
+    Finger left({200, 200}, 0), right({300, 200}, 1);
+    for (int step = 0; step < 20; ++step) {
+        Shared<Input>().FeedFingerMove(0, {200, 205 + 5 * step});
+        right.MoveBy({0, 5});
+    }
+    EXPECT_THAT(TakeNotes(), ElementsAre("down", "two fingers"));
+    for (int step = 0; step < 20; ++step) {
+        Shared<Input>().FeedFingerMove(0, {195 - 5 * step, 300});
+        right.MoveBy({5, 0});
+    }
+    EXPECT_THAT(TakeNotes(), Contains("pinch"));
+    right.MoveBy({0, 100}, 10);
+    EXPECT_THAT(TakeNotes(), Not(Contains("two fingers")));
+}
+
+TEST_F(SceneFramework, OnlyTheFirstRequestToLeaveCounts) {
+    Scene().EnterGameScene(GameSceneId::Main);
+    Scene().EnterGameScene(GameSceneId::SelectPlace);
+    Play("wait 0.3");
+    GameMainController::SharedController()->mWillEnteredSceneId = GameSceneId::SelectPlace;
+    Scene().PlayEnd();
+    Play("until scene Main\nwait 3");
+    EXPECT_EQ(Logged("playEnd -> "), 1);
+    EXPECT_EQ(Logged("create new scene :SelectPlace"), 0);
+    EXPECT_FALSE(FindObject("Curtain"));
+    EXPECT_TRUE(Near(GameMainController::SharedController()->SceneContentRootTrans()->LocalScale(), Vec3(1)));
+}
+
+TEST_F(SceneFramework, ASceneWithoutAUsableTemplateLeadsToTheMap) {
+    for (const GameSceneId broken : {GameSceneId::Spa, GameSceneId::Non}) {
+        Scene().EnterGameScene(broken);
+        Play("until scene Map\ntap button Map_Role\nuntil scene Role");
+    }
+    EXPECT_EQ(Logged("has no usable template"), 2);
+}
+
+TEST_F(SceneFramework, TheCurtainWaitsForASceneThatIsStillDressingItsFigures) {
+    const auto controller = GameMainController::SharedController();
+    controller->SetCopyDressStartPrepared(false);
+    Scene().EnterGameScene(GameSceneId::SelectPlace);
+    Play("wait 5");
+    EXPECT_TRUE(FindObject("Curtain"));
+    controller->SetCopyDressStartPrepared(true);
+    Play("until scene SelectPlace");
+}
+
+TEST_F(SceneFramework, TheHalvesOfAMirroredBackdropCoverTheScreenAndMatch) {
+    GameMainController::SharedController()->SceneContentRootTrans()->SetLocalScale(Vec3(1));
+    for (const bool left : {true, false}) Scene().GenerateMirrorBackgroundUiTexture(Vec3(1), 0, left, "cover_page_bg");
+    const Image shot = driver->Shot();
+    for (const int x : {2, 150, 400}) {
+        const Color32 pixel = shot.At(x, 60);
+        EXPECT_FALSE(Near(pixel, Palette::Plum)) << x;
+        EXPECT_TRUE(Near(pixel, Color::From(shot.At(shot.width - 1 - x, 60)), .05f)) << x;
+    }
+}
+
+}  // namespace
+
+}  // namespace lark
