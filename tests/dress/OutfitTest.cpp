@@ -88,6 +88,24 @@ TEST_F(Outfit, SoDoAThousandChangesOfItemsWithSkinVariants) {
     SurviveAThousandChanges();
 }
 
+TEST_F(Outfit, EveryShippedItemIsReadyWithinSixFrames) {
+    StartUp();
+    for (const auto& [categoryName, category] : Manager().DressUICategoryDatas()) {
+        for (auto* item : category->Items()) {
+            dress->PrepareAddStyleItem(item->Name(), AsStyleItem(item));
+            int frames = 0;
+            // Polled where a scene's per-frame step would: before the routines resume.
+            Tracked scene;
+            bool ready = false;
+            world->On(Phase::Gestures).Subscribe(&scene, [&] { ready = dress->AllWillAddedStyleItemsIsReady(); });
+            for (; !ready && frames < 100; ++frames) Frames();
+            EXPECT_LE(frames, 6) << item->Name();
+            dress->UpdateStyleItems(false, false, true);
+            Change({}, {item->Name()});
+        }
+    }
+}
+
 TEST_F(Outfit, BasicItemsFillWhatAChangeLeavesBare) {
     StartUp(SmallPacks());
     struct Case {

@@ -7,6 +7,11 @@
 namespace lark {
 
 float ZimoAssetRefData::DownloadProgress() {
+    // A poll that comes before the routine's turn would otherwise lose a frame, and an item loads in several stages.
+    if (mWWW && mWWW->IsDone()) {
+        mDownload.Stop();
+        FinishDownload();
+    }
     if (mIsDownloaded) return 1;
     if (mWWW) return std::clamp(mWWW->Progress(), 0.f, .99f);
     mDownload = ZimoDressController::SharedController()->Start(Download());
@@ -18,8 +23,11 @@ Routine ZimoAssetRefData::Download() {
     const auto request = mVersion < 0 ? WebRequest::Get(mUrl) : WebRequest::GetCached(mUrl, mVersion);
     mWWW = request;
     co_await request->Done();
+    if (mWWW == request) FinishDownload();
+}
 
-    mWWW.reset();
+void ZimoAssetRefData::FinishDownload() {
+    const auto request = std::exchange(mWWW, nullptr);
     if (request->Error().empty()) {
         ObtainDatasFromWWW(*request);
     } else {

@@ -42,6 +42,8 @@ protected:
     virtual void CleanUnusedDatas() {}
 
 private:
+    void FinishDownload();
+
     const std::string mUrl;
     const int mVersion;
     std::shared_ptr<WebRequest> mWWW;

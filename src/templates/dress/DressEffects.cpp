@@ -16,7 +16,8 @@ MaterialRef Translucent(const std::string& texture) {
 void BuildSparkle(SceneObject& root) {
     auto& particles = root.Add<ParticleSystem>();
     particles.settings.rate = 0;
-    particles.SetMaterial(Translucent("dress_twinkle"));
+    // They sit on the cloth, which would hide half of each.
+    particles.SetMaterial(Material::Make("Larkspin/Twinkle", Load<Texture>("dress_twinkle")));
     root.Add<AudioSource>().SetClip(Load<AudioClip>("sfx_item_on"));
 
     // A quick flurry, so that it answers the tap and then lets her be seen.
@@ -25,12 +26,12 @@ void BuildSparkle(SceneObject& root) {
     sparkle.emitDurationMax = .9f;
     sparkle.emitIntervalMin = .04f;
     sparkle.emitIntervalMax = .09f;
-    sparkle.emitCountRatioMin = .0006f;
-    sparkle.emitCountRatioMax = .0014f;
+    sparkle.emitCountRatioMin = .001f;
+    sparkle.emitCountRatioMax = .002f;
     sparkle.particleLifetimeMin = .6f;
     sparkle.particleLifetimeMax = 1.1f;
-    sparkle.particleSizeMin = .025f;
-    sparkle.particleSizeMax = .06f;
+    sparkle.particleSizeMin = .02f;
+    sparkle.particleSizeMax = .05f;
     sparkle.particleSizeCurveOverLifetime = {{{0, 0, 0, 6}, {.25f, 1}, {1, 0}}};
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kAtlas = GameDressSceneManager::needMatchedUIAtlasResourceName;
 
-constexpr float kWardrobeWidth = 520;  // with the rack of categories
+constexpr float kWardrobeWidth = 516;  // with the rack of categories
 constexpr float kCategoryWidth = 96;
 const Vec2 kCellSize{138, 144};
 
@@ -27,7 +27,7 @@ void AddCategoryRack(SceneObject& wardrobe) {
 
 // The icons scroll away under its top and its base.
 void AddCupboard(SceneObject& wardrobe) {
-    SceneObject& cupboard = wardrobe.AddChild("Cupboard").SetLocalPosition({-372, -12, 0});
+    SceneObject& cupboard = wardrobe.AddChild("Cupboard").SetLocalPosition({-364, -12, 0});
     AddSliced(cupboard, kAtlas, "wardrobe_back", {304, 676}).Touchable();
     AddIconPanel(cupboard, {.size = {280, 660}, .cellSize = {132, 140}, .columns = 2, .margin = 10});
 

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "core/GameMainController.h"
+#include "dress/catalogue/ZimoDressAssetManager.h"
+#include "dress/controller/ZimoDressController.h"
+#include "dress/scene/GameDressSceneManager.h"
+#include "dress/widgets/GameDressColorController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/system/Preferences.h"
+#include "support/GameTest.h"
+
+namespace lark {
+namespace {
+
+class DressScene : public GameTest {
+protected:
+    void SetUp() override {
+        Start([] { Shared<Preferences>().SetInt("isFristOpenGame", 1); });
+        Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Dressup\nuntil scene Dress");
+    }
+
+    static GameMainController& Main() { return *GameMainController::SharedController(); }
+    static ZimoDressController& Dress() { return *ZimoDressController::SharedController(); }
+    static std::string OpenCategory() {
+        return Main().CurrSceneManager().As<GameDressSceneManager>()->CurrUICategoryData()->Name();
+    }
+    static bool SliderShows() {
+        return FindWithTag(GameDressColorController::kSliderTag)->GetInParents<ZimoUITransitionPlayer>()->IsShowed();
+    }
+    static bool IconIsSelected(const std::string& item) {
+        return FindObject("_" + item)->Get<GameUIDressIconSpriteButton>()->Selected();
+    }
+
+    void Tap(const std::string& object) { Play("tap object \"" + object + "\""); }
+    void Open(const std::string& category) {
+        driver->Wait(1.5f);
+        Tap("Category_" + category);
+        driver->Wait(2);
+    }
+
+    // Of the point at that height on her middle line, or that far before it.
+    static Vec2 ScreenPointAt(float height, float forward = 0) {
+        return Main().SceneMainCamera()->WorldToScreenPoint(
+            Main().SceneCharacterTrans()->TransformPoint({0, height, forward}));
+    }
+    static Vec2 SliderPointAt(float value) {
+        const Rect area = *FindWithTag(GameDressColorController::kSliderTag)->Get<TouchArea>()->ScreenRect();
+        return area.Center() + Vec2(0, (value - .5f) * 380);
+    }
+
+    // Between the slider and the wardrobe. The boutique itself has next to none there.
+    int GreenPixels() {
+        const Image shot = driver->Shot();
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 220; x < 640; ++x) {
+                const Color32 pixel = shot.At(x, y);
+                count += pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(DressScene, InEveryCategoryATapPutsAnItemOnWithinSixFramesAndAnotherTakesItOff) {
+    const auto categories = DressCategorySteps().UICategoriesOf(0);
+    ASSERT_EQ(categories.size(), 12u);
+    for (const auto* category : categories) {
+        Open(category->Name());
+        const DressIconItems items = category->Items();
+        // The icons are sorted by name, so this one needs no scrolling.
+        DressNames names;
+        for (const auto* item : items) names.push_back(item->Name());
+        std::ranges::sort(names);
+        const std::string name = names.at(3);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FindComponents<GameUIDressIconSpriteButton>().size(), std::max<size_t>(items.size(), 10));
+
+        int64_t clickFrame = 0, wornFrame = 0;
+        Tracked watcher;
+        FindObject("_" + name)->Get<TouchArea>()->onClick.Subscribe(&watcher, [&] { clickFrame = Time::Frame(); });
+        World::Current().On(Phase::Draw).Subscribe(&watcher, [&] {
+            if (!wornFrame && Dress().StyleItemIsDressed(name)) wornFrame = Time::Frame();
+        });
+        Tap("_" + name);
+        driver->Wait(1);
+        ASSERT_TRUE(Dress().StyleItemIsDressed(name));
+        EXPECT_LE(wornFrame - clickFrame, 6);
+        EXPECT_TRUE(IconIsSelected(name));
+        EXPECT_EQ(SliderShows(), GameData::SharedData().GetDressSupportChangeColor(category->Name()));
+
+        Tap("_" + name);
+        driver->Wait(.5f);
+        EXPECT_FALSE(Dress().StyleItemIsDressed(name));
+        EXPECT_FALSE(IconIsSelected(name));
+    }
+
+    Play("back\nuntil scene Map");
+    EXPECT_TRUE(ZimoDressAssetManager::SharedManager().LoadedUiAtlasBundleDatas().empty());
+    EXPECT_EQ(Main().SceneContentRootTrans()->LocalToWorld(), Mat4(1));
+}
+
+TEST_F(DressScene, ATopAndASkirtTakeTheDressesPlaceAndNextLeadsToTheMakeUp) {
+    for (const std::string category : {"tops", "skirt"}) {
+        Open(category);
+        Tap("_" + category + "_002");
+    }
+    Play("wait .5\ntap button Common_Next");
+    EXPECT_FALSE(Main().CurrSceneManager()->IsPlaying());
+    EXPECT_EQ(Main().mWillEnteredSceneId, GameSceneId::MakeUp);
+    EXPECT_TRUE(Dress().StyleItemIsDressed("tops_002") && Dress().StyleItemIsDressed("skirt_002"));
+    EXPECT_FALSE(Dress().RendererOfCategory("dress"));
+    EXPECT_EQ(GameData::SharedData().GetScenePopularValue(GameSceneId::Dress), 30);
+}
+
+TEST_F(DressScene, TheSliderDyesDressAndHairAndItsStartGivesTheirColourBack) {
+    constexpr float kGreen = .47f;
+    for (const char* category : {"dress", "hair"}) {
+        SCOPED_TRACE(category);
+        Open(category);
+        const int before = GreenPixels();
+        driver->Tap(SliderPointAt(kGreen));
+        EXPECT_GT(GreenPixels(), before + 4000);
+        driver->Drag(.3f, {SliderPointAt(kGreen), SliderPointAt(-.1f)});
+        EXPECT_LT(GreenPixels(), before + 500);
+    }
+
+    driver->Drag(.3f, {SliderPointAt(0), SliderPointAt(1.1f)});
+    const Color top = Dress().RendererOfCategory("hair")->SharedMaterial()->GetColor("_Graycolor");
+    EXPECT_LT(glm::distance(top.ToVec4(), Color::Hex(0x35203f).ToVec4()), .02f);
+}
+
+TEST_F(DressScene, ATapOnAGarmentOpensItsCategoryAndTouchesTurnZoomAndLiftHer) {
+    SceneObject& content = *Main().SceneContentRootTrans();
+    Open("pants");
+    driver->Tap(ScreenPointAt(.3f));
+    driver->Wait(2);
+    EXPECT_EQ(OpenCategory(), "dress");
+    EXPECT_TRUE(FindObject("Category_dress")->Get<GameUIDressCategoryFrameSpriteButton>()->Selected());
+    EXPECT_TRUE(SliderShows());
+
+    Play("drag .5 330 400 530 400");
+    EXPECT_NEAR(ZimoGlobalDefs::WrapAngle(Main().SceneCharacterTrans()->LocalEuler().y), -100, 12);
+
+    Play("pinch .5 430 300 100 200");
+    EXPECT_GT(content.LocalScale().x, 1.7f);
+    const float before = ScreenPointAt(.3f).y;
+    Play("drag .5 700 400 700 300");
+    EXPECT_NEAR(ScreenPointAt(.3f).y - before, 100, 20);
+
+    // However far she is dragged, the backdrop covers the screen.
+    const Handle<SceneObject> backdrop = Main().SceneBackgroundRootTrans();
+    const auto edge = [&](float side) {
+        return Main().SceneMainCamera()->WorldToViewportPoint(backdrop->TransformPoint({0, side, 0})).y;
+    };
+    Play("drag .3 700 740 700 20\ndrag .3 700 740 700 20");
+    EXPECT_LE(edge(-1), 0);
+    Play("drag .3 700 20 700 740\ndrag .3 700 20 700 740");
+    EXPECT_GE(edge(1), 1);
+
+    Play("tap 800 200\nwait 2.1");
+    EXPECT_EQ(content.LocalScale(), Vec3(1));
+    EXPECT_NEAR(ZimoGlobalDefs::WrapAngle(Main().SceneCharacterTrans()->LocalEuler().y), 0, .01f);
+}
+
+TEST_F(DressScene, AnImpatientChildNeverLocksTheWardrobeOrGetsASliderWithNothingToDye) {
+    driver->Wait(1.5f);
+    for (float pause = 0; pause < 1.2f; pause += .15f) {
+        Tap("Category_hair");
+        driver->Wait(pause);
+        Tap("Category_wings");
+        driver->Wait(2.5f);
+        EXPECT_EQ(SliderShows(), OpenCategory() == "hair") << pause;
+        Open("suit");
+        ASSERT_EQ(OpenCategory(), "suit") << pause;
+    }
+    Play("tap object \"Category_hair\"\nwait .7\ntap button Common_Back\nuntil scene Map");
+}
+
+}  // namespace
+}  // namespace lark
