@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/GameGlobalDefs.h"
 #include "core/GameMainController.h"
+#include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "engine/system/Preferences.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
@@ -130,6 +132,37 @@ TEST_F(SceneFramework, TheCurtainWaitsForASceneThatIsStillDressingItsFigures) {
     EXPECT_TRUE(FindObject("Curtain"));
     controller->SetCopyDressStartPrepared(true);
     Play("until scene SelectPlace");
+}
+
+TEST_F(SceneFramework, TheFirstPlaceTappedIsWhereSheDances) {
+    for (const char* name : {"scene_manager_dance", "scene_manager_dance_02"}) {
+        AddSceneManager<Witness>(
+            Shared<Catalog>(), name, [](SceneObject&) {}, [this](Witness& scene) { scene.notes = notes; });
+    }
+    for (const auto& [picture, dance] : {std::pair{1, "Dance_02"}, {2, "Dance"}}) {
+        Scene().EnterGameScene(GameSceneId::SelectPlace);
+        Play(fmt::format("until scene SelectPlace\ntap object \"Texture - Dance{}\"", picture));
+        driver->Tap({picture == 1 ? 930 : 440, 340});
+        Play(fmt::format("until scene {}", dance));
+    }
+}
+
+TEST_F(SceneFramework, ASingleClipInterruptsHerIdlingAndHandsHerBack) {
+    Scene().EnterGameScene(GameSceneId::Map);
+    Play("until scene Map");
+    const auto controller = GameMainController::SharedController();
+    const auto idle = controller->SceneCharacterTrans()->Get<ZimoRoleIdleAnimationPlayer>();
+    EXPECT_TRUE(idle->AnimationIsPlaying());
+
+    const IdleAnimRef clip = GameData::SharedData().mCharacterPain;
+    int ends = 0;
+    for (int request = 0; request < 2; ++request) {
+        controller->Start(GameGlobalDefs::PlayCharacterAnimationOnce(clip, 2, true, [&] { ++ends; }));
+    }
+    EXPECT_FALSE(idle->AnimationIsPlaying());
+    driver->Wait(GameGlobalDefs::CalcAnimationClipLength(clip, 2) + .1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(idle->AnimationIsPlaying());
 }
 
 TEST_F(SceneFramework, TheHalvesOfAMirroredBackdropCoverTheScreenAndMatch) {
