@@ -42,12 +42,14 @@ public:
         for (const WardrobeCategory& category : mWardrobe.categories) {
             const std::string pack = category.row.Text("pack");
             if (pack == "dressup") Write("items_" + category.Name(), 8, [&] { ShootGarments(category); });
+            if (pack == "dressup") Write("fitting_" + category.Name(), 4, [&] { ShootFittings(category); });
             if (pack == "makeup") Write("items_" + category.Name(), 5, [&] { ShootMakeUp(category); });
         }
         for (const char* pack : {"dressup", "makeup"})
             Write(std::string("icons_") + pack, 10, [&] { ShootIcons(pack); });
         Write("outfits_front", 8, [&] { ShootOutfits(0); });
         Write("outfits_back", 8, [&] { ShootOutfits(180); });
+        Write("dyes", 12, [&] { ShootDyes(); });
         Write("faces", 4, [&] { ShootFaces(); });
         Write("expressions", 4, [&] { ShootExpressions(); });
         Write("morphs", 6, [&] { ShootMorphs(); });
@@ -98,6 +100,37 @@ private:
             mStudio.Pose(Stretching());
             Add("", Turned(framing, -20), 250, 340);
         }
+    }
+
+    // Each item fills its picture, in a moment of the dance and with whatever a rival might wear beside it.
+    void ShootFittings(const WardrobeCategory& category) {
+        const int count = int(category.items.size());
+        for (int i = 0; i < std::max(count, 12) && count > 0; ++i) {
+            const WardrobeItem& item = category.items[i % count];
+            const Outfit rival = Outfit::Random(mWardrobe, i + int(category.Name().size()) * 40);
+            std::vector names{item.Name()};
+            names.insert(names.end(), mOptions.wear.begin(), mOptions.wear.end());
+            for (const WardrobeItem* worn : rival.items) names.push_back(worn->Name());
+            Outfit outfit = Outfit::Completed(mWardrobe, names);
+            outfit.skin = rival.skin;
+            mStudio.Dress(outfit);
+            mStudio.Pose("dance", 6 + 5.7f * i);
+            Framing framing = mStudio.Frame({&item}, i < count ? 0 : 55.f * (i - count) + 35, 0);
+            framing.height = framing.height * 1.1f + .05f;
+            Add(item.Name(), framing, 480, 480);
+        }
+    }
+
+    void ShootDyes() {
+        const WardrobeCategory& dresses = mWardrobe.CategoryOf(mWardrobe.Item("dress_001"));
+        mStudio.Pose(DollPose());
+        for (const WardrobeItem& dress : dresses.items)
+            for (unsigned dye : {0xff5f6fu, 0xffd84fu, 0x5fd88fu, 0x6f8fffu}) {
+                Outfit outfit = Outfit::Completed(mWardrobe, {dress.Name()});
+                outfit.dye = {Hue(dye), 1};
+                mStudio.Dress(outfit);
+                Add(dress.Name(), {{0, .28f, 0}, .52f}, 165, 220);
+            }
     }
 
     void ShootMakeUp(const WardrobeCategory& category) {
