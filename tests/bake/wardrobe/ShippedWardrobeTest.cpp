@@ -185,7 +185,9 @@ TEST_F(ShippedWardrobe, TheHeaviestOutfitsKeepToTheirTriangles) {
     size_t total = 0;
     for (const char* category : {"face", "body", "eyecolor", "eyelash", "hair"}) total += Heaviest(category);
     EXPECT_LE(total, 10'500u);
-    total += Heaviest("dress") + Heaviest("shoes");
+    EXPECT_LE(total - Heaviest("hair") + Heaviest("suit"), 15'000u);
+    total += std::max(Heaviest("dress"), Heaviest("tops") + std::max(Heaviest("skirt"), Heaviest("pants")));
+    total += Heaviest("shoes");
     EXPECT_LE(total, 15'000u);
     for (const char* category : {"accessories", "earrings", "stockings", "wings", "glove"}) total += Heaviest(category);
     total += std::max(Heaviest("vmask"), Heaviest("glasses")) + std::max(Heaviest("necklace"), Heaviest("fur"));

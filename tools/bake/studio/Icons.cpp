@@ -96,7 +96,11 @@ Image ShootItem(const WardrobeItem& item, const Row& settings, const Wardrobe& w
         return worn != &item && (view == "item" || (view == "head" && !onHead));
     });
     studio.Dress(outfit);
-    studio.Pose(DollPose());
+    // Legs apart tell trousers from a skirt, and arms down leave a top more room.
+    const Vec3 leg{settings.Number("icon_stance", 0), -1, 0};
+    DollPose pose{.leg = {{leg, leg}, {leg, leg}}};
+    if (view == "item") pose.arm[0] = pose.arm[1] = {{.42, -1, 0}, {.3, -1, .1}, {.3, -1, .1}};
+    studio.Pose(pose);
     Framing framing = studio.Frame(view == "head" ? outfit.items : std::vector{&item}, settings.Number("icon_turn", 0),
                                    settings.Number("icon_tilt", view == "item" ? 8 : 0));
     framing.height *= settings.Number("icon_margin", 1.1f);

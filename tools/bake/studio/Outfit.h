@@ -13,7 +13,7 @@ struct Outfit {
 
     std::vector<const WardrobeItem*> items;
     Vec3 skin = Hue(0xffddcf);
-    Vec4 dye{1, 1, 1, 0};  // of every garment, as the colour slider sets it
+    Vec4 dye{1, 1, 1, 0};                 // of every garment, as the colour slider sets it
     std::map<std::string, float> morphs;  // percentages, by the channel's name
 };
 

@@ -20,7 +20,7 @@ Shape Puff(Vec3 color, float end) {
 
 // Its rows are the arm's, so that it bends as the elbow does.
 Shape Fitted(Vec3 color, float from, float to, float widening = 0) {
-    std::vector<Vec2> profile{{from, kClothEase}};
+    std::vector<Vec2> profile{{from, 0}};
     const auto add = [&](float x) {
         profile.emplace_back(x, .0024f + widening * pow(smoothstep(.095f, to + .02f, x), 1.5f));
     };
@@ -39,26 +39,26 @@ struct SleeveCut {
 
 const SleeveCut kSleeves[] = {
     {"none", [](Vec3, Vec3) { return Shape(); }},
-    {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .068f) += Cuff(.068f, trim); }},
-    {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .156f) += Cuff(.156f, trim); }},
+    {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .039f, .068f) += Cuff(.068f, trim); }},
+    {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .039f, .156f) += Cuff(.156f, trim); }},
     {"puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .069f) += Cuff(.069f, trim); }},
     {"frilled_puff",
      [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Frill(OnArm, .065f, .077f, .002f, .006f, trim); }},
     {"long_puff",
      [](Vec3 cloth, Vec3 trim) {
-         return (Puff(cloth, .069f) += Fitted(trim, .066f, .152f)) +=
+         return (Puff(cloth, .069f) += Fitted(trim, .064f, .152f)) +=
                 Frill(OnArm, .15f, .163f, .0024f, .006f, cloth, 6);
      }},
     {"flutter",
      [](Vec3 cloth, Vec3 trim) {
-         return Frill(OnArm, .034f, .06f, .003f, .009f, cloth) += Frill(OnArm, .042f, .069f, .002f, .008f, trim);
+         return Frill(OnArm, .037f, .06f, .002f, .0075f, cloth) += Frill(OnArm, .045f, .069f, .002f, .0062f, trim);
      }},
     {"bell",
      [](Vec3 cloth, Vec3 trim) {
-         return Fitted(cloth, .04f, .146f, .012f) += Frill(OnArm, .144f, .156f, .011f, .006f, trim);
+         return Fitted(cloth, .039f, .146f, .012f) += Frill(OnArm, .144f, .156f, .011f, .006f, trim);
      }},
     {"furred",
-     [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .04f, .154f) += FluffyBand(OnArm, .153f, .003f, .005f, trim); }},
+     [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .039f, .154f) += FluffyBand(OnArm, .153f, .003f, .005f, trim); }},
 };
 
 Picture DrawnBodice(const Row& row) {
@@ -85,7 +85,7 @@ Piece Bodice(const Row& row) {
     return {Dyeable(row, "Doll/Lace", DrawnBodice(row)), [] {
                 const Shape skin =
                     SecondSkin({[](Vec3 p) { return p.y - kWaistbandBottom - .002f; },
-                                [](Vec3 p) { return .5134f - p.y; }, [](Vec3 p) { return .044f - abs(p.x); }},
+                                [](Vec3 p) { return .5134f - p.y; }, [](Vec3 p) { return .046f - abs(p.x); }},
                                [](Vec3) { return kClothEase; });
                 return MappedFrontAndBack(skin, kTextureHeight);
             }};

@@ -74,7 +74,11 @@ Shape MappedFrontAndBack(const Shape& shape, float thousandthsHigh) {
 }
 
 Shape MappedRoundLegs(const Shape& shape, float top, float bottom) {
-    const auto around = [](Vec3 p) { return std::atan2(abs(p.x) - kHip.x, p.z) / kTurn + .5f; };
+    const auto around = [](Vec3 p) {
+        // Between the hips the cloth lies flat, and angles would stretch it.
+        const float out = abs(p.x) - kHip.x, flat = p.z >= 0 ? out / .0155f : -kPi - out / .0155f;
+        return mix(std::atan2(out, p.z), flat, out < 0 ? smoothstep(.25f, .335f, p.y) : 0) / kTurn + .5f;
+    };
     return Mapped(shape, [=](Vec3 p, Vec3 centre) {
         return Vec2(around(p) + std::round(around(centre) - around(p)),
                     mix(.01f, .99f, (p.y - bottom) / (top - bottom)));
@@ -94,23 +98,22 @@ Shape Band(BodyPart on, float from, float to, float grow, Vec3 color, int column
 
 Shape Frill(BodyPart on, float from, float to, float grow, float flare, Vec3 color, int waves) {
     return Surface(waves * 4, 1, [&](float u, float v) {
-        const float wave = cos(kTurn * u * waves);
-        const Vec3 p = on(kTurn * u, mix(from, to, v * (.9f + .1f * wave)), grow + flare * v * (.75f + .25f * wave));
-        return ShapeVertex{p, {}, {color, 1 - v * .5f * Clamp01(-wave)}};
+        const float lobe = abs(sin(kPi * u * waves)), reach = 1 - (1 - lobe) * std::min(.003f / abs(to - from), .3f);
+        const Vec3 p = on(kTurn * u, mix(from, to, v * reach), grow + flare * v * (.7f + .3f * lobe));
+        return ShapeVertex{p, {}, {color, mix(1.f, .45f + .55f * lobe, v)}};
     });
 }
 
-Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int rows, int columns) {
-    const bool closed = distance(path.front(), path.back()) < radius / 10;
-    std::vector<float> radii(rows + 1, radius);
-    if (!closed) radii.front() = radii.back() = 0;
+Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int tufts, int columns) {
+    const int rows = 3 * tufts;
+    std::vector<float> radii;
+    for (int row = 0; row <= rows; ++row) radii.push_back(radius * (row % 3 ? 1.04f : .84f));
+    if (distance(path.front(), path.back()) > radius / 10) radii.front() = radii.back() = 0;
     Shape fluff = Tube(path, radii, color, columns, rows);
-    for (size_t i = 0; i < fluff.vertices.size(); ++i) {
-        const int row = int(i) / (columns + 1) % rows, column = int(i) % (columns + 1) % columns;
-        const float tuft = row % 2 * .6f + Scatter(row * 31 + column) * .4f;
-        ShapeVertex& vertex = fluff.vertices[i];
-        vertex.position += vertex.normal * radius * .42f * (tuft - .5f);
-        vertex.color.a = mix(.55f, 1.f, Clamp01(tuft * 1.6f));
+    for (ShapeVertex& vertex : fluff.vertices) {
+        // Fur scatters light, so it is lit more evenly than its shape would be.
+        vertex.normal = normalize(vertex.normal + Vec3(0, .35, 0));
+        if (std::lround(vertex.uv.y * rows) % 3 == 0) vertex.color.a = .6f;
     }
     return fluff;
 }
@@ -118,7 +121,7 @@ Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int rows, i
 Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color) {
     std::vector<Vec3> loop;
     for (int i = 0; i <= 12; ++i) loop.push_back(on(kTurn * (i + 6) / 12, along, grow));
-    return Fluff(loop, radius, color, 14, 5);
+    return Fluff(loop, radius, color, 6, 5);
 }
 
 Vec3 RoundTheNeck(float angle, float drop, float grow) {

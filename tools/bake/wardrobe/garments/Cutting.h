@@ -33,7 +33,7 @@ Shape Sleeve(BodyPart on, const std::vector<Vec2>& profile, Vec3 color, int colu
 Shape Band(BodyPart on, float from, float to, float grow, Vec3 color, int columns = 12);
 // A ruffle that is sewn on at `from` and waves at `to`.
 Shape Frill(BodyPart on, float from, float to, float grow, float flare, Vec3 color, int waves = 8);
-Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int rows, int columns = 7);
+Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int tufts, int columns = 8);
 Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color);
 
 // A loop that hangs round her neck, `drop` lower at the front, where the angle is 0.

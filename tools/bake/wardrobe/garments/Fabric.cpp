@@ -42,11 +42,13 @@ std::string Print(const Row& cloth, Vec2 size, const Gather& gather) {
     std::string svg;
     float y = size.y - cloth.Number("print_margin", 0) - full * 1.5f;
     for (int row = 0; y > full; ++row) {
-        const float narrowing = gather(y / size.y), radius = full * pow(narrowing, .75f);
+        const float narrowing = gather(y / size.y), radius = full * pow(narrowing, .6f);
+        if (narrowing < .36f) break;
         for (int column = 0; column <= across; ++column) {
             const Vec2 at{(column + row % 2 * .5f) * size.x / across, y};
             const float roll = 44 * Scatter(row * 17 + column % across) - 22;
-            svg += Motif(motifs[row % motifs.size()], cloth, at, {radius / narrowing, radius}, roll);
+            svg += Motif(motifs[row % motifs.size()], cloth, at,
+                         {radius / narrowing * .92f, radius * (1.25f - .25f * narrowing)}, roll);
         }
         y -= pitch * .72f * pow(narrowing, .5f);
     }
@@ -98,7 +100,7 @@ std::string Fabric(const Row& cloth, Vec2 size, const Gather& gather) {
 Finish Dyeable(const Row& row, const std::string& shader, std::optional<Picture> picture) {
     Finish finish{shader};
     if (picture) finish.textures = {{"_MainTex", *picture}};
-    if (!row.Flag("dye_all")) finish.colors["_DyeKey"] = {row.Tone("color"), 1};
+    finish.colors["_DyeKey"] = {row.Tone("dye_key", row.Tone("color")), row.Flag("dye_all") ? 0 : 1};
     return finish;
 }
 

@@ -14,7 +14,7 @@ Vec2 Round(float u) { return {sin(kTurn * u), cos(kTurn * u)}; }
 
 Shape Lobed(int lobes, float depth, float dent, Vec3 color, int rows = 2) {
     const auto rim = [=](float u) { return Round(u) * (1 - dent * (1 - abs(sin(kPi * u * lobes)))); };
-    return Cushion(rim, depth, color, lobes * 3, rows);
+    return Cushion(rim, depth, color, lobes * 4, rows);
 }
 
 // Cut in flat facets, lighter and darker by turns, in a gold setting.
@@ -34,18 +34,24 @@ Shape Gem(Vec3 color) {
     return gem.Moved(Stretch({.86, 1.08, 1}));
 }
 
+// Three cups of petals, one in another, each darker towards its middle.
 Shape Rose(Vec3 color) {
     Shape rose;
     for (int whorl = 0; whorl < 3; ++whorl) {
-        Shape petals = Lobed(5 - whorl / 2, .12f, .3f, kWhite);
-        for (ShapeVertex& vertex : petals.vertices) {
-            const float out = length(Vec2(vertex.position));
-            vertex.color = {mix(color * color * .8f, mix(color, kWhite, .2f), out), 1};
-            vertex.position.z += .25f * out;
-        }
-        rose += petals.Moved(Place(kForward * (.2f * whorl), kForward, 1 - .31f * whorl, 36.f * whorl));
+        const int petals = 5 - whorl;
+        const Shape cup = Surface(petals * 4, 1, [&](float u, float v) {
+            const float lobe = abs(sin(kPi * u * petals));
+            const Vec3 tone = mix(color * color * color, mix(color, kWhite, .15f + .25f * lobe), v);
+            return ShapeVertex{{Round(u) * v * (.8f + .2f * lobe), .1f * (1 - v)}, {}, {tone, 1}};
+        });
+        rose += cup.Moved(Place(kForward * (.14f * whorl), kForward, 1 - .3f * whorl, 36.f * whorl));
     }
     return rose;
+}
+
+Shape Eye(Vec3 color) {
+    return Ball(color, 12, 4).Moved(Stretch({.9, 1.1, .5})) +=
+           Ball(kWhite, 6, 2).Moved(Place({.2, .35, .45}, kForward, .3f));
 }
 
 Shape Leaf(Vec3 color) {
@@ -87,8 +93,8 @@ Shape Feathers(Vec3 color) {
 // `point` makes the tip sharp.
 Shape Ear(Vec3 color, Vec2 size, float point) {
     const auto rim = [=](float u) { return Round(u) * Vec2(1 - point * (.5f + .5f * Round(u).y), 1) * size; };
-    Shape ear = Cushion(rim, .2f, color, 14, 4);
-    ear += Cushion(rim, .14f, Hue(0xffa8c4), 14, 2).Moved(Place(kForward * .16f, kForward, .64f));
+    Shape ear = Cushion(rim, .26f, color, 20, 4);
+    ear += Cushion(rim, .14f, Hue(0xffb4cc), 20, 2).Moved(Place(kForward * .22f, kForward, .64f));
     return ear.Moved(Shift(kUp * size.y * .6f));
 }
 
@@ -110,11 +116,11 @@ Shape Crown(Vec3 color) {
         const Vec2 p = Round(u) * (.8f + .22f * height * height);
         return ShapeVertex{{p.x, height, p.y}, {}, {color, 1}};
     });
-    crown += Lathe({{.8, -.25}, {.93, -.05}, {.93, .12}, {.8, .22}}, kWhite, 14).Moved(kUpright);
+    crown += Lathe({{.78, -.5}, {.93, -.12}, {.93, .12}, {.8, .22}}, kWhite, 14).Moved(kUpright);
     crown += Lathe({{.76, .2}, {.62, .62}, {0, .85}}, Hue(0xf0508c), 10).Moved(kUpright);
     for (int i = 0; i < kPoints; ++i) {
         const Vec2 p = Round(float(i) / kPoints) * 1.13f;
-        crown += Ball(kWhite, 6, 3).Moved(Place({p.x, 1.26, p.y}, kForward, .15f));
+        crown += Ball(kWhite, 10, 4).Moved(Place({p.x, 1.26, p.y}, kForward, .15f));
     }
     return crown += Gem(Hue(0xff5f9e)).Moved(Place({0, .55, .9}, kForward, .27f));
 }
@@ -136,15 +142,16 @@ const Kind kKinds[] = {
     {"blossom", [](Vec3 color, float detail) { return Blossom(color, kGold, detail + .3f); }},
     {"daisy",
      [](Vec3 color, float) {
-         return Lobed(6, .2f, .62f, color) += Cushion(Round, .9f, kGold, 6, 2).Moved(Stretch(Vec3(.34f)));
+         return Lobed(6, .2f, .42f, color) += Cushion(Round, .9f, kGold, 6, 2).Moved(Stretch(Vec3(.34f)));
      }},
     {"bead", [](Vec3 color, float) { return Ball(color, 12, 4); }},
     {"pearl", [](Vec3 color, float) { return Ball(color, 7, 4); }},
-    {"pompom", [](Vec3 color, float) { return Lobed(7, .9f, .22f, color, 4); }},
+    {"pompom", [](Vec3 color, float) { return Lobed(7, .9f, .14f, color, 5); }},
     {"star", Plain<PuffyStar>},
     {"heart", Plain<PuffyHeart>},
     {"gem", Plain<Gem>},
     {"rose", Plain<Rose>},
+    {"eye", Plain<Eye>},
     {"leaf", Plain<Leaf>},
     {"butterfly", Plain<Butterfly>},
     {"seashell", Plain<Seashell>},
@@ -174,13 +181,13 @@ const Kind& KindOf(const Row& row, const std::string& name) {
     return Chosen(kKinds, Varied(row, {"ornament:" + name}), "ornament");
 }
 
-Shape OnScalp(const Row& row, const std::string& key) {
+Shape OnHead(const Row& row, const std::string& key, HeadSurface on) {
     Shape all;
     for (const auto& words : row.Groups(key)) {
         if (words.size() != 7) row.Fail("has an ornament that is not \"kind colour around up lift size roll\"");
         const auto number = [&](int i) { return row.ToNumber(words[i]); };
         const Kind& kind = KindOf(row, words[0]);
-        const Vec3 at = Scalp(number(2), number(3), number(4)), out = normalize(at - kScalpCentre);
+        const Vec3 at = on(number(2), number(3), number(4)), out = normalize(at - kScalpCentre);
         const Vec3 facing =
             kind.stands ? kForward + kRight * out.x * .3f : out * Vec3(1, .6, 1) + kForward * (out.z > -.2f ? .45f : 0);
         all += Ornament(row, words[0], row.ToTone(words[1]), number(5)).Moved(Place(at, facing, number(5), number(6)));
@@ -190,17 +197,21 @@ Shape OnScalp(const Row& row, const std::string& key) {
 
 }  // namespace
 
-Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float faceUnits) {
-    return KindOf(row, kind).make(color, std::clamp(faceUnits / 60, 1.f, 1.7f));
+Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size) {
+    return KindOf(row, kind).make(color, std::clamp(size / 60, .7f, 1.7f));
 }
 
 Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing) {
     const std::vector<std::string> words = row.Words(key);
     if (words.empty()) return {};
     if (words.size() != 3) row.Fail("has a " + key + " that is not \"kind colour size\"");
-    return Ornament(row, words[0], row.ToTone(words[1])).Moved(Place(at, facing, row.ToNumber(words[2]) / 1000));
+    const float size = row.ToNumber(words[2]);
+    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 60.f))
+        .Moved(Place(at, facing, size / 1000));
 }
 
-Shape ScalpOrnaments(const Row& row) { return OnScalp(row, "ornaments") += OnScalp(row, "pairs").OnBothSides(); }
+Shape HeadOrnaments(const Row& row, HeadSurface on) {
+    return OnHead(row, "ornaments", on) += OnHead(row, "pairs", on).OnBothSides();
+}
 
 }  // namespace lark::bake

@@ -7,13 +7,16 @@
 
 namespace lark::bake {
 
-// One for the head is seen in close-up, and is finer the larger it will be there.
-Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float faceUnits = 0);
+// It is finer the larger it will be seen: `size` is in pixels of its closest view.
+Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size = 60);
 
 // The row's "kind colour size" under `key`, with the size in thousandths; nothing if it has none.
 Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing = kForward);
 
+// Scalp, or a hood over it.
+using HeadSurface = Vec3 (*)(float around, float up, float lift);
+
 // The row's "ornaments" and, on both sides, its "pairs": each "kind colour around up lift size roll", in face units.
-Shape ScalpOrnaments(const Row& row);
+Shape HeadOrnaments(const Row& row, HeadSurface on);
 
 }  // namespace lark::bake

@@ -9,7 +9,7 @@
 namespace lark::bake {
 namespace {
 
-constexpr int kColumns = 72;
+constexpr int kColumns = 60;
 constexpr int kPanels = 6;  // how often the texture goes round
 constexpr float kPanelWidth = 120, kTierGap = 8, kTexelsPerThousandth = 1.6f;
 
@@ -31,10 +31,10 @@ const Bell kBells[] = {
     {"flared", {{29, 413}, {56, 374}, {78, 327}, {96, 277}, {112, 225}}, 6},
     {"puffed", {{29, 413}, {70, 382}, {99, 336}, {116, 281}, {123, 222}}, 7},
     {"bubble", {{29, 413}, {73, 384}, {104, 337}, {111, 279}, {86, 228}}, 9},
-    {"tutu", {{29, 413}, {58, 388}, {80, 357}, {93, 320}, {98, 280}}, 5},
+    {"tutu", {{29, 413}, {61, 386}, {85, 351}, {98, 309}, {103, 262}}, 7},
     {"tea", {{29, 413}, {69, 359}, {97, 290}, {118, 216}, {134, 140}}, 7},
     {"gown", {{29, 413}, {63, 329}, {87, 233}, {111, 134}, {142, 34}}, 8},
-    {"ball", {{29, 413}, {98, 349}, {138, 253}, {161, 146}, {172, 34}}, 9},
+    {"ball", {{29, 413}, {98, 349}, {138, 253}, {161, 146}, {172, 34}}, 10},
     {"mermaid", {{29, 413}, {48, 352}, {53, 288}, {56, 223}, {64, 158}, {88, 95}, {128, 36}}, 11},
 };
 
@@ -74,6 +74,7 @@ std::vector<Tier> TiersOf(const Row& row) {
     for (const auto& changes : row.Groups("tiers")) {
         const Row cloth = Varied(row, changes);
         const float to = cloth.Number("to", 1), parting = cloth.Number("parting", 0);
+        if (cloth.Flag("lining")) from = 0;
         tiers.push_back({cloth, from, to, parting, top, (to - from) * length});
         top += tiers.back().length + kTierGap;
         from = std::max(to * (1 - parting) - (Chosen(kHems, cloth, "hem").depth + 22) / length, 0.f);
@@ -105,7 +106,8 @@ std::string Garland(const Tier& tier, const Hem& hem, float widening) {
     const float size = tier.cloth.Number("garland_size", 8);
     const bool onCusps = hem.lobes == 1 && hem.depth > 0;
     const int count = onCusps ? 1 : hem.lobes == 3 ? 3 : 2;
-    const float y = tier.length - size - (onCusps ? hem.depth + 2 : std::min(hem.depth, 14.f) + 10);
+    const float y = tier.length - size -
+                    (onCusps ? hem.depth + 2 : tier.cloth.Number("garland_rise", std::min(hem.depth, 14.f) + 10));
     std::string svg;
     for (int i = 0; i <= count; ++i)
         svg += Motif(tier.cloth.Text("garland"), tier.cloth, {(i + (onCusps ? 0 : .5f)) * kPanelWidth / count, y},
@@ -144,16 +146,17 @@ std::string DrawnTier(const Tier& tier, const Bell& bell) {
 }
 
 // -1 in a fold's valley and 1 on its ridge.
-float Fold(float angle, bool pleated) { return pleated ? cos(angle * 18) : cos(angle * 12 + .9f * sin(3 * angle)); }
+float Fold(float angle, bool pleated) { return pleated ? cos(angle * 15) : cos(angle * 12 + .9f * sin(3 * angle)); }
 
-Vec3 OnBell(const Bell& bell, float angle, float t, float standOff) {
+// A fold goes mostly sideways: one that rose and fell would shear the print.
+Vec3 OnBell(const Bell& bell, float angle, float t, float standOff, float fold = 0) {
     const Vec2 along = normalize(bell.At(t + .02f) - bell.At(t - .02f));
-    const Vec2 p = (bell.At(t) + Vec2(-along.y, along.x) * standOff) / 1000.f;
+    const Vec2 p = (bell.At(t) + Vec2(-along.y, along.x) * standOff + Vec2(1, along.x * .25f) * fold) / 1000.f;
     return {p.x * sin(angle), p.y, p.x * cos(angle) * mix(.86f, .94f, t)};
 }
 
 Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
-    const int rows = std::max(2, int(std::lround((tier.to - tier.from) * bell.rows * (tier.parting > 0 ? .8f : 1))));
+    const int rows = std::max(2, int(std::lround((tier.to - tier.from) * bell.rows * (tier.parting > 0 ? .85f : 1))));
     const bool pleated = tier.cloth.Flag("pleated"), outermost = tier.top == kTierGap;
     const float flare = tier.cloth.Number("flare", tier.to < 1 ? 11 : 0);
     return Surface(kColumns, rows, [&](float u, float v) {
@@ -161,11 +164,12 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
         v = tier.from == 0 ? pow(v, 1.25f) : v;
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
-        const float fold = Fold(angle, pleated),
-                    lift = tier.parting > 0 ? 1.5f * v + flare * smoothstep(0.f, .45f, t) : flare * v * (.3f + .7f * v);
-        const Vec3 p = OnBell(bell, angle, t, lift + fullness * fold * (pleated ? .55f : 1));
+        const float fold = Fold(angle, pleated);
+        const float lift = tier.parting > 0 ? 1.5f * v + flare * smoothstep(0.f, .45f, t)
+                                            : flare * smoothstep(-.1f, 1.05f, v) * std::min(v * 9, 1.f);
+        const Vec3 p = OnBell(bell, angle, t, lift, fullness * fold * (pleated ? .75f : .9f));
         const float light = (1 - .06f * fullness * Clamp01(-fold)) *
-                            (outermost ? 1 : mix(.25f, 1.f, smoothstep(0.f, 55.f, v * tier.length)));
+                            (outermost ? 1 : mix(.1f, 1.f, smoothstep(0.f, 70.f, v * tier.length)));
         const float aboveHem = (tier.to * kept - t) / (tier.to - tier.from);
         const Vec2 uv{u * kPanels, 1 - (tier.top + tier.length * (1 - aboveHem)) / textureHeight};
         return ShapeVertex{p, uv, {1, 1, 1, light}, SkirtWeights(p)};
@@ -201,7 +205,8 @@ Shape SkirtTrimmings(const Row& row) {
         const Vec3 at = OnBell(Chosen(kBells, row, "bell"), angle, t, row.ToNumber(place[2]));
         const Shape posy = OrnamentAt(row, "posy", at, {at.x, .04f, at.z * 1.5f});
         for (float side : kSides)
-            trimmings += posy.Mirrored(side).Weighted([&](Vec3) { return SkirtWeights(Sided(at, side)); });
+            if (side > 0 || angle > 0)
+                trimmings += posy.Mirrored(side).Weighted([&](Vec3) { return SkirtWeights(Sided(at, side)); });
     }
     return trimmings;
 }

@@ -19,19 +19,23 @@ struct TrouserLeg {
 };
 
 const TrouserLeg kTrouserLegs[] = {
-    {"shorts", .252f, {8, 6, 4}},          {"bloomers", .2025f, {2.5, 11, 12, 8, 4}},
-    {"capri", .125f, {2.4, 2.4, 3, 3}},    {"leggings", .056f, {2, 2, 2.4}},
-    {"flares", .04f, {16, 7, 3, 3, 3, 3}}, {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
+    {"shorts", .252f, {8, 6, 4}},           {"bloomers", .2025f, {2.5, 11, 12, 8, 4}},
+    {"capri", .125f, {2.4, 3.4, 4, 4}},     {"leggings", .056f, {2, 2, 2.4}},
+    {"flares", .04f, {22, 11, 4, 3, 3, 3}}, {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
 };
 
 // The leg's trim: a "band", a "frill" or "fur".
-Shape LegCuff(const Row& row, float y, float grow, float way) {
+Shape LegCuff(const Row& row, float y, float grow) {
     const std::string kind = row.Text("cuffs", "band");
     const Vec3 trim = row.Tone("trim");
     if (kind == "fur") return FluffyBand(OnLeg, y, grow + .001f, .0055f, trim);
-    Shape cuff = Band(OnLeg, y - .003f, y + .005f, grow + .0005f, trim);
-    if (kind == "frill") cuff += Frill(OnLeg, y, y + way * .014f, grow + .001f, .007f, trim);
-    return cuff;
+    if (kind == "frill") return Frill(OnLeg, y + .004f, y - .013f, grow + .0012f, .008f, trim);
+    return Band(OnLeg, y - .003f, y + .005f, grow + .0005f, trim);
+}
+
+Shape Peplum(Vec3 color, Vec3 trim) {
+    Shape peplum = Frill(OnTorso, .41f, .366f, .0035f, .027f, color, 16);
+    return (peplum += Frill(OnTorso, .385f, .338f, .007f, .028f, trim, 16)).Weighted(SkirtWeights);
 }
 
 Piece LegCloth(const Row& row, float top, float bottom, const Field& ease) {
@@ -70,10 +74,9 @@ Design MakeTrousers(const Row& row) {
     };
     const auto trimmings = [row, &leg] {
         const float grow = leg.ease[0] / 1000;
-        Shape shape = OnBothLegs(LegCuff(row, leg.hem, grow, -1) +=
+        Shape shape = OnBothLegs(LegCuff(row, leg.hem, grow) +=
                                  OrnamentAt(row, "charm", OnLeg(.9f, leg.hem + .008f, grow + .004f), {.7, 0, 1}));
-        if (row.Has("peplum"))
-            shape += Frill(OnTorso, .41f, .372f, .0035f, .018f, row.Tone("peplum"), 14).Weighted(BodyWeights);
+        if (row.Has("peplum")) shape += Peplum(row.Tone("peplum"), row.Tone("trim"));
         return shape += SkirtTrimmings(row);
     };
     return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease), {Dyeable(row, "Doll/Cloth"), trimmings}}};
@@ -85,7 +88,7 @@ Design MakeStockings(const Row& row) {
     // Tights end under the leotard's hem, and need no cuff.
     if (top < kLeotardHem)
         design.pieces.push_back({Dyeable(row, "Doll/Cloth"), [=] {
-                                     return OnBothLegs(LegCuff(row, top, kHosieryEase, -1) += OrnamentAt(
+                                     return OnBothLegs(LegCuff(row, top, kHosieryEase) += OrnamentAt(
                                                            row, "charm", OnLeg(.35f, top - .001f, .004f), {.35, 0, 1}));
                                  }});
     return design;

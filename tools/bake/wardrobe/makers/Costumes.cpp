@@ -9,13 +9,14 @@
 namespace lark::bake {
 namespace {
 
-constexpr float kTextureHeight = 240;
+constexpr float kTextureHeight = 480;
+const Vec3 kHoodCentre{0, 122, -18}, kHoodSize{384, 448, 396};  // in face units
 constexpr float kCuffX = .157f, kAnkleY = .04f;
 
 // Roomy round the tummy and the legs, and snug at the neck and the cuffs.
 float Plumpness(Vec3 p) {
-    if (abs(p.x) > .041f) return .003f + .003f * Arch((abs(p.x) - .03f) / .135f);
-    return Spline<float>({4, 11, 10, 9, 9, 9, 11, 13, 7, 2.5}, (p.y - kAnkleY) / (.5f - kAnkleY)) / 1000;
+    if (abs(p.x) > .041f) return .0035f + .0045f * Arch((abs(p.x) - .03f) / .135f);
+    return Spline<float>({4, 14, 13, 12, 13, 14, 17, 17, 9, 3.5}, (p.y - kAnkleY) / (.5f - kAnkleY)) / 1000;
 }
 
 Shape Overall() {
@@ -28,25 +29,29 @@ Shape Overall() {
 
 // In face units, from the opening round her face (0) to the back of her head (1).
 Vec3 OnHood(float around, float back) {
-    const float opening = radians(Spline<float>({39, 47, 56, 59, 62}, std::acos(cos(around)) / kPi)),
+    const float opening = radians(Spline<float>({25, 37, 53, 60, 64}, std::acos(cos(around)) / kPi)),
                 polar = mix(opening, kPi, back);
-    return Vec3(0, 88, -18) +
-           Vec3(sin(polar) * sin(around), sin(polar) * cos(around), cos(polar)) * Vec3(372, 412, 392);
+    return kHoodCentre + Vec3(sin(polar) * sin(around), sin(polar) * cos(around), cos(polar)) * kHoodSize;
+}
+
+Vec3 AboveHood(float around, float up, float lift) {
+    const float a = radians(around), u = radians(up);
+    return kHoodCentre + Vec3(sin(a) * cos(u), sin(u), cos(a) * cos(u)) * (kHoodSize + lift);
 }
 
 Shape Hood(const Row& row) {
     const Vec3 color = row.Tone("color");
-    Shape hood = Surface(24, 9, [&](float u, float v) { return ShapeVertex{OnHood(kTurn * u, v), {}, {color, 1}}; });
+    Shape hood = Surface(32, 12, [&](float u, float v) { return ShapeVertex{OnHood(kTurn * u, v), {}, {color, 1}}; });
     std::vector<Vec3> opening;
     for (int i = 0; i <= 24; ++i) opening.push_back(OnHood(kTurn * (i + 12) / 24, 0));
-    hood += Fluff(opening, 36, row.Tone("trim"), 44, 6);
-    return (hood += ScalpOrnaments(row)).Moved(kFaceToDoll);
+    hood += Fluff(opening, 36, row.Tone("trim"), 20, 7);
+    return (hood += HeadOrnaments(row, AboveHood)).Moved(kFaceToDoll);
 }
 
 Shape Paws(const Row& row) {
     const Vec3 trim = row.Tone("trim");
-    Shape paw = Ball(row.Tone("paws", trim), 12, 6)
-                    .Moved(Place({kHip.x, .0175, .014}, kForward) * Stretch({.019, .0185, .033}));
+    Shape paw = Ball(row.Tone("paws", trim), 14, 8)
+                    .Moved(Place({kHip.x, .0185, .014}, kForward) * Stretch({.0205, .0195, .034}));
     paw += Sleeve(OnLeg, {{.022f, .004f}, {kAnkleY + .004f, .0045f}}, row.Tone("paws", trim));
     paw += FluffyBand(OnLeg, kAnkleY + .002f, .004f, .0055f, trim);
     for (float toe : {-1.f, 0.f, 1.f})
@@ -73,7 +78,7 @@ Shape Tail(const Row& row) {
         for (Vec3& key : keys) key = root + key / 1000.f;
         return keys;
     };
-    if (kind == "puff") return Ornament(row, "pompom", trim).Moved(Place(root - kForward * .022f, -kForward, .02f));
+    if (kind == "puff") return Ornament(row, "pompom", trim).Moved(Place(root - kForward * .028f, -kForward, .022f));
     if (kind == "curled") {
         const auto curl =
             path({{0, 0, 0}, {20, -22, -35}, {62, -28, -48}, {92, 2, -48}, {88, 42, -45}, {104, 66, -45}});
@@ -106,18 +111,20 @@ Shape Tail(const Row& row) {
 Design MakeCostume(const Row& row) {
     const HairPart fringe = FindHairFront(row.Text("fringe"));
     if (!fringe) row.Fail("names an unknown fringe");
-    Picture markings = Drawn(400, 480, "0 0 200 240",
-                             Fabric(row, {200, kTextureHeight}) + "<g transform='translate(50)'>" +
-                                 Fragment("fronts/" + row.Text("front"), row) + "</g>");
+    Picture markings =
+        Drawn(400, 960, "0 0 200 480",
+              Fabric(row, {200, kTextureHeight}) + "<g transform='translate(50)'>" +
+                  Fragment("fronts/" + row.Text("front"), row) + Motif(row.Text("knees"), row, {-21, 335}, {12, 12}) +
+                  Motif(row.Text("knees"), row, {21, 335}, {12, 12}) + "</g>");
     markings.mipmaps = true;
     const auto trimmings = [row] {
         Shape shape = Hood(row) += Paws(row);
         shape += Tail(row).BoundTo(Bone::Tail);
-        return shape += OrnamentAt(row, "brooch", OnTorso(0, .494f, .01f)).BoundTo(Bone::Chest);
+        return shape += OrnamentAt(row, "brooch", OnTorso(0, .493f, .011f)).BoundTo(Bone::Chest);
     };
     const auto hair = [fringe] {
         const auto framed = [](Vec3 p) {
-            return std::min(p.y + 120, 1 - length((p - Vec3(0, 88, -18)) / Vec3(362, 402, 420)));
+            return std::min(p.y + 120, 1 - length((p - kHoodCentre) / (kHoodSize - 12.f)));
         };
         return Cut(fringe() += UnderCap(), framed).Moved(kFaceToDoll).BoundTo(Bone::Head);
     };

@@ -35,13 +35,13 @@ Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
     return half.OnBothSides();
 }
 
-Shape Collar(const Row& row) { return Fluff(NeckLoop(.022f, .0095f), .0098f, row.Tone("color"), 30); }
+Shape Collar(const Row& row) { return Fluff(NeckLoop(.022f, .0095f), .0098f, row.Tone("color"), 12); }
 
 Shape Boa(const Row& row) {
     std::vector<Vec3> path{{.027, .425, .043}, {.022, .452, .037}, {.024, .48, .03},
                            {.026, .504, .012}, {.02, .511, -.016}, {0, .51, -.025}};
     for (int i = 4; i >= 0; --i) path.push_back(Sided(path[i], -1));
-    Shape boa = Fluff(path, .0095f, Vec3(1), 46);
+    Shape boa = Fluff(path, .0095f, Vec3(1), 18);
     std::vector<Vec3> tones;
     for (const std::string& tone : row.Words("color")) tones.push_back(row.ToTone(tone));
     tones.resize(std::max<size_t>(tones.size(), 2), tones.at(0));
@@ -57,12 +57,12 @@ Shape Bolero(const Row& row) {
                                [](Vec3 p) { return .044f - abs(p.x); }, opening},
                               [](Vec3) { return .005f; })
                        .Tinted(color);
-    Shape sleeve = Sleeve(OnArm, {{.027, .002}, {.035, .0105}, {.046, .0135}, {.06, .0135}, {.074, .01}}, color);
+    Shape sleeve = Sleeve(OnArm, {{.027, .002}, {.035, .0105}, {.052, .014}, {.074, .011}}, color, 10);
     bolero += OnBothArms(sleeve += FluffyBand(OnArm, .075f, .008f, .0052f, trim));
     std::vector<Vec3> edge{OnTorso(kPi, .45f, .005f),   OnTorso(2.3f, .45f, .005f),  OnTorso(1.55f, .45f, .005f),
                            OnTorso(.85f, .452f, .005f), OnTorso(.36f, .474f, .006f), OnTorso(.36f, .497f, .006f),
                            OnTorso(1.4f, .509f, .006f), OnTorso(kPi, .51f, .006f)};
-    return bolero += Fluff(edge, .0056f, trim, 26, 5).OnBothSides().Weighted(UpperBodyWeights);
+    return bolero += Fluff(edge, .0056f, trim, 8, 4).OnBothSides().Weighted(UpperBodyWeights);
 }
 
 // It hangs behind her arms, and ends above the widest skirt.
@@ -70,13 +70,13 @@ Shape Cape(const Row& row) {
     const auto at = [](float u, float v) {
         const float across = 2 * u - 1, fold = cos(across * 5 * kPi) * v;
         return Vec3(across * mix(.024f, .092f, pow(v, .7f)), mix(.508f, .402f, v) + .006f * across * across * v,
-                    -.021f - .034f * pow(v, .7f) + (.008f + .006f * v) * across * across + .0035f * fold);
+                    -.021f - .042f * pow(v, .7f) + (.008f + .006f * v) * across * across + .0035f * fold);
     };
     Shape cape = Surface(20, 4, [&](float u, float v) { return ShapeVertex{at(u, v), {}, {row.Tone("color"), 1}}; });
     std::vector<Vec3> hem;
     for (int i = 0; i <= 10; ++i) hem.push_back(at(i / 10.f, 1));
-    cape += Fluff(hem, .0065f, row.Tone("trim"), 26, 5);
-    return cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 24, 6);
+    cape += Fluff(hem, .0065f, row.Tone("trim"), 12, 6);
+    return cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
 }
 
 struct Wrap {
@@ -90,10 +90,10 @@ const Wrap kWraps[] = {{"collar", Collar}, {"boa", Boa}, {"bolero", Bolero, true
 Shape GloveTrimmings(const Row& row, float top) {
     const Vec3 trim = row.Tone("trim");
     const std::string cuffs = row.Text("cuffs");
-    Shape shape = cuffs == "fur" ? FluffyBand(OnArm, top, .003f, .0052f, trim)
-                                 : Band(OnArm, top - .002f, top + .003f, .001f, trim);
-    if (cuffs == "frill") shape += Frill(OnArm, top + .001f, top - .011f, .0015f, .008f, trim, 7);
-    return OnBothArms(shape += OrnamentAt(row, "charm", OnArm(.75f, .169f, .003f), {0, 1, 1}));
+    Shape shape = cuffs == "fur"     ? FluffyBand(OnArm, top, .003f, .0052f, trim)
+                  : cuffs == "frill" ? Frill(OnArm, top + .002f, top - .011f, .001f, .008f, trim, 7)
+                                     : Band(OnArm, top - .002f, top + .003f, .001f, trim);
+    return OnBothArms(shape += OrnamentAt(row, "charm", OnArm(1.2f, .172f, .0022f), {0, 1, .4}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace lark::bake {
 namespace {
 
-constexpr float kOnHair = 52;  // the lift that rests on every hairstyle
+constexpr float kOnHair = 63;  // the lift that rests on every hairstyle
 
 Piece OnHead(Finish finish, std::function<Shape()> shape) {
     return {std::move(finish), [shape = std::move(shape)] { return shape().Moved(kFaceToDoll).BoundTo(Bone::Head); }};
@@ -21,7 +21,7 @@ Finish CutOut(int width, int height, const std::string& viewBox, const std::stri
 
 // Over her head from ear to ear, where the ends sink into the hair.
 std::vector<Vec3> HeadbandPath() {
-    std::vector<Vec3> path{Scalp(92, 8, 8), Scalp(72, 28, kOnHair - 8), Scalp(42, 43, kOnHair), Scalp(0, 48, kOnHair)};
+    std::vector<Vec3> path{Scalp(96, 8, 14), Scalp(72, 28, kOnHair - 4), Scalp(42, 43, kOnHair), Scalp(0, 48, kOnHair)};
     for (int i = 2; i >= 0; --i) path.push_back(Sided(path[i], -1));
     return path;
 }
@@ -66,10 +66,9 @@ Vec3 OnLens(const Rim& rim, float u, float out) {
 Shape Frames(const Row& row, const Rim& rim) {
     const Vec3 color = row.Tone("color");
     const float thickness = row.Number("thickness", 11);
-    Shape half = Surface(40, 3, [&](float u, float v) {
-        const float out = 1 + thickness / 100 * (v == 0 || v == 1 ? -.6f : v < .5f ? .4f : 1.4f);
-        return ShapeVertex{
-            OnLens(rim, u, out) + kForward * thickness * (v > 0 && v < .5f ? 1.f : -.2f), {}, {color, 1}};
+    Shape half = Surface(40, 2, [&](float u, float v) {
+        const float out = 1 + thickness / 100 * mix(-.6f, 1.4f, v);
+        return ShapeVertex{OnLens(rim, u, out) + kForward * thickness * Arch(v), {}, {color, 1}};
     });
     half += Tube({OnShield({0, 32}) + kForward * 10.f, OnShield({16, 30}) + kForward * 10.f, OnLens(rim, .78f, 1)},
                  {8, 8}, color, 4, 2);
@@ -83,8 +82,8 @@ Shape Frames(const Row& row, const Rim& rim) {
 
 Design MakeHeadwear(const Row& row) {
     Design design{{OnHead({row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"}, [row] {
-        Shape shape = ScalpOrnaments(row);
-        if (row.Has("band")) shape += Tube(HeadbandPath(), {10, 15, 15, 15, 10}, row.Tone("band"), 5, 16);
+        Shape shape = HeadOrnaments(row, Scalp);
+        if (row.Has("band")) shape += Tube(HeadbandPath(), {11, 18, 18, 18, 11}, row.Tone("band"), 5, 16);
         return shape;
     })}};
     if (row.Has("tiara"))

@@ -12,9 +12,9 @@ constexpr float kShaftEase = .0045f;  // leggings tuck into a boot
 
 // The form that every shoe is built on: her foot, with room for a stocking and a rounder toe.
 Vec3 OnLast(float angle, float y, float grow) {
-    static const std::vector<Oval> last{{0, .0132, .0275, .0135},    {.005, .0142, .029, .014},
-                                        {.012, .0144, .0285, .0135}, {.019, .0134, .0245, .011},
-                                        {.026, .0126, .0178, .0055}, {.035, .0128, .0142, .0012},
+    static const std::vector<Oval> last{{0, .012, .0275, .0135},     {.005, .0138, .0295, .014},
+                                        {.012, .0144, .0285, .0132}, {.019, .0134, .0243, .0102},
+                                        {.026, .0128, .0186, .0048}, {.035, .0131, .015, .0005},
                                         {kAnkleTop, .0149, .0151}};
     return y > kAnkleTop ? OnLeg(angle, y, kShaftEase + grow) : OvalAt(last, y).At(angle, grow) + kRight * kHip.x;
 }
@@ -25,7 +25,7 @@ float Topline(float angle, float toe, float side, float heel) {
 }
 
 Shape Sole(Vec3 color, float height) {
-    return Sleeve(OnLast, {{0, -.013f}, {0, .0002f}, {height * .6f, .0009f}, {height, .0002f}}, color, kAround);
+    return Sleeve(OnLast, {{0, -.012f}, {0, .0002f}, {height * .6f, .0009f}, {height, .0002f}}, color, kAround);
 }
 
 Shape LowShoe(Vec3 leather, Vec3 piping, float toe, float side, float heel) {
@@ -34,7 +34,7 @@ Shape LowShoe(Vec3 leather, Vec3 piping, float toe, float side, float heel) {
     };
     Shape shoe = Surface(kAround, 3, [&](float u, float v) { return ShapeVertex{at(u, v, 0), {}, {leather, 1}}; });
     return shoe += Surface(kAround, 1, [&](float u, float v) {
-               return ShapeVertex{at(u, v * .12f - .02f, mix(-.0014f, .0007f, v)), {}, {piping, 1}};
+               return ShapeVertex{at(u, mix(-.05f, .11f, v), mix(.0002f, .0008f, v)), {}, {piping, 1}};
            });
 }
 
@@ -66,16 +66,18 @@ Shape Ballet(Vec3 leather, Vec3 trim) {
 }
 
 Shape Sandal(Vec3 leather, Vec3 trim) {
-    Shape shoe = LowShoe(leather, leather, .008f, .009f, .024f);
+    Shape shoe = LowShoe(leather, trim, .008f, .009f, .024f);
     const std::vector<Vec3> arch{
         {-.013, .006, .021}, {-.01, .019, .021}, {0, .0245, .021}, {.01, .019, .021}, {.013, .006, .021}};
     shoe += Tube(arch, {.0028, .0028}, leather, 4, 8).Moved(Shift(kRight * kHip.x));
-    return (shoe += Strap(.036f, 0, leather)) += Strap(.045f, 0, trim);
+    return shoe += Strap(.036f, 0, leather);
 }
 
 Shape Sneaker(Vec3 leather, Vec3 trim) {
-    Shape shoe = Boot(leather, .05f) += Band(OnLast, .047f, .053f, 0, trim);
-    shoe += Ball(trim, 8, 3).Moved(Place({kHip.x, .011, .033}, kUp) * Stretch({.0118, .0108, .0105}));
+    Shape shoe = Boot(leather, .05f) += Sleeve(OnLast, {{.047f, .001f}, {.053f, .0008f}}, trim, 14);
+    shoe += Surface(8, 2, [&](float u, float v) {
+        return ShapeVertex{OnLast(mix(-1.1f, 1.1f, u), .006f + v * .013f * std::sqrt(Arch(u)), .0007f), {}, {trim, 1}};
+    });
     for (float y : {.026f, .032f, .039f})
         shoe +=
             Tube({OnLast(-.55f, y, .0003f), OnLast(0, y, .001f), OnLast(.55f, y, .0003f)}, {.0012, .0012}, trim, 3, 2);
