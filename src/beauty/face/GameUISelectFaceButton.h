@@ -1,17 +1,42 @@
-// The button that shows the chosen face. Until it has its popup, the choice is over as soon as it is asked for.
+// The button that shows the chosen face, and owns the popup in which the child picks another.
 #pragma once
 
+#include "core/GameIds.h"
 #include "core/widgets/GameUISpriteIDButton.h"
+#include "engine/scene/ObjectTemplate.h"
 
 namespace lark {
 
 class GameUISelectFaceButton : public GameUISpriteIDButton {
 public:
+    TemplateRef PopupSelectFace;  // it goes under the object tagged "SelectFace"
     Event<> onSelectFacePopupFinished;
 
-    void ShowSelectFacePopup() { onSelectFacePopupFinished(); }
-    bool ProcessBackEvent() { return false; }
-    Routine UpdateCharacterInfo() { co_return; }
+    void ShowSelectFacePopup() { Start(Show()); }
+    void HideSelectFacePopup(float delay) { Start(Hide(delay)); }
+    // True when it has closed the popup.
+    bool ProcessBackEvent();
+
+    // Has the saved choice put on the heroine.
+    static Routine UpdateCharacterInfo();
+    void UpdateFaceSprite();
+    void UpdateSelectFaceState(GameSelectFaceType type);
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    Routine Show();
+    Routine Hide(float delay);
+    void OnClickButton(SpriteButtonWidget&) { ShowSelectFacePopup(); }
+    void OnSpriteButtonClicked(SpriteButtonWidget& button);
+    void OnSpriteButtonPressed(SpriteButtonWidget& button, bool isDown) { button.SetPressed(isDown); }
+    // Where the button lies, in the world of the popup's camera.
+    Vec3 PopupOrigin() const;
+
+    Handle<SceneObject> mSelectFaceTrans, mPopup;
+    bool mSelectFacePopupIsShowing = false;
+    bool mHasSelectFace = false;
 };
 
 }  // namespace lark

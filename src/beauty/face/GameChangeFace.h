@@ -1,0 +1,28 @@
+// Makes the heroine follow the slider on its object. A colour slider's own sprite is its palette.
+#pragma once
+
+#include "engine/ui/Slider.h"
+
+namespace lark {
+
+class GameChangeFace : public Component {
+public:
+    static constexpr const char* kHairKnobTag = "HairSliderColor";
+    static constexpr const char* kSkinKnobTag = "FaceSliderColor";
+
+    int index = 0;  // its row
+
+    void ValueChange(Slider& slider);
+
+protected:
+    // After the slider's own first frame, so that merely showing it changes nothing.
+    void OnFirstFrame() override { Object().Get<Slider>()->onChange.Subscribe(this, &GameChangeFace::ValueChange); }
+
+private:
+    void ChangeHair(float value) const;
+    void ChangeSkin(float value) const;
+    static void MegaManager(float value, int leftChannel);
+    Color PaletteAt(float value) const;
+};
+
+}  // namespace lark

@@ -1,0 +1,41 @@
+#include "beauty/face/WornFace.h"
+
+#include "beauty/face/FaceChannels.h"
+#include "core/GameData.h"
+#include "dress/controller/ZimoDressController.h"
+
+namespace lark {
+namespace {
+
+Handle<SkinnedMeshRenderer> Worn(std::string_view category) {
+    return ZimoDressController::SharedController()->RendererOfCategory(category);
+}
+
+}  // namespace
+
+WornFace::WornFace()
+    : hair(Worn("hair")), face(Worn("face")), body(Worn("body")), eyelash(Worn("eyelash")), eyecolor(Worn("eyecolor")) {}
+
+bool WornFace::WearsSuit() { return bool(Worn(GameData::SharedData().GetCategoryName(GameDressSubCategory::Suit))); }
+
+void WornFace::SetSkinColor(Color color) const {
+    for (const auto& skin : {face, body}) {
+        if (const MaterialRef material = skin ? skin->OwnMaterial() : nullptr)
+            material->SetMainColor(color.WithAlpha(material->MainColor().a));
+    }
+}
+
+void WornFace::SetMorph(int channel, float percent) const {
+    if (face) face->SetMorphPercent(channel, percent);
+    const int eyeChannel = channel - kFirstEyeChannel;
+    for (const auto& part : {eyecolor, eyelash}) {
+        if (part && eyeChannel >= 0 && eyeChannel < kEyeChannelCount) part->SetMorphPercent(eyeChannel, percent);
+    }
+}
+
+void WornFace::FitEyesToFace() const {
+    for (int channel = kFirstEyeChannel; face && channel < kFirstEyeChannel + kEyeChannelCount; ++channel)
+        SetMorph(channel, face->MorphPercent(channel));
+}
+
+}  // namespace lark

@@ -1,0 +1,58 @@
+// The salon, where sliders change the heroine's hair, skin and face.
+#pragma once
+
+#include "core/scene/GameSceneManagerBase.h"
+
+namespace lark {
+
+class GameUISelectFaceButton;
+class HeadTurner;
+class Slider;
+
+class GameRoleSceneManager : public GameSceneManagerBase {
+public:
+    enum class PlayStatus { None, DressPlay };
+
+    // The strip at the right that is left to the sliders, in UI units.
+    static constexpr float kPanelWidth = 376;
+
+    std::string backgroundResourceName;
+
+    bool ProcessBackEvent() override;
+
+protected:
+    void Init() override;
+    void InitSceneElementTypes() override;
+    void InitBackgroundDistance() override;
+    void InitBackground() override;
+    void CleanBackground() override;
+    void InitContent() override;
+    void CleanContent() override;
+    void InitUI() override;
+    void PlayStart() override;
+    // This scene's visits are not timed.
+    void PlayUpdate() override {}
+    void PlayEnd() override;
+
+    void InitSceneGestureTypes() override;
+    bool AllowSceneTouch() override;
+    bool ProcessSceneTapAfterBase(const TapGesture& gesture) override { return true; }
+    bool ProcessSceneDragAfterBase(const DragGesture& gesture) override;
+    bool AllowUITouch() override { return mPlayStatus == PlayStatus::DressPlay; }
+    bool ProcessButtonClick(IGameUIButtonIdentifier& button) override;
+
+private:
+    void SetProgressBarValue();
+    void RandRoleStatus();
+    void OnSelectFacePopupFinished();
+    static Routine SetColorProgressBarEnable(Handle<SceneObject> slider, bool enable);
+
+    PlayStatus mPlayStatus = PlayStatus::None;
+    Handle<SceneObject> mCharacterRootTrans, mCharacterTrans;
+    Handle<HeadTurner> mHeadTurner;
+    Handle<TextureWidget> mLeftBgTexture, mRightBgTexture;
+    std::vector<Handle<Slider>> mSliders;  // by row
+    Handle<GameUISelectFaceButton> mSelectFaceButton;
+};
+
+}  // namespace lark
