@@ -4,6 +4,7 @@
 #include "templates/dress/DressTemplates.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/main/MainTemplates.h"
+#include "templates/role/RoleTemplates.h"
 
 namespace lark {
 
@@ -11,6 +12,7 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterMainLevels(catalog);
     RegisterCurtain(catalog);
     RegisterHubTemplates(catalog);
+    RegisterRoleTemplates(catalog);
     RegisterDressTemplates(catalog);
 }
 

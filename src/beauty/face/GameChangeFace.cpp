@@ -3,6 +3,7 @@
 #include "beauty/face/FaceChannels.h"
 #include "beauty/face/WornFace.h"
 #include "core/GameData.h"
+#include "dress/widgets/GameDressColorController.h"
 
 namespace lark {
 namespace {
@@ -52,12 +53,7 @@ void GameChangeFace::MegaManager(float value, int leftChannel) {
 }
 
 Color GameChangeFace::PaletteAt(float value) const {
-    const SpriteWidget& palette = *Object().Get<SpriteWidget>();
-    const AtlasSprite* sprite = palette.Sprite();
-    if (!sprite) return Color::White;
-    const Texture& texture = *palette.atlas->texture;
-    const Vec2 fromTopLeft = Vec2(sprite->x, sprite->y) + Vec2(value, .5f) * Vec2(sprite->width, sprite->height);
-    return texture.Pixel(int(fromTopLeft.x), int(float(texture.Height()) - fromTopLeft.y)).WithAlpha(1);
+    return SamplePalette(*Object().Get<SpriteWidget>(), {value, .5f});
 }
 
 }  // namespace lark

@@ -56,7 +56,8 @@ Routine GameUISelectFaceButton::Show() {
     GameMainController::SharedController()->ShowScreenMask(true);
     mHasSelectFace = false;
 
-    mPopup = ZimoGlobalDefs::AddChild(mSelectFaceTrans, PopupSelectFace).SetLocalScale(Vec3(0)).SetPosition(PopupOrigin());
+    mPopup =
+        ZimoGlobalDefs::AddChild(mSelectFaceTrans, PopupSelectFace).SetLocalScale(Vec3(0)).SetPosition(PopupOrigin());
     ZimoGlobalDefs::EnableClickSounds(mPopup, ZimoGlobalDefs::Settings_MusicIsOn());
     ZimoGlobalDefs::PlaySound("sfx_popup_open");
     for (const auto& button : mPopup->GetAllInChildren<GameUISpriteIDButton>()) {

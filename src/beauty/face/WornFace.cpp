@@ -14,7 +14,11 @@ Handle<SkinnedMeshRenderer> Worn(std::string_view category) {
 }  // namespace
 
 WornFace::WornFace()
-    : hair(Worn("hair")), face(Worn("face")), body(Worn("body")), eyelash(Worn("eyelash")), eyecolor(Worn("eyecolor")) {}
+    : hair(Worn("hair")),
+      face(Worn("face")),
+      body(Worn("body")),
+      eyelash(Worn("eyelash")),
+      eyecolor(Worn("eyecolor")) {}
 
 bool WornFace::WearsSuit() { return bool(Worn(GameData::SharedData().GetCategoryName(GameDressSubCategory::Suit))); }
 

@@ -10,6 +10,7 @@
 #include "core/anim/HeadTurner.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "dress/controller/ZimoDressController.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Layout.h"
@@ -115,7 +116,8 @@ bool GameRoleSceneManager::AllowSceneTouch() {
 
 bool GameRoleSceneManager::ProcessSceneDragAfterBase(const DragGesture& gesture) {
     if (GameSceneManagerBase::ProcessSceneDragAfterBase(gesture)) return true;
-    const float panelEdge = float(mMainCamera->PixelWidth()) - float(mMainCamera->PixelHeight()) / kUiHeight * kPanelWidth;
+    const float panelEdge =
+        float(mMainCamera->PixelWidth()) - float(mMainCamera->PixelHeight()) / kUiHeight * kPanelWidth;
     // Wherever a look ends, she must come back from it.
     if (gesture.position.x >= panelEdge && gesture.phase != GesturePhase::Ended) return false;
     mHeadTurner->Drag(gesture);
@@ -145,7 +147,8 @@ void GameRoleSceneManager::RandRoleStatus() {
 void GameRoleSceneManager::SetProgressBarValue() {
     const SelectFaceModes& preset = *GameFaceController::SharedController()->SelectFaceMode();
     for (const auto& slider : mSliders)
-        slider->SetValue(GameFaceController::ChangeProgressBarValue(slider->Object().Get<GameChangeFace>()->index, preset));
+        slider->SetValue(
+            GameFaceController::ChangeProgressBarValue(slider->Object().Get<GameChangeFace>()->index, preset));
 }
 
 void GameRoleSceneManager::OnSelectFacePopupFinished() {

@@ -18,7 +18,8 @@ void HeadTurner::Drag(const DragGesture& gesture) {
         mLooksUp = gesture.deltaMove.y >= 0;
         mAniPlayed = false;
     } else if (gesture.phase == GesturePhase::Ended) {
-        if (std::exchange(mAniPlayed, false)) PalyOperationAnimation((mLooksUp ? data.mCharacterReLookUp : data.mCharacterReBow)->AnimName);
+        if (std::exchange(mAniPlayed, false))
+            PalyOperationAnimation((mLooksUp ? data.mCharacterReLookUp : data.mCharacterReBow)->AnimName);
     } else if (mIsDragRotating) {
         character->Rotate(kUp * gesture.deltaMove.x * kDegreesPerPixel);
     } else if (!std::exchange(mAniPlayed, true)) {

@@ -16,13 +16,14 @@ bool IsDefault(float value) { return value <= .01f; }
 
 }  // namespace
 
-Color SamplePalette(const SpriteWidget& palette, float value) {
+Color SamplePalette(const SpriteWidget& palette, Vec2 place) {
     const AtlasSprite* sprite = palette.Sprite();
     if (!sprite || sprite->height <= 0 || !palette.atlas->texture) return Color::White;
     const Texture& texture = *palette.atlas->texture;
     const int bottomRow = texture.Height() - sprite->y - sprite->height;
-    const int row = std::clamp(int(value * float(sprite->height)), 0, sprite->height - 1);
-    return texture.Pixel(sprite->x + sprite->width / 2, bottomRow + row).WithAlpha(1);
+    const glm::ivec2 size(sprite->width, sprite->height);
+    const glm::ivec2 texel = glm::clamp(glm::ivec2(place * Vec2(size)), glm::ivec2(0), size - 1);
+    return texture.Pixel(sprite->x + texel.x, bottomRow + texel.y).WithAlpha(1);
 }
 
 void GameDressColorController::Init() {
@@ -103,7 +104,7 @@ void GameDressColorController::SliderDragFinished() {
 
 void GameDressColorController::ApplyValue(float value) {
     if (!IsDefault(value)) {
-        if (const auto palette = mColorSlider->Get<SpriteWidget>()) Recolor(SamplePalette(*palette, value));
+        if (const auto palette = mColorSlider->Get<SpriteWidget>()) Recolor(SamplePalette(*palette, {.5f, value}));
     } else if (const auto own = mStyleItemDefaultColor.find(mItemData->Name()); own != mStyleItemDefaultColor.end()) {
         Recolor(own->second.WithAlpha(0));
     } else {

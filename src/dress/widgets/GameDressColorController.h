@@ -15,8 +15,8 @@ class Slider;
 class SpriteWidget;
 class ZimoUITransitionPlayer;
 
-// The colour on the sprite's upright centre line, from 0 at its bottom to 1 at its top. Opaque.
-Color SamplePalette(const SpriteWidget& palette, float value);
+// The colour at a place of the sprite, from (0, 0) at its bottom left to (1, 1) at its top right. Opaque.
+Color SamplePalette(const SpriteWidget& palette, Vec2 place);
 
 class GameDressColorController : public Tracked {
 public:

@@ -1,11 +1,11 @@
 // The town round the heroine, and the popup that shows a new child the way.
-#include "beauty/face/GameUISelectFaceButton.h"
 #include "core/hub/GameMapSceneManager.h"
 #include "engine/assets/Resources.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/kit/Motion.h"
 #include "templates/kit/Popups.h"
 #include "templates/kit/Sparkles.h"
+#include "templates/role/RoleTemplates.h"
 
 namespace lark {
 
@@ -57,8 +57,7 @@ void AddTown(SceneObject& ui) {
 void BuildMapUi(SceneObject& ui) {
     AddTown(ui);
     AddHomeButton(ui);
-    AddIdButton<GameUISelectFaceButton>(AddCorner(ui, Side::TopRight), GameButtonId::Role_Plastic, "header_001",
-                                        "faces", Vec2(124));
+    AddSelectFaceButton(AddCorner(ui, Side::TopRight), 124);
 
     SceneObject& corner = AddCorner(ui, Side::BottomLeft);
     AddIdButton(corner, GameButtonId::Main_ForParents, "parents", kCommonAtlas, Vec2(84)).At(-16, 70);
@@ -79,7 +78,7 @@ void BuildTutorial(SceneObject& root) {
     popup.tutorialPromptKey2 = "txt_tutorial_go_dress";
 
     // "You", an arrow, and where to.
-    const auto face = AddTexture(card, popup.faceTexture1).At(-200, 90);
+    const auto face = AddTexture(card, popup.faceTexture1).Size(250, 250).At(-200, 90);
     Sway(face, 2.5f);
     popup.uiCharacterTexture = *face;
     Drift(AddSprite(card, kCommonAtlas, "chevron").Height(96).At(-16, 88), {20, 0}, .6f);

@@ -1,4 +1,5 @@
 // The splash, and the main level: everything that outlives the scenes.
+#include "beauty/face/GameFaceController.h"
 #include "core/GameMainController.h"
 #include "core/ZimoGlobalSplash.h"
 #include "core/widgets/GameGesturePanel.h"
@@ -113,6 +114,7 @@ void CreateControllers() {
     main.Add<GameMainController>();
 
     AddDressController(CreateObject("Dress Controller"));
+    CreateObject("Face Controller").Add<GameFaceController>();
 }
 
 void BuildMain() {

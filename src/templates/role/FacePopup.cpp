@@ -12,8 +12,7 @@ namespace lark {
 namespace {
 
 void AddFace(SceneObject& card, int number, Vec2 position) {
-    const Built<GameUISpriteIDButton> button =
-        card.AddChild(fmt::format("Face{}", number)).Add<GameUISpriteIDButton>();
+    const Built<GameUISpriteIDButton> button = card.AddChild(fmt::format("Face{}", number)).Add<GameUISpriteIDButton>();
     button.At(position).Touchable(Vec2(260))->buttonId = GameButtonId::SelectFace;
     AddClickSound(button, "sfx_sparkle");
 

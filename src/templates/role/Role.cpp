@@ -13,7 +13,7 @@ namespace lark {
 namespace {
 
 constexpr const char* kAtlas = "role";
-constexpr float kRowHeight = 86;
+constexpr float kRowHeight = 90;
 constexpr float kTrackLength = GameSliderDrag::kTravel + 2 * GameSliderDrag::kStart;
 constexpr float kSliderScale = .66f;
 
@@ -74,7 +74,7 @@ void BuildRoleUi(SceneObject& ui) {
     AddSliced(side, kCommonAtlas, "panel", {368, 624}).Touchable();
     // The last row that shows is cut, so that the list plainly goes on.
     const auto list = AddScrollPanel(side, "Sliders", {350, 584}, ScrollView::Movement::Vertical).At(0, 1);
-    SceneObject& grid = AddGrid(list, {0, kRowHeight}, 1).At(0, 247);
+    SceneObject& grid = AddGrid(list, {0, kRowHeight}, 1).At(0, 245);
     for (int row = 0; row < kFaceRowCount; ++row) AddRow(grid, row, *list.Object().Get<ScrollView>());
 
     AddMapButton(ui);
@@ -87,8 +87,9 @@ void BuildRoleUi(SceneObject& ui) {
 }  // namespace
 
 void RegisterRoleTemplates(Catalog& catalog) {
-    AddSceneManager<GameRoleSceneManager>(catalog, "scene_manager_role", BuildRoleUi,
-                                          [](GameRoleSceneManager& role) { role.backgroundResourceName = "role_background"; });
+    AddSceneManager<GameRoleSceneManager>(catalog, "scene_manager_role", BuildRoleUi, [](GameRoleSceneManager& role) {
+        role.backgroundResourceName = "role_background";
+    });
 }
 
 }  // namespace lark

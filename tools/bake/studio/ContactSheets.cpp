@@ -76,13 +76,7 @@ private:
     // The look, with `first` and then the items asked for in place of its own.
     Outfit OutfitOf(const Row& look, std::vector<std::string> first = {}) const {
         first.insert(first.end(), mOptions.wear.begin(), mOptions.wear.end());
-        for (const std::string& name : look.Words("wears"))
-            if (mWardrobe.FindItem(name)) first.push_back(name);
-        Outfit outfit = Outfit::Completed(mWardrobe, first);
-        outfit.skin = look.Tone("skin");
-        for (int morph = 0; morph < FaceMorph::kCount; ++morph)
-            outfit.morphs[NameOfMorph(morph)] = look.Number(NameOfMorph(morph), 0);
-        return outfit;
+        return Outfit::OfLook(mWardrobe, look, first);
     }
 
     void ShootGarments(const WardrobeCategory& category) {

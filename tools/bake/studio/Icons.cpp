@@ -8,6 +8,7 @@
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/mesh/DollModel.h"
 #include "bake/studio/Collage.h"
+#include "bake/studio/Portraits.h"
 #include "bake/wardrobe/Packs.h"
 
 namespace lark::bake {
@@ -140,8 +141,10 @@ void AddIconJob(Plan& plan, const std::shared_ptr<const Wardrobe>& wardrobe) {
         if (shader.filename().string().starts_with("doll_")) job.inputs.push_back(shader);
     for (const WardrobeCategory& category : wardrobe->categories)
         if (category.HasIcons()) job.outputs.push_back(AtlasPath(category));
-    job.run = [wardrobe](JobOutput& out) {
+    const auto shootPortraits = AddPortraits(job, plan, wardrobe);
+    job.run = [wardrobe, shootPortraits](JobOutput& out) {
         Studio studio(*wardrobe, SkeletonModel());
+        shootPortraits(studio, out);
         for (const WardrobeCategory& category : wardrobe->categories) {
             std::vector<SpritePicture> sprites;
             for (const WardrobeItem& item : category.items)

@@ -1,5 +1,6 @@
 #include "bake/studio/Outfit.h"
 
+#include "bake/doll/figure/Face.h"
 #include "bake/wardrobe/Slot.h"
 
 namespace lark::bake {
@@ -25,6 +26,15 @@ Outfit Outfit::Completed(const Wardrobe& wardrobe, const std::vector<std::string
     for (const WardrobeCategory& category : wardrobe.categories)
         for (const WardrobeItem& item : category.items)
             if (item.row.Flag("basic")) offer(item);
+    return outfit;
+}
+
+Outfit Outfit::OfLook(const Wardrobe& wardrobe, const Row& look, std::vector<std::string> first) {
+    for (const std::string& name : look.Words("wears")) first.push_back(name);
+    Outfit outfit = Completed(wardrobe, first);
+    outfit.skin = look.Tone("skin");
+    for (int morph = 0; morph < FaceMorph::kCount; ++morph)
+        outfit.morphs[NameOfMorph(morph)] = look.Number(NameOfMorph(morph), 0);
     return outfit;
 }
 

@@ -8,6 +8,8 @@ namespace lark::bake {
 struct Outfit {
     // Each of `names` that clashes with none before it, and then the basic items that still fit.
     static Outfit Completed(const Wardrobe& wardrobe, const std::vector<std::string>& names);
+    // A row of looks.ini, with `first` in place of its own items.
+    static Outfit OfLook(const Wardrobe& wardrobe, const Row& look, std::vector<std::string> first = {});
     // Drawn as a rival's is.
     static Outfit Random(const Wardrobe& wardrobe, int seed);
 
