@@ -4,6 +4,7 @@
 #include "core/widgets/GameGesturePanel.h"
 #include "dress/controller/ZimoDressController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/gesture/Exclusive.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Application.h"
@@ -22,14 +23,6 @@ template <class T>
 Handle<T> ComponentTagged(std::string_view tag) {
     const auto object = FindWithTag(tag);
     return object ? object->Get<T>() : Handle<T>();
-}
-
-template <class T>
-T& AddExclusive(SceneObject& host, int fingers) {
-    T& recognizer = host.Add<T>();
-    recognizer.requiredFingerCount = fingers;
-    recognizer.exclusive = true;
-    return recognizer;
 }
 
 }  // namespace

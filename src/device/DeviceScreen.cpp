@@ -89,7 +89,7 @@ bool DeviceScreen::Close(SceneObject& within) {
 int DeviceScreen::TopDepth() const { return mSheets.empty() ? 0 : mSheets.back().depth; }
 
 void DeviceScreen::Show(Dialog dialog) {
-    const Vec2 buttonSize{230, 92}, pictureRoom{520, 240};
+    const Vec2 buttonSize{270, 92}, pictureRoom{520, 240};
     const float textHeight = dialog.picture ? 76 : 150, pictureHeight = dialog.picture ? pictureRoom.y + 20 : 0;
     const float rowWidth = float(dialog.buttons.size()) * (buttonSize.x + 16);
     const Vec2 size{std::max(700.f, rowWidth + 90), 250 + textHeight + pictureHeight};
@@ -109,7 +109,9 @@ void DeviceScreen::Show(Dialog dialog) {
         const bool agrees = &button == &dialog.buttons.front();
         SceneObject& pill =
             AddSliced(card, "common", agrees ? "pill_teal" : "pill_violet", buttonSize).Named(button.name).At(place);
-        AddText(pill, button.label, 30, {buttonSize.x - 50, 50}).At(0, 3).Lines(1);
+        if (button.picture.empty()) button.picture = agrees ? "ok" : "close";
+        AddSprite(pill, "common", button.picture).At(46 - buttonSize.x / 2, 2).Width(96);
+        AddText(pill, button.label, 30, {buttonSize.x - 120, 50}).At(36, 3).Lines(1);
         CloseOnClick(pill, std::move(button.onChosen));
         place.x -= buttonSize.x + 16;
     }

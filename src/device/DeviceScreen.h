@@ -17,6 +17,7 @@ struct Dialog {
         std::string name;  // of its object
         std::string label;
         std::function<void()> onChosen;
+        std::string picture;  // of the common atlas; without one, a tick on the first button and a cross on the others
     };
 
     std::string name;  // of its object

@@ -15,10 +15,11 @@ using Done = std::function<void(HandOverResult)>;
 struct Way {
     const char* name;
     const char* labelKey;
+    const char* picture;
     Command command;
 };
 
-Way Open(std::string what) { return {"Open", "device_open", {"xdg-open", std::move(what)}}; }
+Way Open(std::string what) { return {"Open", "device_open", "share", {"xdg-open", std::move(what)}}; }
 
 Way Mail(const Letter& letter) {
     Command command = {"xdg-email", "--utf8"};
@@ -28,7 +29,7 @@ Way Mail(const Letter& letter) {
         if (!value.empty()) command.insert(command.end(), {option, value});
     }
     if (!letter.to.empty()) command.push_back("mailto:" + letter.to);
-    return {"Mail", "device_mail", std::move(command)};
+    return {"Mail", "device_mail", "mail", std::move(command)};
 }
 
 TextureRef Preview(const std::filesystem::path& picture) {
@@ -44,7 +45,7 @@ void Offer(Dialog dialog, const std::vector<Way>& ways, const Done& done) {
             Shared<Launcher>().Launch(
                 command, [done](bool worked) { done(worked ? HandOverResult::Done : HandOverResult::Failed); });
         };
-        dialog.buttons.push_back({way.name, Localize(way.labelKey), launch});
+        dialog.buttons.push_back({way.name, Localize(way.labelKey), launch, way.picture});
     }
     dialog.buttons.push_back({"Cancel", Localize("device_cancel"), dialog.onCancelled});
     DeviceScreen::Get().Show(std::move(dialog));

@@ -1,4 +1,5 @@
 #include "templates/Templates.h"
+#include "templates/devtools/DeveloperLevels.h"
 
 #include "engine/scene/Catalog.h"
 #include "templates/dress/DressTemplates.h"
@@ -14,6 +15,8 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterHubTemplates(catalog);
     RegisterRoleTemplates(catalog);
     RegisterDressTemplates(catalog);
+
+    RegisterDeveloperLevels(catalog);
 }
 
 }  // namespace lark

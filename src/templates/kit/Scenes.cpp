@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Model.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Build.h"
 
 namespace lark {
@@ -15,6 +16,14 @@ void EquipSceneManager(GameSceneManagerBase& manager, ObjectTemplate::Builder bu
     const TemplateRef backdrop = MakeTemplate("Backdrop", [](SceneObject& root) { root.Add<TextureWidget>(); });
     manager.sceneBackgroundObjectPrefab = backdrop;
     manager.sceneLeftMirrorBackgroundPrefab = manager.sceneRightMirrorBackgroundPrefab = backdrop;
+}
+
+Camera& AddStageCamera(SceneObject& stage) {
+    SceneObject& eye = stage.AddChild("Main Camera").SetTag(Camera::kMainTag);
+    Camera& camera = eye.SetLocalPosition({0, .28f, 2.212f}).SetLocalEuler({0, 180, 0}).Add<Camera>();
+    camera.fieldOfView = 20;
+    camera.cullingMask = MaskOf(kDefaultLayer);
+    return camera;
 }
 
 void MakeDoll(SceneObject& object) {

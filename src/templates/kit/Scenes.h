@@ -20,6 +20,9 @@ void AddSceneManager(Catalog& catalog, const std::string& name, ObjectTemplate::
     });
 }
 
+// The main camera, which sees her whole where she stands at the origin.
+Camera& AddStageCamera(SceneObject& stage);
+
 // Builds the heroine's skeleton and clips on the object. The dress controller gives her a body.
 void MakeDoll(SceneObject& object);
 

@@ -86,10 +86,7 @@ void CreateUiLayers() {
 void CreateStage() {
     SceneObject& stage = CreateObject("Scene Root").SetTag("Scene_Root");
 
-    SceneObject& eye = stage.AddChild("Main Camera").SetTag(Camera::kMainTag);
-    Camera& camera = eye.SetLocalPosition({0, .28f, 2.212f}).SetLocalEuler({0, 180, 0}).Add<Camera>();
-    camera.fieldOfView = 20;
-    camera.cullingMask = MaskOf(kDefaultLayer);
+    AddStageCamera(stage);
 
     // The backdrop follows when a scene pans or zooms its content.
     SceneObject& content = stage.AddChild("Content Root").SetTag("Scene_Content_Root");

@@ -1,0 +1,127 @@
+#include "templates/devtools/DeveloperLevels.h"
+
+#include "core/GameData.h"
+#include "devtools/TestMainController.h"
+#include "devtools/TestMakeupController.h"
+#include "dress/controller/ZimoDressController.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Build.h"
+#include "templates/dress/DressEffects.h"
+#include "templates/kit/Scenes.h"
+#include "templates/kit/Stage.h"
+
+namespace lark {
+namespace {
+
+using StepType = TestMakeupController::MakeupStepType;
+
+struct Step {
+    StepType type;
+    const char* name;
+    const char* picture;  // its colour is the pattern, and its alpha the mask
+    int layer;
+};
+
+constexpr Step kSteps[] = {
+    {StepType::Mask, "Mask", "Test/mask", 7},
+    {StepType::EyeBrow, "Eyebrow", "Test/eyebrow", 6},
+    {StepType::EyeShadow, "Eyeshadow", "Test/eyeshadow", 2},
+    {StepType::EyeLine, "Eyeline", "Test/eyeline", 3},
+    {StepType::LipStick, "Lipstick", "Test/lipstick", 4},
+    {StepType::LipGloss, "Lip gloss", "Test/lip_gloss", 5},
+    {StepType::Rouge, "Rouge", "Test/rouge", 1},
+};
+
+// Gets the face and the lashes once they are on the doll.
+using WhenDressed = std::function<void(SceneObject& face, SceneObject& lashes)>;
+
+Routine Dress(Handle<SceneObject> doll, WhenDressed then) {
+    co_await NextFrame();
+    const Handle<ZimoDressController> dresser = ZimoDressController::SharedController();
+    GameData::SharedData().Init();
+    dresser->PrepareDressDatas();
+    co_await Until([=] { return dresser->AllsDressDataPrepareIsReady(); });
+    dresser->SetDressCharacter(doll, GameData::CharacterRootBoneName());
+    dresser->PrepareBasicDress();
+    co_await Until([=] { return dresser->AllBasicDressPrepareIsReady(); });
+    dresser->UpdateStyleItems(false, false, true);
+    dresser->StopCharacterIdleAnimation(true);
+
+    const Handle<SkinnedMeshRenderer> face = dresser->RendererOfCategory("face");
+    face->Object().GetOrAdd<MeshCollider>().SetMesh(face->SharedMesh());
+    then(face->Object(), dresser->RendererOfCategory("eyelash")->Object());
+}
+
+// The doll in close-up under a root that turns her. `start` adds the harness to `host` when she is dressed.
+void BuildCloseUp(
+    std::function<void(SceneObject& host, SceneObject& root, SceneObject& face, SceneObject& lashes)> start) {
+    SceneObject& stage = CreateObject("Stage");
+    AddStageCamera(stage);
+    SceneObject& behind = AddUiRoot(stage, kBehindLayer, -10);
+    AddTexture(AddPanel(behind, "Backdrop"), "quarn_spa_background").Stretched(Stretch::Mode::Cover);
+
+    SceneObject& root = stage.AddChild("Content Root").SetLocalPosition({0, -3.15f, 0}).SetLocalScale(Vec3(6));
+    SceneObject& doll = root.AddChild("Doll");
+    MakeDoll(doll);
+    if (!ZimoDressController::SharedController()) AddDressController(CreateObject("Dress Controller"));
+
+    SceneObject& host = CreateObject("Harness");
+    host.Add<GestureManager>().Start(Dress(doll, [&host, &root, start](SceneObject& face, SceneObject& lashes) {
+        World::Current().Build([&] { start(host, root, face, lashes); });
+    }));
+}
+
+void AddSceneHarness(SceneObject& host, SceneObject& root, SceneObject& face, SceneObject&) {
+    auto& harness = host.Add<TestMainController>();
+    harness.sceneContentRootTrans = root;
+    harness.makeupTarget = face;
+    for (const Step& step : kSteps) {
+        const TextureRef picture = Load<Texture>(step.picture);
+        harness.makeupStepDatas.push_back({step.name, step.layer, Load<Texture>("Test/brush"), picture, picture});
+    }
+}
+
+ZimoMakeupShowerhead& CreateShower() {
+    SceneObject& root = CreateObject("Shower").SetLocalPosition({0, .28f, .7f}).SetLocalEuler({0, 180, 0});
+    auto& water = root.Add<ParticleSystem>();
+    water.SetMaterial(Material::Make(Shader::kUnlitAlpha, Load<Texture>("particle_bubble")));
+    water.settings = {.playOnEnable = false,
+                      .worldSpace = true,
+                      .rate = 120,
+                      .shape = ParticleSettings::Shape::Cone,
+                      .radius = .01f,
+                      .coneAngle = 5,
+                      .lifetime = {.5f},
+                      .speed = {1.6f, 2},
+                      .size = {.012f, .028f},
+                      .collidesWith = MaskOf(kDefaultLayer)};
+    auto& shower = root.Add<ZimoMakeupShowerhead>();
+    shower.rootTrans = root;
+    return shower;
+}
+
+void AddFingerHarness(SceneObject& host, SceneObject& root, SceneObject& face, SceneObject& lashes) {
+    auto& harness = host.Add<TestMakeupController>();
+    harness.makeupTarget = face;
+    harness.eyeLash = lashes;
+    harness.characterRootTrans = root;
+    harness.showerhead = CreateShower();
+    for (const Step& step : kSteps) {
+        const TextureRef picture = Load<Texture>(step.picture);
+        harness.makeupStepDatas.push_back({step.type, step.name, step.layer, Load<Texture>("Test/brush"),
+                                           Load<Texture>("Test/eraser"), picture, picture});
+    }
+}
+
+}  // namespace
+
+void RegisterDeveloperLevels(Catalog& catalog) {
+    catalog.AddLevel("TestMakeupScene", [] { BuildCloseUp(AddSceneHarness); });
+    catalog.AddLevel("TestMakeup", [] { BuildCloseUp(AddFingerHarness); });
+}
+
+}  // namespace lark
