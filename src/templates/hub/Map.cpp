@@ -78,7 +78,9 @@ void BuildTutorial(SceneObject& root) {
     popup.tutorialPromptKey2 = "txt_tutorial_go_dress";
 
     // "You", an arrow, and where to.
-    const auto face = AddTexture(card, popup.faceTexture1).Size(250, 250).At(-200, 90);
+    const auto face = AddTexture(card, popup.faceTexture1).At(-200, 90);
+    // The popup shows a portrait at its size in texels.
+    face.Scale(260 / face->size.x);
     Sway(face, 2.5f);
     popup.uiCharacterTexture = *face;
     Drift(AddSprite(card, kCommonAtlas, "chevron").Height(96).At(-16, 88), {20, 0}, .6f);
