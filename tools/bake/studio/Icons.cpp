@@ -54,7 +54,7 @@ Image Edged(const Image& image) {
         for (int x = 2; x < image.width - 2; ++x) {
             int near = 0;
             for (int i = 0; i < 25; ++i) near += image.At(x + i % 5 - 2, y + i / 5 - 2).a;
-            edged.At(x, y).a = std::min({near / 16, 130, 255 - image.At(x, y).a});
+            edged.At(x, y).a = std::clamp(near / 16 - 2 * image.At(x, y).a, 0, std::min(130, 255 - image.At(x, y).a));
         }
     Paste(edged, image);
     return edged;

@@ -76,7 +76,7 @@ Shape Seashell(Vec3 color) {
 }
 
 Shape Cherries(Vec3 color) {
-    Shape cherry = Ball(color, 8, 4).Moved(Place({.42, -.45, 0}, kForward, .45f));
+    Shape cherry = Ball(color, 12, 3).Moved(Place({.42, -.45, 0}, kForward, .45f));
     cherry += Tube({{.42, -.2, 0}, {.3, .4, 0}, {0, .9, 0}}, {.07, .07}, Hue(0x58b868), 3, 2);
     Shape cherries = cherry.OnBothSides();
     return cherries += Leaf(Hue(0x6fd080)).Moved(Place({.35, .85, .05}, kForward, .42f, -70));
@@ -116,7 +116,7 @@ Shape Crown(Vec3 color) {
         const Vec2 p = Round(u) * (.8f + .22f * height * height);
         return ShapeVertex{{p.x, height, p.y}, {}, {color, 1}};
     });
-    crown += Lathe({{.78, -.5}, {.93, -.12}, {.93, .12}, {.8, .22}}, kWhite, 14).Moved(kUpright);
+    crown += Lathe({{.8, -.3}, {.93, -.1}, {.93, .12}, {.8, .22}}, kWhite, 14).Moved(kUpright);
     crown += Lathe({{.76, .2}, {.62, .62}, {0, .85}}, Hue(0xf0508c), 10).Moved(kUpright);
     for (int i = 0; i < kPoints; ++i) {
         const Vec2 p = Round(float(i) / kPoints) * 1.13f;
@@ -145,7 +145,7 @@ const Kind kKinds[] = {
          return Lobed(6, .2f, .42f, color) += Cushion(Round, .9f, kGold, 6, 2).Moved(Stretch(Vec3(.34f)));
      }},
     {"bead", [](Vec3 color, float) { return Ball(color, 12, 4); }},
-    {"pearl", [](Vec3 color, float) { return Ball(color, 7, 4); }},
+    {"pearl", [](Vec3 color, float) { return Ball(color, 10, 3); }},
     {"pompom", [](Vec3 color, float) { return Lobed(7, .9f, .14f, color, 5); }},
     {"star", Plain<PuffyStar>},
     {"heart", Plain<PuffyHeart>},

@@ -31,7 +31,7 @@ const Bell kBells[] = {
     {"flared", {{29, 413}, {56, 374}, {78, 327}, {96, 277}, {112, 225}}, 6},
     {"puffed", {{29, 413}, {70, 382}, {99, 336}, {116, 281}, {123, 222}}, 7},
     {"bubble", {{29, 413}, {73, 384}, {104, 337}, {111, 279}, {86, 228}}, 9},
-    {"tutu", {{29, 413}, {61, 386}, {85, 351}, {98, 309}, {103, 262}}, 7},
+    {"tutu", {{29, 413}, {55, 385}, {72, 349}, {81, 308}, {85, 264}}, 7},
     {"tea", {{29, 413}, {69, 359}, {97, 290}, {118, 216}, {134, 140}}, 7},
     {"gown", {{29, 413}, {63, 329}, {87, 233}, {111, 134}, {142, 34}}, 8},
     {"ball", {{29, 413}, {98, 349}, {138, 253}, {161, 146}, {172, 34}}, 10},
@@ -166,10 +166,10 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
         const float fold = Fold(angle, pleated);
         const float lift = tier.parting > 0 ? 1.5f * v + flare * smoothstep(0.f, .45f, t)
-                                            : flare * smoothstep(-.1f, 1.05f, v) * std::min(v * 9, 1.f);
+                                            : flare * mix(smoothstep(0.f, 1.05f, v), v, Clamp01(flare / 30 - .4f));
         const Vec3 p = OnBell(bell, angle, t, lift, fullness * fold * (pleated ? .75f : .9f));
         const float light = (1 - .06f * fullness * Clamp01(-fold)) *
-                            (outermost ? 1 : mix(.1f, 1.f, smoothstep(0.f, 70.f, v * tier.length)));
+                            (outermost ? 1 : mix(.25f, 1.f, smoothstep(0.f, 60.f, v * tier.length)));
         const float aboveHem = (tier.to * kept - t) / (tier.to - tier.from);
         const Vec2 uv{u * kPanels, 1 - (tier.top + tier.length * (1 - aboveHem)) / textureHeight};
         return ShapeVertex{p, uv, {1, 1, 1, light}, SkirtWeights(p)};

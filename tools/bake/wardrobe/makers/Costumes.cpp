@@ -16,20 +16,23 @@ constexpr float kCuffX = .157f, kAnkleY = .04f;
 // Roomy round the tummy and the legs, and snug at the neck and the cuffs.
 float Plumpness(Vec3 p) {
     if (abs(p.x) > .041f) return .0035f + .0045f * Arch((abs(p.x) - .03f) / .135f);
-    return Spline<float>({4, 14, 13, 12, 13, 14, 17, 17, 9, 3.5}, (p.y - kAnkleY) / (.5f - kAnkleY)) / 1000;
+    return Spline<float>({4, 15, 15, 15, 15, 15, 15, 21, 14, 3.5}, (p.y - kAnkleY) / (.5f - kAnkleY)) / 1000;
 }
 
 Shape Overall() {
     Shape overall = SecondSkin({[](Vec3 p) { return p.y - kAnkleY; }, [](Vec3 p) { return .515f - p.y; },
                                 [](Vec3 p) { return kCuffX - abs(p.x); }},
                                Plumpness);
+    // The seat hangs low, as in any romper.
+    for (ShapeVertex& vertex : overall.vertices)
+        vertex.position.y -= .022f * Bump(vertex.position, {0, .325f}, {.022f, .03f});
     overall.SmoothNormals();
     return MappedFrontAndBack(overall, kTextureHeight);
 }
 
 // In face units, from the opening round her face (0) to the back of her head (1).
 Vec3 OnHood(float around, float back) {
-    const float opening = radians(Spline<float>({25, 37, 53, 60, 64}, std::acos(cos(around)) / kPi)),
+    const float opening = radians(Spline<float>({25, 40, 57, 62, 65}, std::acos(cos(around)) / kPi)),
                 polar = mix(opening, kPi, back);
     return kHoodCentre + Vec3(sin(polar) * sin(around), sin(polar) * cos(around), cos(polar)) * kHoodSize;
 }
@@ -44,7 +47,8 @@ Shape Hood(const Row& row) {
     Shape hood = Surface(32, 12, [&](float u, float v) { return ShapeVertex{OnHood(kTurn * u, v), {}, {color, 1}}; });
     std::vector<Vec3> opening;
     for (int i = 0; i <= 24; ++i) opening.push_back(OnHood(kTurn * (i + 12) / 24, 0));
-    hood += Fluff(opening, 36, row.Tone("trim"), 20, 7);
+    // Under the hood's eyes, a white or tufted edge would look like teeth.
+    hood += Tube(opening, {27, 27}, row.Tone("edge"), 6, 40);
     return (hood += HeadOrnaments(row, AboveHood)).Moved(kFaceToDoll);
 }
 
@@ -56,7 +60,7 @@ Shape Paws(const Row& row) {
     paw += FluffyBand(OnLeg, kAnkleY + .002f, .004f, .0055f, trim);
     for (float toe : {-1.f, 0.f, 1.f})
         paw += Ball(row.Tone("accent"), 6, 3)
-                   .Moved(Place({kHip.x + toe * .0088f, .019, .0445f - abs(toe) * .004f}, kForward, .004f));
+                   .Moved(Place({kHip.x + toe * .0095f, .021, .0465f - abs(toe) * .004f}, kForward, .004f));
     return OnBothLegs(paw) += OnBothArms(FluffyBand(OnArm, kCuffX, .003f, .0045f, trim));
 }
 
