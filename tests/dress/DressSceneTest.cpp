@@ -16,7 +16,9 @@ class DressScene : public GameTest {
 protected:
     void SetUp() override {
         Start([] { Shared<Preferences>().SetInt("isFristOpenGame", 1); });
-        Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Dressup\nuntil scene Dress");
+        Play("until scene Main\ntap button Main_Start\nuntil scene Map");
+        poseInTown = Main().SceneContentRootTrans()->LocalToWorld();
+        Play("tap button Map_Dressup\nuntil scene Dress");
     }
 
     static GameMainController& Main() { return *GameMainController::SharedController(); }
@@ -60,6 +62,8 @@ protected:
         }
         return count;
     }
+
+    Mat4 poseInTown{1};
 };
 
 TEST_F(DressScene, InEveryCategoryATapPutsAnItemOnWithinSixFramesAndAnotherTakesItOff) {
@@ -97,7 +101,7 @@ TEST_F(DressScene, InEveryCategoryATapPutsAnItemOnWithinSixFramesAndAnotherTakes
 
     Play("back\nuntil scene Map");
     EXPECT_TRUE(ZimoDressAssetManager::SharedManager().LoadedUiAtlasBundleDatas().empty());
-    EXPECT_EQ(Main().SceneContentRootTrans()->LocalToWorld(), Mat4(1));
+    EXPECT_EQ(Main().SceneContentRootTrans()->LocalToWorld(), poseInTown);
 }
 
 TEST_F(DressScene, ATopAndASkirtTakeTheDressesPlaceAndNextLeadsToTheMakeUp) {
@@ -161,6 +165,30 @@ TEST_F(DressScene, ATapOnAGarmentOpensItsCategoryAndTouchesTurnZoomAndLiftHer) {
     Play("tap 800 200\nwait 2.1");
     EXPECT_EQ(content.LocalScale(), Vec3(1));
     EXPECT_NEAR(ZimoGlobalDefs::WrapAngle(Main().SceneCharacterTrans()->LocalEuler().y), 0, .01f);
+}
+
+TEST_F(DressScene, OtherTablesGiveFurtherStepsAndACellThatClearsACategory) {
+    using enum GameDressMainCategory;
+    GameData& data = GameData::SharedData();
+    data.mDressAllowCleanUICategories = {"wings"};
+    data.mDressCategoryStepOrders = {Dressup, Skins, Spa};
+    data.mDressCategoryStepInfos[Spa] = {{GameDressSubCategory::Shoes, "shoes"}};
+
+    Open("wings");
+    Tap("_fur_001");
+    driver->Wait(.5f);
+    ASSERT_TRUE(Dress().StyleItemIsDressed("fur_001"));
+    Tap("__Clear");
+    driver->Wait(.5f);
+    EXPECT_FALSE(Dress().StyleItemIsDressed("fur_001"));
+
+    // No skin has a button, so that step is passed over both ways.
+    Play("tap button Common_Next\nwait 3");
+    EXPECT_EQ(OpenCategory(), "shoes");
+    EXPECT_EQ(FindComponents<GameUIDressCategoryFrameSpriteButton>().size(), 1u);
+    Play("tap button Common_Back\nwait 3");
+    EXPECT_EQ(OpenCategory(), "dress");
+    EXPECT_TRUE(SliderShows());
 }
 
 TEST_F(DressScene, AnImpatientChildNeverLocksTheWardrobeOrGetsASliderWithNothingToDye) {

@@ -3,6 +3,7 @@
 #include "DressTest.h"
 #include "dress/catalogue/ZimoDressSuitData.h"
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
+#include "dress/widgets/GameUIDressIconSpriteButton.h"
 #include "engine/system/Random.h"
 
 namespace lark {
@@ -154,7 +155,10 @@ TEST_F(Outfit, AnAdditionalItemFollowsItsMainMaterial) {
     EXPECT_EQ(TextureOf("face_2", "_BrowTex"), "eyebrow_1");
     EXPECT_EQ(TextureOf("face_2", "_PaintingTex"), "eyebrow_1olive");
 
+    auto& icon = CreateObject().Add<GameUIDressIconSpriteButton>();
+    icon.SetItemData(Item("eyebrow_2"));
     Change({"eyebrow_2"}, {"face_2"}, false);
+    EXPECT_FALSE(icon.Selected());
     EXPECT_THAT(Worn(), ElementsAre("dress_1"));
 }
 

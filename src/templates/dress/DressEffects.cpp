@@ -30,8 +30,8 @@ void BuildSparkle(SceneObject& root) {
     sparkle.emitCountRatioMax = .002f;
     sparkle.particleLifetimeMin = .6f;
     sparkle.particleLifetimeMax = 1.1f;
-    sparkle.particleSizeMin = .02f;
-    sparkle.particleSizeMax = .05f;
+    sparkle.particleSizeMin = .014f;
+    sparkle.particleSizeMax = .034f;
     sparkle.particleSizeCurveOverLifetime = {{{0, 0, 0, 6}, {.25f, 1}, {1, 0}}};
 }
 

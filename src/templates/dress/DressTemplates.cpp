@@ -42,7 +42,7 @@ void AddWardrobe(SceneObject& ui) {
     AddCupboard(wardrobe);
 
     // She steps into the middle of what is left, as far as the backdrop can follow her.
-    constexpr float kFurthestStep = .198f;
+    constexpr float kFurthestStep = .189f;
     const float step = std::min(kWardrobeWidth / 2 / UiRoot::ScreenSize().x, kFurthestStep);
     MakeSliding(wardrobe, {kWardrobeWidth + 30, 0}, {-step, 0});
 }
