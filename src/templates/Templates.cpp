@@ -6,6 +6,7 @@
 #include "templates/hub/HubTemplates.h"
 #include "templates/main/MainTemplates.h"
 #include "templates/role/RoleTemplates.h"
+#include "templates/photo/PhotoTemplates.h"
 
 namespace lark {
 
@@ -14,6 +15,8 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterCurtain(catalog);
     RegisterHubTemplates(catalog);
     RegisterRoleTemplates(catalog);
+    RegisterScreenshotCapture(catalog);
+    RegisterPhotoScene(catalog);
     RegisterDressTemplates(catalog);
 
     RegisterDeveloperLevels(catalog);

@@ -1,0 +1,98 @@
+// The flash, and the popup in which a new photo lands like a print tossed onto a table.
+#include "core/ZimoGlobalDefs.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Catalog.h"
+#include "engine/ui/Localization.h"
+#include "photo/GameScreenshotCapture.h"
+#include "photo/GameUIPopupPhotoContent.h"
+#include "templates/kit/Buttons.h"
+#include "templates/kit/Motion.h"
+#include "templates/kit/Sparkles.h"
+#include "templates/photo/PhotoTemplates.h"
+
+namespace lark {
+namespace {
+
+const Vec2 kPictureSize{600, 450};
+constexpr float kFrameMargin = 44;
+constexpr float kPrintTilt = 2;
+
+struct ShareButton {
+    GameButtonId id;
+    const char* sprite;
+    float size;
+};
+constexpr ShareButton kShareButtons[] = {
+    {GameButtonId::Share_Mail, "mail", 100},       {GameButtonId::Share_Contest, "contest", 100},
+    {GameButtonId::Share_Facebook, "social", 100}, {GameButtonId::Share_SinaWeibo, "social", 100},
+    {GameButtonId::Share_PhotoAlbum, "save", 144}, {GameButtonId::Share_Btn, "share", 100},
+    {GameButtonId::Share_Closed, "close", 100},
+};
+
+void AddPrint(SceneObject& popup) {
+    SceneObject& print = popup.AddChild("Print").SetLocalPosition({0, 72, 0}).SetLocalScale(Vec3(0));
+    const auto frame = AddSliced(print, kPhotoAtlas, "photo_frame", kPictureSize + 2 * kFrameMargin).Depth(2);
+    frame.Touchable();
+    const auto picture = AddTexture(print, TextureRef()).Named("Photo").Size(kPictureSize).Depth(1);
+    picture.Add<GameUIPopupPhotoContent>()->photoBackground = frame.Object();
+    Sway(AddSprite(print, kCommonAtlas, "bow").At(0, kPictureSize.y / 2 + 24).Width(110).Depth(3), 4);
+}
+
+void AddShareButtons(SceneObject& popup) {
+    SceneObject& bar = popup.AddChild("Bar").SetLocalPosition({0, -520, 0});
+    SceneObject& grid = AddGrid(bar, {140, 140});
+    const bool hasContest = !Localize("txt_share_contest_toaddress").empty();
+    for (const auto& [id, sprite, size] : kShareButtons) {
+        if (id == GameButtonId::Share_Contest && !hasContest) continue;
+        const auto button = AddIdButton(grid, id, sprite, kCommonAtlas, Vec2(size));
+        button->target->depth = 5;
+        if (id == GameButtonId::Share_PhotoAlbum) Breathe(button->target->Object());
+    }
+}
+
+void BuildPreviewPopup(SceneObject& popup) {
+    popup.SetLayer(kScreenLayer).Add<Panel>().depth = kPopupDepth;
+    AddPrint(popup);
+    AddShareButtons(popup);
+    const auto burst = AddSparkleBurst(popup, 560).At(0, 72);
+    burst->settings.playOnEnable = true;
+    burst->settings.bursts = {{.1f, 46}};
+    burst->settings.size = {30, 64};
+
+    const Vec3 barShown{0, -288, 0}, barHidden{0, -520, 0}, tilted{0, 0, kPrintTilt};
+    const AnimationClip appear(
+        {},
+        {{"Print", "scale", {{0, Vec3(.3f)}, {.5f, Vec3(1), Ease::OutBack}}},
+         {"Print", "euler", {{0, Vec3(0, 0, -18)}, {.55f, tilted, Ease::OutBack}}},
+         {"Bar", "position", {{0, barHidden}, {.15f, barHidden}, {.55f, barShown, Ease::OutBack}}}},
+        {SoundAt(0, "sfx_success")});
+    const AnimationClip disappear({},
+                                  {{"Print", "scale", {{0, Vec3(1)}, {.3f, Vec3(0), Ease::InBack}}},
+                                   {"Print", "euler", {{0, tilted}, {.3f, Vec3(0, 0, 16), Ease::InCubic}}},
+                                   {"Bar", "position", {{0, barShown}, {.25f, barHidden, Ease::InCubic}}}},
+                                  {SoundAt(0, "sfx_popup_close")});
+    AddTransition(popup, appear, disappear);
+}
+
+void BuildCapture(SceneObject& root) {
+    root.Add<AudioSource>();
+    auto& capture = root.Add<GameScreenshotCapture>();
+    capture.captureSound = Load<AudioClip>("sfx_shutter");
+    capture.flashTexture = Load<Texture>(ZimoGlobalDefs::ResourceName_TextureWhite);
+    capture.previewPopupObjectPrefab = MakeTemplate("Photo Popup", BuildPreviewPopup);
+
+    const Color bright = Color::White.WithAlpha(.9f), gone = Color::White.WithAlpha(0);
+    root.Add<Animator>().AddClip(
+        AnimationClip(GameScreenshotCapture::kFlashClip,
+                      {{"", "flashColor", {{0, bright}, {.1f, bright}, {.45f, gone, Ease::OutQuad}}}}));
+}
+
+}  // namespace
+
+void RegisterScreenshotCapture(Catalog& catalog) {
+    catalog.AddTemplate(GameScreenshotCapture::kTemplateName, BuildCapture);
+}
+
+}  // namespace lark
