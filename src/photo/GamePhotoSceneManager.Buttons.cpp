@@ -1,11 +1,11 @@
 // What the buttons do.
+#include "photo/GamePhotoSceneManager.h"
 #include "core/GameMainController.h"
 #include "dress/controller/ZimoDressController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Localization.h"
-#include "photo/GamePhotoSceneManager.h"
 #include "photo/background/GamePhotoSceneBgController.h"
 #include "platform/GamePluginManager.h"
 #include "platform/ZimoPlatformSpecialSettings.h"
@@ -115,7 +115,8 @@ void GamePhotoSceneManager::SelectImageFromAlbum() {
     Vec2 position{0};
     if (mImageAlbumButton) {
         const SceneObject& button = mImageAlbumButton->Object();
-        if (const auto camera = Camera::ForLayer(button.Layer())) position = camera->WorldToScreenPoint(button.Position());
+        if (const auto camera = Camera::ForLayer(button.Layer()))
+            position = camera->WorldToScreenPoint(button.Position());
     }
     Start(GamePluginManager::ShareManager().PhotoAlbumPickImage(
         position, [this](auto picture) { ImageBackgroundPickedFromPhotoAlbum(std::move(picture)); }));

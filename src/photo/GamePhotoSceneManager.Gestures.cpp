@@ -1,9 +1,9 @@
 // What fingers do to the heroine and the carousel.
+#include "photo/GamePhotoSceneManager.h"
 #include "core/GameMainController.h"
 #include "core/ZimoGlobalDefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/WidgetTween.h"
-#include "photo/GamePhotoSceneManager.h"
 #include "photo/background/GamePhotoSceneBgController.h"
 
 namespace lark {

@@ -126,7 +126,8 @@ void GamePhotoSceneManager::UpdateIdleAnimation() {
     mCharacterIdleAnimPlayer = mCharacterTrans->Get<ZimoRoleIdleAnimationPlayer>();
     if (!mCharacterIdleAnimPlayer) return;
     mCharacterIdleAnimPlayer->SetEnabled(true);
-    mCharacterIdleAnimPlayer->UpdateAnimationDatas(GameData::SharedData().CharacterPhotoPoseAnimPlayerData(), true, true);
+    mCharacterIdleAnimPlayer->UpdateAnimationDatas(GameData::SharedData().CharacterPhotoPoseAnimPlayerData(), true,
+                                                   true);
 }
 
 void GamePhotoSceneManager::CleanContent() {

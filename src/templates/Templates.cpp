@@ -5,8 +5,8 @@
 #include "templates/dress/DressTemplates.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/main/MainTemplates.h"
-#include "templates/role/RoleTemplates.h"
 #include "templates/photo/PhotoTemplates.h"
+#include "templates/role/RoleTemplates.h"
 
 namespace lark {
 

@@ -1,4 +1,5 @@
 // The live picture of a camera.
+#include "photo/background/GamePhotoSceneBgController.h"
 #include "core/ZimoGlobalDefs.h"
 #include "engine/math/Motion.h"
 #include "engine/render/Material.h"
@@ -6,7 +7,6 @@
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Localization.h"
-#include "photo/background/GamePhotoSceneBgController.h"
 #include "platform/GamePluginManager.h"
 
 namespace lark {
@@ -99,8 +99,8 @@ Routine GamePhotoSceneBgController::PrepareNextWebCamTexture(bool pIsForeCamera)
         co_await EndOfFrame();
     }
     const TextureRef picture = mNextWebCamTexture->Picture();
-    Log::Info("GamePhotoSceneBgController->PrepareNextWebCamTexture: {}x{}, upright and not mirrored.", picture->Width(),
-              picture->Height());
+    Log::Info("GamePhotoSceneBgController->PrepareNextWebCamTexture: {}x{}, upright and not mirrored.",
+              picture->Width(), picture->Height());
 }
 
 Routine GamePhotoSceneBgController::RotateBackground(Handle<SceneObject> object, float pDuration, Vec3 pFromEulerAngle,
@@ -124,7 +124,8 @@ void GamePhotoSceneBgController::UpdateCameraBackgroundTextureDirection() {
               int(orientation.device), int(orientation.screen));
 
     const GamePluginManager& plugins = GamePluginManager::ShareManager();
-    const bool reversed = mCurrIsForeCamera ? plugins.FrontFacingCameraIsReversed() : plugins.BackFacingCameraIsReversed();
+    const bool reversed =
+        mCurrIsForeCamera ? plugins.FrontFacingCameraIsReversed() : plugins.BackFacingCameraIsReversed();
     const float sign = reversed != (orientation.screen == ScreenOrientation::LandscapeRight) ? -1 : 1;
     SceneObject& object = mCameraBackground->Object();
     object.SetLocalScale({glm::abs(Vec2(object.LocalScale())) * sign, object.LocalScale().z});

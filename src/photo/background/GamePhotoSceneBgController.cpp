@@ -25,7 +25,8 @@ float PlaceOf(const SceneImageBackground& slot) { return slot.Object().LocalPosi
 }  // namespace
 
 Handle<TextureWidget> GamePhotoSceneBgController::GenerateWidget(int depth) const {
-    auto& widget = ZimoGlobalDefs::AddChild(mBackgroundRootTrans, sceneBackgroundObjectPrefab).GetOrAdd<TextureWidget>();
+    auto& widget =
+        ZimoGlobalDefs::AddChild(mBackgroundRootTrans, sceneBackgroundObjectPrefab).GetOrAdd<TextureWidget>();
     widget.size = Vec2(kSpacing);
     widget.depth = depth;
     widget.texture = nullptr;

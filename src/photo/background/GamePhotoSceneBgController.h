@@ -42,7 +42,9 @@ public:
     void CleanPreloadedImageBackground();
     void CleanImageBackground();
     Handle<SceneObject> CurrImageBackgroundTrans() const;
-    bool BackgroundImageIsUpdated() const { return mCurrImageBackground && mCurrImageBackground->BackgroundIsUpdated(); }
+    bool BackgroundImageIsUpdated() const {
+        return mCurrImageBackground && mCurrImageBackground->BackgroundIsUpdated();
+    }
     bool BackgroundImageIsLoading() const { return mCurrImageBackground && mCurrImageBackground->IsLoading(); }
     bool ImageBackgroundIsMoving() const { return mAlignment.IsRunning(); }
     Node GetPrevImageAssetDataNode(Node node) const { return Neighbour(node, -1); }

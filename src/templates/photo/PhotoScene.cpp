@@ -1,7 +1,7 @@
 // The photo scene: a viewfinder with its buttons round the edges, and a shower of hearts and petals.
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Shader.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/WidgetTween.h"
 #include "photo/GamePhotoGrid.h"
 #include "photo/GamePhotoSceneManager.h"
@@ -30,10 +30,15 @@ void AddViewfinder(SceneObject& ui) {
     const auto grid = AddPanel(ui, "Viewfinder").Add<Grid>();
     for (const auto& [side, shadow, line] : edges) {
         SceneObject& anchor = AddAnchor(grid, side);
-        (*grid).*shadow =
-            AddSprite(anchor, kCommonAtlas, "white").Size(kBand, kBand).At(-side * kBand / 2.f).Tint(Palette::Plum.WithAlpha(.35f));
-        (*grid).*line =
-            AddSprite(anchor, kCommonAtlas, "white").Size(2, 2).At(-side * kBand).Depth(1).Tint(Color::White.WithAlpha(.8f));
+        (*grid).*shadow = AddSprite(anchor, kCommonAtlas, "white")
+                              .Size(kBand, kBand)
+                              .At(-side * kBand / 2.f)
+                              .Tint(Palette::Plum.WithAlpha(.35f));
+        (*grid).*line = AddSprite(anchor, kCommonAtlas, "white")
+                            .Size(2, 2)
+                            .At(-side * kBand)
+                            .Depth(1)
+                            .Tint(Color::White.WithAlpha(.8f));
     }
 }
 
@@ -47,7 +52,8 @@ void AddFocusRing(SceneObject& ui) {
 
 // A hand pulls one picture away and the next one in, again and again.
 void AddMoveTip(SceneObject& parent) {
-    SceneObject& tip = parent.AddChild("Move Tip").SetLocalPosition({225, 50, 0}).SetTag(GamePhotoSceneManager::kMoveTipTag);
+    SceneObject& tip =
+        parent.AddChild("Move Tip").SetLocalPosition({225, 50, 0}).SetTag(GamePhotoSceneManager::kMoveTipTag);
     AddSprite(tip, kPhotoAtlas, "photo_move_tip");
     AddSprite(tip, kCommonAtlas, "hand").Named("Hand").Depth(2);
 
@@ -76,8 +82,8 @@ void AddCarouselControls(SceneObject& ui) {
 }
 
 void AddCameraButtons(SceneObject& ui) {
-    const auto mode = AddIdButton<GameUISwitchSpriteIDButton>(AddCorner(ui, Side::TopRight),
-                                                              GameButtonId::Photo_ModeSwitch, "photo_live", kPhotoAtlas);
+    const auto mode = AddIdButton<GameUISwitchSpriteIDButton>(
+        AddCorner(ui, Side::TopRight), GameButtonId::Photo_ModeSwitch, "photo_live", kPhotoAtlas);
     mode->contentData = std::make_shared<ZimoUISwitchSpriteButtonData>("photo_live", "", "photo_scenery", "");
     AddClickSound(mode, "sfx_whoosh");
 
