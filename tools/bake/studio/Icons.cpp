@@ -72,7 +72,7 @@ Image ShootCloseUp(const WardrobeItem& item, const CloseUp& view, const Wardrobe
 
 // Earrings and gloves are worn too far apart for one picture, so the right one is shown twice.
 Image ShootPair(const WardrobeItem& item, float margin, Studio& studio) {
-    const ArmPose hanging{{.6f, -1, 0}, {.12f, -1, 0}, {.12f, -1, 0}, -90};
+    const ArmPose hanging{{.6f, -1, 0}, {.12f, -1, 0}, {.12f, -1, 0}, 90};
     studio.Dress({{&item}});
     studio.Pose({.arm = {hanging, hanging}});
     Framing framing = studio.Frame({&item}, 0, 0, true);

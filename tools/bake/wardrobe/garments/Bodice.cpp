@@ -20,7 +20,7 @@ Shape Puff(Vec3 color, float end) {
 
 // Its rows are the arm's, so that it bends as the elbow does.
 Shape Fitted(Vec3 color, float from, float to, float widening = 0) {
-    std::vector<Vec2> profile{{from, 0}};
+    std::vector<Vec2> profile{{from, -.001f}};
     const auto add = [&](float x) {
         profile.emplace_back(x, .0024f + widening * pow(smoothstep(.095f, to + .02f, x), 1.5f));
     };

@@ -101,7 +101,7 @@ Finish Dyeable(const Row& row, const std::string& shader, std::optional<Picture>
     Finish finish{shader};
     if (picture) finish.textures = {{"_MainTex", *picture}};
     finish.colors["_DyeKey"] = {row.Tone("dye_key", row.Tone("color")), row.Flag("dye_all") ? 0 : 1};
-    if (row.Flag("satin") && shader == "Doll/Lace") finish.floats["_Sheen"] = .24f;
+    if (row.Flag("satin") && shader == "Doll/Lace") finish.floats["_Sheen"] = .42f;
     return finish;
 }
 

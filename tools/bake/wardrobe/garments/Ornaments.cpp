@@ -122,7 +122,8 @@ Shape Crown(Vec3 color) {
         const Vec2 p = Round(float(i) / kPoints) * 1.13f;
         crown += Ball(kWhite, 10, 4).Moved(Place({p.x, 1.26, p.y}, kForward, .15f));
     }
-    return crown += Gem(Hue(0xff5f9e)).Moved(Place({0, .55, .9}, kForward, .27f));
+    crown += Gem(Hue(0xff5f9e)).Moved(Place({0, .55, .9}, kForward, .27f));
+    return crown.Moved(Turn(17, kRight));
 }
 
 template <Shape (*Make)(Vec3)>

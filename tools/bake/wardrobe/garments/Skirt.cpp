@@ -34,7 +34,9 @@ const Bell kBells[] = {
     {"tutu", {{29, 413}, {55, 385}, {72, 349}, {81, 308}, {85, 264}}, 7},
     {"tea", {{29, 413}, {69, 359}, {97, 290}, {118, 216}, {134, 140}}, 7},
     {"gown", {{29, 413}, {63, 329}, {87, 233}, {111, 134}, {142, 34}}, 8},
-    {"ball", {{29, 413}, {98, 349}, {138, 253}, {161, 146}, {172, 34}}, 10},
+    {"ball",
+     {{29, 413}, {66, 383}, {97, 344}, {121, 300}, {140, 252}, {155, 200}, {164, 145}, {170, 90}, {173, 34}},
+     10},
     {"mermaid", {{29, 413}, {48, 352}, {53, 288}, {56, 223}, {64, 158}, {88, 95}, {128, 36}}, 11},
 };
 
@@ -165,7 +167,7 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
         const float fold = Fold(angle, pleated);
-        const float lift = tier.parting > 0 ? 1.5f * v + flare * smoothstep(0.f, .45f, t)
+        const float lift = tier.parting > 0 ? 4 * smoothstep(0.f, .05f, t) + flare * smoothstep(0.f, .45f, t)
                                             : flare * mix(smoothstep(0.f, 1.05f, v), v, Clamp01(flare / 30 - .4f));
         const Vec3 p = OnBell(bell, angle, t, lift, fullness * fold * (pleated ? .75f : .9f));
         const float light = (1 - .06f * fullness * Clamp01(-fold)) *

@@ -1,5 +1,4 @@
 #include "bake/doll/figure/HeadForm.h"
-#include "bake/doll/figure/Measurements.h"
 #include "bake/doll/hair/HairShadow.h"
 #include "bake/doll/hair/Hairstyles.h"
 #include "bake/doll/mesh/Trimmings.h"
@@ -50,17 +49,6 @@ Shape Headband(Vec3 color, Vec3 bowColor) {
     return band += Bow(bowColor, 0, 2.4f).Moved(Place(Scalp(34, 43, 84), {.3, .3, 1}, 120, -28));
 }
 
-Shape BathWrap(Vec3 color, Vec3 stripe) {
-    const std::vector<float> heights{.235, .246, .247, .256, .257, .3, .35, .39, .43, .462, .463, .472};
-    return Surface(24, int(heights.size()) - 1, [&](float u, float v) {
-        const float y = Spline(heights, v), ease = .004f + .012f * (1 - smoothstep(.24f, .44f, y));
-        const bool striped = (y > .2465f && y < .2565f) || y > .4625f;
-        Vec3 p = OnTorso(kTurn * u, std::max(y, .338f), ease + .005f * Bump({y, 0}, {.41, 0}, {.035, 1}));
-        p.y = y;
-        return ShapeVertex{p, {}, {striped ? stripe : color, 1}, y > .41f ? UpperBodyWeights(p) : SkirtWeights(p)};
-    });
-}
-
 }  // namespace
 
 Finish HairFinish(Vec3 color) {
@@ -82,9 +70,12 @@ Design MakeHair(const Row& row) {
     return design;
 }
 
+// A bathrobe, and a band that keeps her hair off her face.
 Design MakeSpaTowel(const Row& row) {
-    const Vec3 color = row.Tone("color"), trim = row.Tone("trim");
-    return {{{{}, [=] { return Headband(color, trim).Moved(kFaceToDoll) += BathWrap(color, trim); }}}};
+    const Vec3 color = row.Tone("headband"), bow = row.Tone("sash");
+    Design design = MakeDress(row);
+    design.pieces.insert(design.pieces.begin(), {{}, [=] { return Headband(color, bow).Moved(kFaceToDoll); }});
+    return design;
 }
 
 }  // namespace lark::bake
