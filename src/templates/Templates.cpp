@@ -5,6 +5,7 @@
 #include "templates/dress/DressTemplates.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/main/MainTemplates.h"
+#include "templates/makeup/MakeUpTemplates.h"
 #include "templates/photo/PhotoTemplates.h"
 #include "templates/role/RoleTemplates.h"
 
@@ -17,6 +18,8 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterRoleTemplates(catalog);
     RegisterScreenshotCapture(catalog);
     RegisterPhotoScene(catalog);
+    RegisterMakeUp(catalog);
+    RegisterMakeUpTools(catalog);
     RegisterDressTemplates(catalog);
 
     RegisterDeveloperLevels(catalog);

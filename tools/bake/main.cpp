@@ -8,6 +8,7 @@
 #include "bake/core/Bake.h"
 #include "bake/motion/MotionJobs.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/props/PropJobs.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/studio/ContactSheets.h"
 #include "bake/studio/Icons.h"
@@ -27,6 +28,7 @@ Plan PlanEverything(const fs::path& root) {
     AddMotionJobs(plan);
     AddPictureJobs(plan);
     AddWardrobeJobs(plan, wardrobe);
+    AddPropJobs(plan);
     AddVideoJobs(plan);
     AddCopyJobs(plan);
     return plan;

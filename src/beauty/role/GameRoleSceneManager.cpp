@@ -6,15 +6,11 @@
 #include "beauty/face/GameSliderDrag.h"
 #include "beauty/face/GameUISelectFaceButton.h"
 #include "beauty/face/WornFace.h"
-#include "core/GameMainController.h"
-#include "core/anim/HeadTurner.h"
-#include "core/anim/ZimoRoleIdleAnimationPlayer.h"
-#include "dress/controller/ZimoDressController.h"
+#include "core/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/TextureWidget.h"
 
 namespace lark {
 namespace {
@@ -23,57 +19,14 @@ constexpr Color kHairKnobAtRest{.2549f, .69019f, .94117f}, kLocked{.5f, .5f, .5f
 
 }  // namespace
 
-void GameRoleSceneManager::Init() {
-    GameSceneManagerBase::Init();
-    if (!mGameMainController) return;
-    mCharacterRootTrans = mGameMainController->SceneCharacterRootTrans()->SetActive(true);
-    mCharacterTrans = mGameMainController->SceneCharacterTrans()->SetActive(true);
-    mHeadTurner = Object().GetOrAdd<HeadTurner>();
-    mHeadTurner->character = mCharacterTrans;
-}
-
-void GameRoleSceneManager::InitSceneElementTypes() {
-    GameSceneManagerBase::InitSceneElementTypes();
-    mOwnedSceneElementTypes |= SceneElementType::UI | SceneElementType::Content | SceneElementType::Background;
-}
-
-void GameRoleSceneManager::InitBackgroundDistance() {
-    GameSceneManagerBase::InitBackgroundDistance();
-    mBackgroundDistance /= 1.5f;
-}
-
-void GameRoleSceneManager::InitBackground() {
-    if (backgroundResourceName.empty()) Log::Error("Background image is not set!!!");
-    GameSceneManagerBase::InitBackground();
-    mLeftBgTexture = GenerateMirrorBackgroundUiTexture(Vec3(1), 0, true, backgroundResourceName);
-    mRightBgTexture = GenerateMirrorBackgroundUiTexture(Vec3(1), 0, false, backgroundResourceName);
-}
-
-void GameRoleSceneManager::CleanBackground() {
-    for (const auto& half : {mLeftBgTexture, mRightBgTexture}) {
-        if (half) half->Object().Destroy();
-    }
-    GameSceneManagerBase::CleanBackground();
-}
-
 void GameRoleSceneManager::InitContent() {
-    GameSceneManagerBase::InitContent();
-    const auto dresser = ZimoDressController::SharedController();
-    dresser->UpdateStyleItems(true, true, true);
-    dresser->StopCharacterIdleAnimation(false);
-    if (const auto player = mCharacterTrans->Get<ZimoRoleIdleAnimationPlayer>())
-        player->UpdateAnimationDatas(GameData::SharedData().CharacterMakeupPoseAnimPlayerData(), true, true);
-    mCharacterRootTrans->SetPosition({.2f, -3.2f, 0}).SetLocalScale(Vec3(6));
-    mCharacterTrans->SetLocalRotation(kNoRotation);
+    CloseUpSceneManager::InitContent();
     GameFaceController::ChangeFaceEnd().Subscribe(this, &GameRoleSceneManager::SetProgressBarValue);
 }
 
 void GameRoleSceneManager::CleanContent() {
-    if (const auto dresser = ZimoDressController::SharedController()) dresser->StopCharacterIdleAnimation(true);
-    if (mCharacterTrans) mCharacterTrans->SetActive(false);
-    if (mCharacterRootTrans) mCharacterRootTrans->SetPosition(Vec3(0)).SetLocalScale(Vec3(1)).SetActive(false);
     GameFaceController::ChangeFaceEnd().Unsubscribe(this);
-    GameSceneManagerBase::CleanContent();
+    CloseUpSceneManager::CleanContent();
 }
 
 void GameRoleSceneManager::InitUI() {
@@ -120,9 +73,7 @@ bool GameRoleSceneManager::ProcessSceneDragAfterBase(const DragGesture& gesture)
         float(mMainCamera->PixelWidth()) - float(mMainCamera->PixelHeight()) / kUiHeight * kPanelWidth;
     // Wherever a look ends, she must come back from it.
     if (gesture.position.x >= panelEdge && gesture.phase != GesturePhase::Ended) return false;
-    mHeadTurner->Drag(gesture);
-    if (gesture.phase == GesturePhase::Ended)
-        mGameMainController->GesturePromptGestureUsed(SceneId(), ZimoGestureType::Drag);
+    TurnHead(gesture);
     return true;
 }
 

@@ -1,31 +1,25 @@
 // The salon, where sliders change the heroine's hair, skin and face.
 #pragma once
 
-#include "core/scene/GameSceneManagerBase.h"
+#include "beauty/face/CloseUpSceneManager.h"
 
 namespace lark {
 
 class GameUISelectFaceButton;
-class HeadTurner;
 class Slider;
 
-class GameRoleSceneManager : public GameSceneManagerBase {
+class GameRoleSceneManager : public CloseUpSceneManager {
 public:
     enum class PlayStatus { None, DressPlay };
 
     // The strip at the right that is left to the sliders, in UI units.
     static constexpr float kPanelWidth = 376;
 
-    std::string backgroundResourceName;
+    GameRoleSceneManager() : CloseUpSceneManager(.2f) {}
 
     bool ProcessBackEvent() override;
 
 protected:
-    void Init() override;
-    void InitSceneElementTypes() override;
-    void InitBackgroundDistance() override;
-    void InitBackground() override;
-    void CleanBackground() override;
     void InitContent() override;
     void CleanContent() override;
     void InitUI() override;
@@ -48,9 +42,6 @@ private:
     static Routine SetColorProgressBarEnable(Handle<SceneObject> slider, bool enable);
 
     PlayStatus mPlayStatus = PlayStatus::None;
-    Handle<SceneObject> mCharacterRootTrans, mCharacterTrans;
-    Handle<HeadTurner> mHeadTurner;
-    Handle<TextureWidget> mLeftBgTexture, mRightBgTexture;
     std::vector<Handle<Slider>> mSliders;  // by row
     Handle<GameUISelectFaceButton> mSelectFaceButton;
 };

@@ -8,6 +8,8 @@ namespace lark {
 namespace {
 
 constexpr float kSpringStrength = 13;
+// The spring creeps on for a while after the icons look still, and a child would tap them in vain.
+constexpr float kLooksStill = 20;
 
 }  // namespace
 
@@ -79,9 +81,12 @@ Routine DressIconPanel::Slide(float drop, std::function<void()> endAction) {
 
     const Vec3 target = object.LocalPosition() + kUp * (mPanel->clipOffset.y - drop);
     const Handle<PanelSpring> spring = PanelSpring::Begin(object, target, kSpringStrength);
-    co_await Until([spring] { return !spring || !spring->Enabled(); });
-
+    const auto hasStopped = [spring] { return !spring || !spring->Enabled(); };
+    co_await Until(
+        [=] { return hasStopped() || glm::distance(spring->Object().LocalPosition(), target) < kLooksStill; });
     endAction();
+
+    co_await Until(hasStopped);
     if (scrollView) scrollView->SetEnabled(true);
 }
 

@@ -44,9 +44,9 @@ TemplateRef CategoryButtonTemplate(float width) {
     });
 }
 
-TemplateRef IconCellTemplate(Vec2 size, float iconScale) {
+TemplateRef IconCellTemplate(Vec2 size, float iconScale, std::optional<Vec2> touchSize) {
     return MakeTemplate("Icon", [=](SceneObject& root) {
-        const auto button = MakeCell<DressIconPanel::Button>(root, size, "sfx_click");
+        const auto button = MakeCell<DressIconPanel::Button>(root, touchSize.value_or(size), "sfx_click");
         const Vec2 corner = size / 2.f - 22.f;
         button->selectedScaleRatio = {1.06f, 1.06f, 1};
         button->unselectTarget = *AddSliced(root, kCommonAtlas, "cell", size).Named("Default").Depth(1);

@@ -24,7 +24,7 @@ Built<Panel> AddIconPanel(SceneObject& parent, const GridWindow& window);
 TemplateRef CategoryButtonTemplate(float width = 112);
 
 // Cells of that size. An icon is drawn at its own 96 units times `iconScale`.
-TemplateRef IconCellTemplate(Vec2 size, float iconScale = 1);
+TemplateRef IconCellTemplate(Vec2 size, float iconScale = 1, std::optional<Vec2> touchSize = {});
 TemplateRef ClearCellTemplate(Vec2 size);
 TemplateRef EmptyCellTemplate(Vec2 size, std::string atlas, std::string sprite);
 

@@ -22,6 +22,9 @@ inline constexpr int kCornerDepth = 30;
 inline constexpr int kHintDepth = 40;
 inline constexpr int kPopupDepth = 50;
 
+// In front of her nose in a close-up.
+inline const Vec3 kPropRootPosition{-.05f, .125f, .5f};
+
 inline constexpr const char* kCommonAtlas = "common";
 
 namespace Palette {

@@ -100,7 +100,7 @@ void CreateStage() {
     MakeDoll(characters.AddChild("Heroine").SetTag("Player"));
     AddSuitEffect(characters);
 
-    stage.AddChild("Prop Root").SetTag("Scene_Prop_Root");
+    stage.AddChild("Prop Root").SetTag("Scene_Prop_Root").SetLocalPosition(kPropRootPosition);
     stage.AddChild("Nozzle Root").SetTag("Scene_Nozzle_Root");
 }
 
