@@ -2,6 +2,7 @@
 #include "templates/devtools/DeveloperLevels.h"
 
 #include "engine/scene/Catalog.h"
+#include "templates/dance/DanceTemplates.h"
 #include "templates/dress/DressTemplates.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/main/MainTemplates.h"
@@ -21,6 +22,7 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterMakeUp(catalog);
     RegisterMakeUpTools(catalog);
     RegisterDressTemplates(catalog);
+    RegisterDanceTemplates(catalog);
 
     RegisterDeveloperLevels(catalog);
 }

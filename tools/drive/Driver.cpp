@@ -89,6 +89,11 @@ void Driver::Execute(Words& words) {
              const float fromGap = words.Number();
              Pinch(seconds, middle, fromGap, words.Number());
          }},
+        {"dance",
+         [&] {
+             const float offsetSeconds = words.Number() / 1000;
+             Dance(offsetSeconds, words.AtEnd() ? INFINITY : words.Number());
+         }},
         {"back", [&] { Back(); }},
         {"pause", [&] { mGame->SetPaused(true); }},
         {"resume", [&] { mGame->SetPaused(false); }},

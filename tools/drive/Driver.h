@@ -35,6 +35,8 @@ public:
     void Drag(float seconds, const std::vector<Vec2>& path);
     void DragTwo(float seconds, Vec2 from, Vec2 to);
     void Pinch(float seconds, Vec2 middle, float fromGap, float toGap);
+    // Presses every target that long after its beat, until the dance ends or its clock shows that time.
+    void Dance(float offsetSeconds, float untilSeconds = INFINITY);
     void Back();
     void Restart();
     // Ends the game as closing its window does.

@@ -1,0 +1,80 @@
+// The contest's questions: how fast, how to play, go on, and once more.
+#include "templates/kit/Popups.h"
+
+#include "templates/dance/DanceParts.h"
+#include "templates/kit/Motion.h"
+
+namespace lark {
+namespace {
+
+// A card low on the screen, which leaves the dancers' faces in view.
+Built<SpriteWidget> AddLowCard(SceneObject& ui, const std::string& name, Vec2 size, const std::string& titleKey) {
+    const auto card = MakeCard(ui.AddChild(name).SetLocalPosition({0, size.y / 2 - 372, 0}), size);
+    AddTitle(card, titleKey);
+    return card;
+}
+
+// The large button that leads on.
+void AddMainButton(SceneObject& card, GameButtonId id, const std::string& sprite, Vec2 position) {
+    Breathe(AddIdButton(card, id, sprite, kCommonAtlas, Vec2(144)).At(position)->target->Object());
+}
+
+void AddDifficulty(SceneObject& ui, const std::string& name, bool firstRun) {
+    const auto card = AddLowCard(ui, name, {660, 320}, "dance_choose");
+    const auto add = [&](GameButtonId id, const std::string& level, float x) {
+        const auto button = AddIdButton(card, id, level, kDanceAtlas).At(x, 10);
+        Breathe(button->target->Object(), .05f, id == GameButtonId::Dance_Master ? kBeatSeconds : 3 * kBeatSeconds);
+        AddCaption(card, "dance_" + level, 28, {220, 44}).At(x, -98).Lines(1);
+    };
+    add(GameButtonId::Dance_Beginner, "beginner", -125);
+    add(GameButtonId::Dance_Master, "master", 125);
+    AddIdButton(card, GameButtonId::Dance_Map, "map", kCommonAtlas, Vec2(96)).At(-320, 130);
+    if (firstRun) Drift(AddSprite(card, kCommonAtlas, "hand").At(-250, -40).Turn(-55).Depth(5), {20, 14}, .5f);
+}
+
+void AddContinue(SceneObject& ui) {
+    const auto card = AddLowCard(ui, "UI Panel - Popup DanceContinue", {560, 270}, "dance_again");
+    AddIdButton(card, GameButtonId::Dance_Map, "map").At(-105, -16);
+    AddMainButton(card, GameButtonId::Dance_TryAgain, "retry", {90, -16});
+}
+
+// After her first contest, the way to a better result leads through the town.
+void AddFirstContinue(SceneObject& ui) {
+    const auto card = AddLowCard(ui, "UI Panel - Popup DanceContinue_01", {800, 320}, "dance_again");
+    AddIdButton(card, GameButtonId::Dance_TryAgain, "retry").At(-280, -10);
+    float x = -130;
+    for (const char* activity : {"score_spa", "score_makeup", "score_dress"}) {
+        AddSprite(card, kDanceAtlas, activity).Width(84).At(x, 28);
+        x += 88;
+    }
+    Drift(AddSprite(card, kCommonAtlas, "chevron").At(124, 28), {14, 0}, .5f);
+    AddCaption(card, "dance_prepare", 22, {370, 76}).At(-22, -64);
+    AddMainButton(card, GameButtonId::Dance_Map, "map", {262, -10});
+}
+
+}  // namespace
+
+void AddDancePopups(SceneObject& ui) {
+    AddDifficulty(ui, "UI Panel - Popup DanceHardSelect", false);
+    AddDifficulty(ui, "UI Panel - Popup DanceHardSelect_Tutorial", true);
+    AddContinue(ui);
+    AddFirstContinue(ui);
+}
+
+void BuildTutorialPopup(SceneObject& popup) {
+    const auto card = MakeCard(popup, {720, 540});
+    AddTitle(card, "dance_tutorial");
+    const auto stage = AddSliced(card, kCommonAtlas, "panel_plum", {560, 310}).At(0, 42);
+    AddTargetLesson(stage.Object().AddChild("Lesson"));
+    AddCaption(card, "dance_tutorial_hint", 26, {460, 84}).At(-40, -172);
+    AddMainButton(card, GameButtonId::Dance_Tutorial_Close, "next", {300, -210});
+}
+
+void BuildPausePopup(SceneObject& popup) {
+    const auto card = MakeCard(popup, {560, 300});
+    AddTitle(card, "dance_pause");
+    AddIdButton(card, GameButtonId::Dance_Map, "map").At(-105, -16);
+    AddMainButton(card, GameButtonId::Dance_Continue, "play", {90, -16});
+}
+
+}  // namespace lark

@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+
+#include "core/GameMainController.h"
+#include "dance/contest/GameDanceSceneManager.h"
+#include "dance/targets/DanceSceneButton.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipReader.h"
+#include "engine/audio/Mixer.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/Label.h"
+#include "support/GameTest.h"
+
+namespace lark {
+namespace {
+
+using Status = GameDanceSceneManager::PlayStatus;
+
+class Contest : public GameTest {
+protected:
+    void Launch(std::function<void()> prepare = {}) {
+        Start([prepare] {
+            Shared<Preferences>().SetInt("isFristOpenGame", 1);
+            if (prepare) prepare();
+        });
+    }
+
+    void GoToPlaces() {
+        if (!driver) Launch();
+        Play(
+            "until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Prince\nuntil scene SelectPlace");
+    }
+
+    void Enter(bool ballroom = false) {
+        GoToPlaces();
+        Play(ballroom ? "tap object \"Texture - Dance1\"\nuntil scene Dance_02"
+                      : "tap object \"Texture - Dance2\"\nuntil scene Dance");
+        contest = FindComponent<GameDanceSceneManager>();
+        judgements.clear();
+        DanceSceneButton::sendScore().Subscribe(contest.Get(), [this](int score) { judgements.push_back(score); });
+    }
+
+    void Choose(const std::string& level) { Play("until button Dance_" + level + "\ntap button Dance_" + level); }
+    void Await(Status status) {
+        ASSERT_TRUE(driver->WaitUntil([&] { return contest->CurrentPlayStatus() == status; }, 200));
+    }
+
+    size_t TargetsInChart() const {
+        size_t count = 0;
+        for (const auto& beat : contest->Chart().AppDatas) {
+            count += beat->oneButtonClickDatas.size() + 2 * beat->twoButtonClickDatas.size();
+        }
+        return count;
+    }
+
+    static std::vector<Handle<SceneObject>> Dancers() {
+        return {FindWithTag("Player"), FindObject("stooge 1"), FindObject("stooge 2")};
+    }
+
+    static Rect OnScreen(const Widget& widget) {
+        const auto at = [&](Vec2 corner) {
+            const SceneObject& object = widget.Object();
+            return Vec2(Camera::ForLayer(object.Layer())->WorldToViewportPoint(object.TransformPoint({corner, 0})));
+        };
+        const Vec2 low = at(widget.LocalRect().Min()), size = at(widget.LocalRect().Max()) - low;
+        return {low.x, low.y, size.x, size.y};
+    }
+
+    Handle<GameDanceSceneManager> contest;
+    std::vector<int> judgements;
+};
+
+struct Evening {
+    const char* name;
+    bool ballroom;
+    const char* level;
+    int screenWidth;
+};
+
+class EveryEvening : public Contest, public testing::WithParamInterface<Evening> {};
+
+// A press reaches only the front-most area on the screen, so this also finds a target that is covered or outside.
+TEST_P(EveryEvening, OnTheBeatEveryPressIsPerfectAndTheDancersStayInSight) {
+    options.engine.width = GetParam().screenWidth;
+    options.engine.height = 768;
+    Enter(GetParam().ballroom);
+
+    std::set<std::string> hidden;
+    World::Current().On(Phase::Layout).Subscribe(contest.Get(), [&, dancers = Dancers()] {
+        // In the award the camera is the winner's, whom the effects follow.
+        const auto award = FindWithTag("BanJiangEffect");
+        if (contest->CurrentPlayStatus() == Status::GetAwards && !award) return;
+        const auto panels = FindWithTag("DanceScorePos")->Children();
+        for (const auto& dancer : dancers) {
+            if (award && glm::distance(award->Position(), dancer->Position()) > .2f) continue;
+            dancer->Visit([&](SceneObject& bone) {
+                if (!bone.Name().starts_with("doll ")) return;
+                const Vec2 point = Camera::Main()->WorldToViewportPoint(bone.Position());
+                const bool covered = std::ranges::any_of(panels, [&](const auto& panel) {
+                    return contest->CurrentPlayStatus() == Status::ShowScoreFinished &&
+                           OnScreen(*panel->template GetInChildren<Widget>()).Contains(point);
+                });
+                if (covered || !Rect{0, 0, 1, 1}.Contains(point)) hidden.insert(dancer->Name() + "/" + bone.Name());
+            });
+        }
+    });
+
+    Choose(GetParam().level);
+    Play("dance 0");
+    EXPECT_EQ(judgements, std::vector(TargetsInChart(), DanceSceneButton::kPerfect));
+    EXPECT_EQ(contest->DancerScores()[kHeroine], 3 * TargetsInChart());
+    Await(Status::GetAwards);
+    Play("wait 7.5");
+    EXPECT_THAT(hidden, testing::IsEmpty());
+    World::Current().On(Phase::Layout).Unsubscribe(contest.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dance, EveryEvening,
+                         testing::Values(Evening{"GardenBeginnerNarrow", false, "Beginner", 1024},
+                                         Evening{"GardenMasterWide", false, "Master", 1792},
+                                         Evening{"BallroomBeginnerWide", true, "Beginner", 1792},
+                                         Evening{"BallroomMasterNarrow", true, "Master", 1024}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Contest, LatePressesScoreLower) {
+    Enter();
+    Choose("Master");
+    Play("dance 350");
+    EXPECT_EQ(judgements.size(), TargetsInChart());
+    EXPECT_THAT(judgements, testing::Each(testing::AnyOf(DanceSceneButton::kGood, DanceSceneButton::kCool)));
+}
+
+TEST_F(Contest, LeftAloneSheSulksRejoinsInStepAndTheDanceEnds) {
+    Enter();
+    Choose("Beginner");
+    Animator &heroine = *Dancers()[0]->Get<Animator>(), &rival = *Dancers()[1]->Get<Animator>();
+    ASSERT_TRUE(driver->WaitUntil([&] { return heroine.IsPlaying("angery"); }, 20));
+    EXPECT_EQ(judgements.size(), 3);
+    ASSERT_TRUE(driver->WaitUntil([&] { return heroine.IsPlaying("dance"); }, 5));
+    EXPECT_NEAR(heroine.State("dance")->time, rival.State("dance")->time, .001f);
+
+    Await(Status::ShowScore);
+    EXPECT_EQ(judgements, std::vector(TargetsInChart(), DanceSceneButton::kMiss));
+    EXPECT_TRUE(GameData::SharedData().mCanShowRetausPopup);
+
+    Play("until button Dance_TryAgain\ntap button Dance_TryAgain");
+    EXPECT_EQ(contest->DancerScores(), PerDancer<int>{});
+    EXPECT_FALSE(FindObject("Crown"));
+}
+
+TEST_F(Contest, TheBestTotalIsMarkedAndSurvivesARestart) {
+    const auto dance = [&](const std::string& offset) {
+        Enter();
+        Choose("Beginner");
+        Play("dance " + offset);
+        Await(Status::ShowScoreFinished);
+        const bool marked = bool(FindObject("UI - Sprite - NewHigh"));
+        Play("tap 20 300");
+        EXPECT_EQ(contest->CurrentPlayStatus(), Status::GetAwards);
+        return marked;
+    };
+    EXPECT_TRUE(dance("0"));
+    const int best = Shared<Preferences>().GetInt("HighScore");
+    EXPECT_GT(best, 3 * TargetsInChart());
+    Play("restart");
+    EXPECT_FALSE(dance("350"));
+    EXPECT_EQ(Shared<Preferences>().GetInt("HighScore"), best);
+}
+
+TEST_F(Contest, TheMusicThatIsHeardKeepsToTheChart) {
+    Enter();
+    Choose("Beginner");
+    // Finds what the mixer puts out now in the piece itself.
+    const auto expectInStep = [&](const char* when) {
+        constexpr int kRate = Mixer::kSampleRate, kReach = kRate / 5;
+        const auto first = int64_t(contest->DanceClock() * kRate) - kReach;
+        Shared<Mixer>().StartRecording();
+        Frames(6);
+        const std::vector<float> heard = Shared<Mixer>().TakeRecording();
+        ClipReader reader(GameMainController::SharedController()->BgMusicSource()->Clip());
+        const auto piece = reader.Read(first, std::ssize(heard) + 2 * kReach, false);
+
+        std::pair<float, int> best{0, -kReach};
+        for (int lag = 0; lag < 2 * kReach; ++lag) {
+            float match = 0, energy = 1e-6f;
+            for (size_t i = 0; i < heard.size(); i += 2) {
+                const float sample = piece[lag + i].left + piece[lag + i].right;
+                match += heard[i] * sample;
+                energy += sample * sample;
+            }
+            best = std::max(best, {match / std::sqrt(energy), lag - kReach});
+        }
+        const float leadMs = 1000.f * float(best.second) / kRate;
+        RecordProperty(when, std::to_string(leadMs));
+        EXPECT_LT(std::abs(leadMs), 30) << when;
+    };
+
+    // A pause during the opening fade must hold the music back too.
+    Play("back\nwait 3\nback\ndance 0 7.2");
+    expectInStep("first_beat");
+    Play("dance 0 30\ntap button Dance_Pause\nwait 2.37\ntap button Dance_Continue\nwait 0.1");
+    expectInStep("after_pause");
+    Play("dance 0 62\npause\nresume\nwait 1\nback\nwait 0.1");
+    expectInStep("after_background");
+    World::Current().Step(.5f);
+    Frames(15);
+    expectInStep("after_stall");
+    Play("dance 0 130.9");
+    expectInStep("last_beat");
+}
+
+TEST_F(Contest, WithoutAChartTheChildCanStillLeave) {
+    // The shipped data, but for the charts.
+    const auto data = options.engine.data = home.Path() / "data";
+    using enum std::filesystem::copy_options;
+    std::filesystem::copy(Paths::ShippedData(), data, recursive | create_symlinks);
+    for (const char* chart : {"dance.json", "dance_hard.json"}) std::filesystem::remove(data / "streaming" / chart);
+    WriteFile(data / "streaming/dance_hard.json", "{\"version\"");
+
+    for (const char* level : {"Beginner", "Master"}) {
+        Enter();
+        Choose(level);
+        Play("tap button Dance_Pause\ntap button Dance_Map\nuntil scene Map\nrestart");
+    }
+    EXPECT_EQ(Logged("GameDanceSceneManager->DanceDataDownloadFinished: index data download failed."), 2);
+    EXPECT_EQ(Logged("json parse failed."), 1);
+}
+
+TEST_F(Contest, HoweverItIsLeftTheClockRunsAndTheStageIsCleared) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"during the entrance", [&] { Play("back"); }},
+        {"in a white fade",
+         [&] {
+             Choose("Master");
+             Await(Status::ShowScore);
+             Play("wait 0.3\nback");
+         }},
+        {"while paused",
+         [&] {
+             Choose("Master");
+             Play("wait 3\nback");
+             contest->EnterGameScene(GameSceneId::Map);
+         }},
+    };
+    for (const auto& [when, leave] : ways) {
+        Enter();
+        leave();
+        Play("until scene Map");
+        EXPECT_EQ(Time::Scale(), 1) << when;
+        EXPECT_FALSE(FindObject("stooge 1") || FindWithTag("DanceScene") || FindObject("Dance Pause")) << when;
+        EXPECT_NEAR(Camera::Main()->Object().Position().y, .28f, .001f) << when;
+        Play("restart");
+    }
+}
+
+TEST_F(Contest, RivalsGetTwoNamesEvenFromAListOfOne) {
+    GoToPlaces();
+    Play("tap object \"Texture - Dance2\"");
+    ASSERT_TRUE(driver->WaitUntil([&] { return bool(contest = FindComponent<GameDanceSceneManager>()); }, 10));
+    contest->mDanceName = {"Anna", "Anna"};
+    Choose("Master");
+    EXPECT_NE(FindObject("Label - Dancer1")->Get<Label>()->text, FindObject("Label - Dancer2")->Get<Label>()->text);
+}
+
+}  // namespace
+}  // namespace lark
