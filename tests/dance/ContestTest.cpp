@@ -76,6 +76,8 @@ struct Evening {
     bool ballroom;
     const char* level;
     int screenWidth;
+
+    friend void PrintTo(const Evening& evening, std::ostream* out) { *out << evening.name; }
 };
 
 class EveryEvening : public Contest, public testing::WithParamInterface<Evening> {};
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Dance, EveryEvening,
                                          Evening{"GardenMasterWide", false, "Master", 1792},
                                          Evening{"BallroomBeginnerWide", true, "Beginner", 1792},
                                          Evening{"BallroomMasterNarrow", true, "Master", 1024}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_F(Contest, LatePressesScoreLower) {
     Enter();
@@ -213,9 +215,10 @@ TEST_F(Contest, TheMusicThatIsHeardKeepsToTheChart) {
 TEST_F(Contest, WithoutAChartTheChildCanStillLeave) {
     // The shipped data, but for the charts.
     const auto data = options.engine.data = home.Path() / "data";
-    using enum std::filesystem::copy_options;
-    std::filesystem::copy(Paths::ShippedData(), data, recursive | create_symlinks);
-    for (const char* chart : {"dance.json", "dance_hard.json"}) std::filesystem::remove(data / "streaming" / chart);
+    std::filesystem::create_directories(data / "streaming");
+    for (const char* part : {"resources", "shaders", "texts", "fonts", "streaming/assetbundles"}) {
+        std::filesystem::create_directory_symlink(Paths::ShippedData() / part, data / part);
+    }
     WriteFile(data / "streaming/dance_hard.json", "{\"version\"");
 
     for (const char* level : {"Beginner", "Master"}) {

@@ -6,7 +6,7 @@
 namespace lark {
 namespace {
 
-// From no nearer than 3, a 4:3 screen holds all three dancers.
+// A 4:3 screen holds all three dancers from a distance of 3, and their widest leaps from 3.6.
 struct Shot {
     float bar;
     float degreesAround;
@@ -35,9 +35,9 @@ constexpr Shot kDance[] = {
     {28, 6, 3.2f, .6f, .36f},
     Home(31.5f),
     // The first show time
-    {33.5f, -20, 3.1f, .48f, .35f},
-    {36, 20, 3.1f, .8f, .35f},
-    Home(38),
+    {33.5f, -20, 3.4f, .48f, .35f},
+    {36, 20, 3.6f, .8f, .35f},
+    {38, 0, 3.6f, .72f, .38f},
     Home(40),
     // The bridge
     {44, -7, 3.15f, .62f, .36f},
@@ -45,9 +45,9 @@ constexpr Shot kDance[] = {
     {52, 7, 3.2f, .62f, .36f},
     Home(55.5f),
     // The second show time
-    {57.5f, 20, 3.2f, 1.2f, .34f},
-    {60, -20, 3.1f, .5f, .35f},
-    Home(62),
+    {57.5f, 20, 3.6f, 1.2f, .34f},
+    {60, -20, 3.6f, .5f, .35f},
+    {62, 0, 3.6f, .72f, .38f},
     Home(64),
     // The finale, and back to leave room below them for the score panels.
     {67, -6, 3.2f, .6f, .36f},
