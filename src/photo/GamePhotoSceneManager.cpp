@@ -118,7 +118,8 @@ void GamePhotoSceneManager::InitContent() {
     handle.height = .74f;
     mCharacterHandle = handle;
 
-    if (const auto effect = FindWithTag(kSceneEffectTag)) mPhotoSceneEffect = effect->Get<ParticleSystem>();
+    if (!photoSceneEffect) photoSceneEffect = FindWithTag(kSceneEffectTag);
+    if (photoSceneEffect) mPhotoSceneEffect = photoSceneEffect->Get<ParticleSystem>();
     if (mPhotoSceneEffect) mPhotoSceneEffect->Stop();
 }
 

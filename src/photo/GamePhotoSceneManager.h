@@ -28,7 +28,8 @@ public:
 
     std::shared_ptr<Shader> backCameraShader, frontCameraShader;
     std::string screenshotCaptureObjectPrefabName = GameScreenshotCapture::kTemplateName;
-    std::optional<float> fieldOfView;  // of the main camera, for as long as the scene lasts
+    Handle<SceneObject> photoSceneEffect;  // none: the heroine's own particles, found by their tag
+    std::optional<float> fieldOfView;      // of the main camera, for as long as the scene lasts
 
     void SetMainController(Handle<IZimoSceneManagerController> controller) override;
     bool ProcessBackEvent() override;

@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include "device/Device.h"
 #include "dress/assets/ZimoTextureRefData.h"
 #include "engine/system/Files.h"
@@ -11,57 +8,25 @@
 #include "platform/ShareManager.h"
 #include "platform/Utils.h"
 #include "platform/ZimoPlatformSpecialSettings.h"
+#include "support/DesktopTest.h"
 #include "support/FullDisk.h"
-#include "support/GameTest.h"
 
 namespace lark {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The plug-in manager and the device, with stand-ins for the desktop's opener and mailer that note their arguments.
-class Platforms : public GameTest {
+// The plug-in manager and the device.
+class Platforms : public DesktopTest {
 protected:
-    Platforms() {
-        WriteFile(photo, EncodePng(Image(64, 48, {250, 120, 170, 255})));
-        setenv("PATH", ((home.Path() / "bin").string() + ":" + std::getenv("PATH")).c_str(), 1);
-    }
+    Platforms() { WriteFile(photo, EncodePng(Image(64, 48, {250, 120, 170, 255}))); }
 
     GamePluginManager& Manager() {
         if (!driver) Play("until scene Main");
         return GamePluginManager::ShareManager();
     }
 
-    void InstallOpeners(int exitStatus) {
-        for (const char* name : {"xdg-open", "xdg-email"}) {
-            const fs::path program = home.Path() / "bin" / name;
-            WriteFile(program, fmt::format("#!/bin/sh\nprintf '[%s]' {} \"$@\" > '{}'\nexit {}\n", name,
-                                           opened.string(), exitStatus));
-            chmod(program.c_str(), 0755);
-        }
-    }
-
-    // Taps a dialog's button as on a real desktop, where it starts a program, and gives that program's arguments.
-    std::string HandOver(const std::string& button) {
-        fs::remove(opened);
-        Words words("object \"" + button + "\"");
-        const Vec2 point = driver->Await(Target(words));
-        Shared<Application>().headless = false;
-        driver->Tap(point);
-        Shared<Application>().headless = true;
-        siginfo_t ended{};
-        waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT);
-        driver->Wait(.5f);
-        return ReadFile(opened).value_or("");
-    }
-
-    static std::string TextOf(const std::string& sheet) {
-        const auto object = FindObject(sheet);
-        return object ? object->FindDescendant("Text")->Get<Label>()->text : "(none)";
-    }
-
     const fs::path photo = home.Path() / "my 100% #1" / "Quillby.png";
-    const fs::path opened = home.Path() / "opened";
 };
 
 TEST(Directories, UrlsKeepTheSlashesAfterTheirScheme) {

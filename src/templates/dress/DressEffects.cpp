@@ -56,7 +56,8 @@ ZimoDressController& AddDressController(SceneObject& object) {
 }
 
 ParticleSystem& AddSuitEffect(SceneObject& parent) {
-    SceneObject& object = parent.AddChild("Suit Effect").SetLocalEuler({-90, 0, 0});
+    SceneObject& object =
+        parent.AddChild("Suit Effect").SetTag("Scene_Character_ParticleEffect").SetLocalEuler({-90, 0, 0});
     object.Add<AudioSource>().SetClip(Load<AudioClip>("sfx_suit"));
 
     auto& stars = object.Add<ParticleSystem>();

@@ -110,8 +110,8 @@ void BuildUi(SceneObject& ui) {
     AddNextButton(ui);
 }
 
-// In the main camera's space, so that it is in the photo. It starts all over the picture and then falls from above.
-void AddShower(SceneObject& parent) {
+// In the main camera's space, so that it is in the photo, and behind her, so that nothing lands on her face.
+SceneObject& AddShower(SceneObject& parent) {
     struct Flake {
         const char* texture;
         int count;
@@ -128,7 +128,7 @@ void AddShower(SceneObject& parent) {
     Handle<SceneObject> first;
     for (const Flake& flake : flakes) {
         const auto system = AddParticles(first ? *first : parent, flake.texture);
-        if (!first) first = system.Tag(GamePhotoSceneManager::kSceneEffectTag).Object().SetLocalPosition({0, .42f, 0});
+        if (!first) first = system.Object().SetLocalPosition({0, .42f, -.2f});
         system->settings = {
             .duration = 7,
             .loop = false,
@@ -136,7 +136,7 @@ void AddShower(SceneObject& parent) {
             .rate = float(flake.count) / 3,
             .bursts = {{0, flake.count}},
             .shape = ParticleSettings::Shape::Box,
-            .box = {2.2f, .85f, .5f},
+            .box = {2.4f, .95f, .3f},
             .lifetime = {2.5f, 4},
             .size = flake.size,
             .rotation = {-25, 25},
@@ -147,6 +147,7 @@ void AddShower(SceneObject& parent) {
             .sizeOverLife = {{{0, 0, 0, 12}, {.1f, 1}, {.85f, 1}, {1, 0}}},
         };
     }
+    return *first;
 }
 
 void SetUp(GamePhotoSceneManager& manager) {
@@ -156,7 +157,7 @@ void SetUp(GamePhotoSceneManager& manager) {
     auto& background = manager.Object().Add<GamePhotoSceneBgController>();
     background.switchBackgroundAudio = "sfx_tick";
     background.backstageTexture = Load<Texture>("photo_backstage");
-    AddShower(manager.Object());
+    manager.photoSceneEffect = AddShower(manager.Object());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace {
 const Vec2 kPictureSize{600, 450};
 constexpr float kFrameMargin = 44;
 constexpr float kPrintTilt = 2;
+constexpr Color kVeil = Color::Hex(0x7a3fb0, .55f);  // warms the black of the screen mask
+constexpr float kButtonPitch = 132;
 
 struct ShareButton {
     GameButtonId id;
@@ -27,7 +29,7 @@ struct ShareButton {
 constexpr ShareButton kShareButtons[] = {
     {GameButtonId::Share_Mail, "mail", 100},       {GameButtonId::Share_Contest, "contest", 100},
     {GameButtonId::Share_Facebook, "social", 100}, {GameButtonId::Share_SinaWeibo, "social", 100},
-    {GameButtonId::Share_PhotoAlbum, "save", 144}, {GameButtonId::Share_Btn, "share", 100},
+    {GameButtonId::Share_PhotoAlbum, "save", 160}, {GameButtonId::Share_Btn, "share", 100},
     {GameButtonId::Share_Closed, "close", 100},
 };
 
@@ -42,18 +44,25 @@ void AddPrint(SceneObject& popup) {
 
 void AddShareButtons(SceneObject& popup) {
     SceneObject& bar = popup.AddChild("Bar").SetLocalPosition({0, -520, 0});
-    SceneObject& grid = AddGrid(bar, {140, 140});
     const bool hasContest = !Localize("txt_share_contest_toaddress").empty();
+    // Of the two social networks one shows.
+    const float shown = std::size(kShareButtons) - (hasContest ? 1 : 2);
+    AddSliced(bar, kCommonAtlas, "panel", {shown * kButtonPitch + 30, 140}).Depth(4).Touchable();
+    SceneObject& grid = AddGrid(bar, Vec2(kButtonPitch)).At(0, 2);
     for (const auto& [id, sprite, size] : kShareButtons) {
         if (id == GameButtonId::Share_Contest && !hasContest) continue;
         const auto button = AddIdButton(grid, id, sprite, kCommonAtlas, Vec2(size));
         button->target->depth = 5;
-        if (id == GameButtonId::Share_PhotoAlbum) Breathe(button->target->Object());
+        if (id != GameButtonId::Share_PhotoAlbum) continue;
+        Breathe(button->target->Object());
+        AddClickSound(button, "sfx_sparkle");
+        button.OnClick([hearts = AddSparkleBurst(button, 190, "particle_heart")] { hearts->Play(); });
     }
 }
 
 void BuildPreviewPopup(SceneObject& popup) {
     popup.SetLayer(kScreenLayer).Add<Panel>().depth = kPopupDepth;
+    AddTexture(popup, ZimoGlobalDefs::ResourceName_TextureWhite).Named("Veil").Stretched().Tint(kVeil.WithAlpha(0));
     AddPrint(popup);
     AddShareButtons(popup);
     const auto burst = AddSparkleBurst(popup, 560).At(0, 72);
@@ -64,12 +73,14 @@ void BuildPreviewPopup(SceneObject& popup) {
     const Vec3 barShown{0, -288, 0}, barHidden{0, -520, 0}, tilted{0, 0, kPrintTilt};
     const AnimationClip appear(
         {},
-        {{"Print", "scale", {{0, Vec3(.3f)}, {.5f, Vec3(1), Ease::OutBack}}},
+        {{"Veil", "alpha", {{0, 0.f}, {.3f, kVeil.a}}},
+         {"Print", "scale", {{0, Vec3(.3f)}, {.5f, Vec3(1), Ease::OutBack}}},
          {"Print", "euler", {{0, Vec3(0, 0, -18)}, {.55f, tilted, Ease::OutBack}}},
          {"Bar", "position", {{0, barHidden}, {.15f, barHidden}, {.55f, barShown, Ease::OutBack}}}},
         {SoundAt(0, "sfx_success")});
     const AnimationClip disappear({},
-                                  {{"Print", "scale", {{0, Vec3(1)}, {.3f, Vec3(0), Ease::InBack}}},
+                                  {{"Veil", "alpha", {{0, kVeil.a}, {.3f, 0.f}}},
+                                   {"Print", "scale", {{0, Vec3(1)}, {.3f, Vec3(0), Ease::InBack}}},
                                    {"Print", "euler", {{0, tilted}, {.3f, Vec3(0, 0, 16), Ease::InCubic}}},
                                    {"Bar", "position", {{0, barShown}, {.25f, barHidden, Ease::InCubic}}}},
                                   {SoundAt(0, "sfx_popup_close")});
