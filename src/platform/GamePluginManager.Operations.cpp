@@ -3,10 +3,10 @@
 #include "dress/assets/ZimoTextureRefData.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
-#include "engine/system/Paths.h"
 #include "engine/system/Random.h"
 #include "engine/ui/Localization.h"
 #include "platform/NativeKit.h"
+#include "platform/Utils.h"
 #include "platform/ZimoCommonAndroid.h"
 
 namespace lark {
@@ -66,9 +66,8 @@ Routine GamePluginManager::PhotoAlbumPickImage(
         kit.PickFromAlbum(NameWithoutExtension(GameMainController::ScreenshotPath()) +
                           std::to_string(mLastAlbumImageId));
 
-        co_await AwaitProcessResult([this] {
-            PhotoAlbumChooserSucceededEvent((Shared<Paths>().data / "resources/Assets/Game/UIs/dress_bg.png").string());
-        });
+        co_await AwaitProcessResult(
+            [this] { PhotoAlbumChooserSucceededEvent(Utils::ProjectFile("Assets/Game/UIs/dress_bg.png")); });
     }
     if (!pPhotoAlbumImagePicked) co_return;
     const bool picked = mProcessResult == ProcessResult::ProcessSucceed;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/Shared.h"
+#include "engine/system/Paths.h"
+
 namespace lark::Utils {
 namespace {
 
@@ -20,5 +23,7 @@ std::string GetDirectoryNamePreventProtocol(const std::string& path) {
     const size_t rest = std::min(path.find_first_not_of('/', path.find('/')), path.size());
     return path.substr(0, rest) + DirectoryName(path.substr(rest));
 }
+
+std::string ProjectFile(const std::string& relative) { return Shared<Paths>().data / "resources" / relative; }
 
 }  // namespace lark::Utils

@@ -1,9 +1,13 @@
 #include "templates/devtools/DeveloperLevels.h"
 
 #include "core/GameData.h"
+#include "dance/targets/DanceSceneButtonClick.h"
+#include "dance/targets/DanceSceneButtonDoubleClick.h"
+#include "devtools/TestDance.h"
 #include "devtools/TestMainController.h"
 #include "devtools/TestMakeupController.h"
 #include "dress/controller/ZimoDressController.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -36,6 +40,10 @@ constexpr Step kSteps[] = {
     {StepType::Rouge, "Rouge", "Test/rouge", 1},
 };
 
+void AddBackdrop(SceneObject& stage, const std::string& picture) {
+    AddTexture(AddPanel(AddUiRoot(stage, kBehindLayer, -10), "Backdrop"), picture).Stretched(Stretch::Mode::Cover);
+}
+
 // Gets the face and the lashes once they are on the doll.
 using WhenDressed = std::function<void(SceneObject& face, SceneObject& lashes)>;
 
@@ -61,8 +69,7 @@ void BuildCloseUp(
     std::function<void(SceneObject& host, SceneObject& root, SceneObject& face, SceneObject& lashes)> start) {
     SceneObject& stage = CreateObject("Stage");
     AddStageCamera(stage);
-    SceneObject& behind = AddUiRoot(stage, kBehindLayer, -10);
-    AddTexture(AddPanel(behind, "Backdrop"), "quarn_spa_background").Stretched(Stretch::Mode::Cover);
+    AddBackdrop(stage, "quarn_spa_background");
 
     SceneObject& root = stage.AddChild("Content Root").SetLocalPosition({0, -3.15f, 0}).SetLocalScale(Vec3(6));
     SceneObject& doll = root.AddChild("Doll");
@@ -117,9 +124,40 @@ void AddFingerHarness(SceneObject& host, SceneObject& root, SceneObject& face, S
     }
 }
 
+// Its rings stand still where a press is perfect, so it stays for as long as the level.
+template <class Target>
+Target& AddStandingTarget(SceneObject& ui, const char* tag) {
+    SceneObject& object =
+        Load<ObjectTemplate>(Target::kResource)->Instantiate(ui).SetLayerOfTree(ui.Layer()).SetTag(tag);
+    object.Get<Animator>()->SetEnabled(false);
+    object.Visit([](SceneObject& part) {
+        if (part.Name() == Target::kRingName) part.SetLocalScale(Vec3(.5f));
+    });
+    return *object.Get<Target>();
+}
+
+void BuildChartTest() {
+    SceneObject& stage = CreateObject("Stage");
+    AddBackdrop(stage, "select_place_bg");
+    SceneObject& ui = AddPanel(AddUiRoot(stage), "Targets").Tag("UI_Root");
+    AddSliced(ui, kCommonAtlas, "panel_glass", {960, 620}).Named("Safe Area").At(0, -40).Depth(-10);
+
+    float x = -280;
+    for (const std::string dancer : {"Zimo", "Dancer1", "Dancer2"}) {
+        const auto plate = AddSliced(ui, kCommonAtlas, "pill_violet", {260, 96}).At(x, 325);
+        AddText(plate, dancer, 22, {120, 40}).At(-45, 3);
+        AddText(plate, "", 30, {100, 40}).Named("Label - " + dancer + " - Score").At(60, 3).Tint(Palette::Gold);
+        x += 280;
+    }
+    AddStandingTarget<DanceSceneButtonClick>(ui, "DanceClick");
+    AddStandingTarget<DanceSceneButtonDoubleClick>(ui, "DanceDoubleClick").init();
+    stage.Add<TestDance>();
+}
+
 }  // namespace
 
 void RegisterDeveloperLevels(Catalog& catalog) {
+    catalog.AddLevel("TestDance", BuildChartTest);
     catalog.AddLevel("TestMakeupScene", [] { BuildCloseUp(AddSceneHarness); });
     catalog.AddLevel("TestMakeup", [] { BuildCloseUp(AddFingerHarness); });
 }
