@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "DressTest.h"
+#include "support/DressTest.h"
 #include "dress/catalogue/ZimoDressSuitData.h"
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
 #include "dress/widgets/GameUIDressIconSpriteButton.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "DressTest.h"
+#include "support/DressTest.h"
 #include "dress/assets/ZimoTextureRefData.h"
 #include "support/LoopbackServer.h"
 

@@ -53,7 +53,7 @@ const struct Lesson {
 } kLessons[] = {
     {"Prop/spa@yanxian", "Prop/eyeliner", {45, -30}, {-75, -20}},
     {"Prop/spa@yanying", "Prop/eyeshadowbrush", {30, -5}, {-75, 0}},
-    {"Prop/spa@saihong", "Prop/blushbrush", {35, -160}, {-35, -185}},
+    {"Prop/spa@saihong", "Prop/blushbrush", {40, -145}, {-25, -165}},
 };
 
 // The hand takes hold where the tool waits, carries a ghost of it over, and rubs.
