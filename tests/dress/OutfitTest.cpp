@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "support/DressTest.h"
 #include "dress/catalogue/ZimoDressSuitData.h"
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
 #include "dress/widgets/GameUIDressIconSpriteButton.h"
 #include "engine/system/Random.h"
+#include "support/DressTest.h"
 
 namespace lark {
 namespace {

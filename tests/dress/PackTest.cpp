@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/DressTest.h"
 #include "dress/assets/ZimoTextureRefData.h"
+#include "support/DressTest.h"
 #include "support/LoopbackServer.h"
 
 namespace lark {

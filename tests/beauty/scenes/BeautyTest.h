@@ -22,7 +22,9 @@ protected:
     void GoToTown() { Play("until scene Main\ntap button Main_Start\nuntil scene Map"); }
     void Tap(const std::string& object) { Play(fmt::format("tap object \"{}\"\nwait .3", object)); }
 
-    static bool Wears(const std::string& item) { return ZimoDressController::SharedController()->StyleItemIsDressed(item); }
+    static bool Wears(const std::string& item) {
+        return ZimoDressController::SharedController()->StyleItemIsDressed(item);
+    }
 
     void PutOn(const std::string& category, const std::string& name) {
         const auto dresser = ZimoDressController::SharedController();

@@ -57,7 +57,8 @@ TEST_F(Faces, ThePopupTakesOnePickAndTheBackKeyClosesItFirst) {
 
 TEST_F(Faces, EverySliderAndTheDiceChangeThePicture) {
     GoToSalon();
-    GameMainController::SharedController()->SceneCharacterTrans()->Get<ZimoRoleIdleAnimationPlayer>()->SetEnabled(false);
+    GameMainController::SharedController()->SceneCharacterTrans()->Get<ZimoRoleIdleAnimationPlayer>()->SetEnabled(
+        false);
     Play("wait 8");
     Image before = driver->Shot();
     ASSERT_EQ(Differences(before, driver->Shot(), kLeftOfTheSliders), 0);

@@ -32,7 +32,8 @@ protected:
     void Dab(glm::ivec2 texel) {
         const Vec2 grip = OnScreen(FindObject("Tool")->Position()) + Vec2(30, 40);
         const Vec2 fromTip = grip - OnScreen(FindWithTag("Res_Point")->Position()), goal = OnScreen(texel) + fromTip;
-        driver->Drag(3, {grip, {1000, grip.y}, {1000, 700}, {goal.x, 700}, goal, goal + Vec2(10, 0), goal - Vec2(10, 0), goal});
+        driver->Drag(
+            3, {grip, {1000, grip.y}, {1000, 700}, {goal.x, 700}, goal, goal + Vec2(10, 0), goal - Vec2(10, 0), goal});
     }
 };
 

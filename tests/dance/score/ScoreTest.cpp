@@ -1,5 +1,5 @@
-#include "support/DressTest.h"
 #include "dance/score/GameScoreManager.h"
+#include "support/DressTest.h"
 
 namespace lark {
 namespace {
@@ -77,7 +77,9 @@ TEST_F(Scores, TheBestShippedOutfitScoresSeventy) {
         const std::set<std::string> best = Worn();
         const std::string other = category.name + "_002";
         const auto* items = Manager().StyleCategoryData(category.name);
-        if (!items || !items->ItemDatas().contains(other) || GameData::SharedData().DressUICategoryAllowMakeup(category.name)) continue;
+        if (!items || !items->ItemDatas().contains(other) ||
+            GameData::SharedData().DressUICategoryAllowMakeup(category.name))
+            continue;
         Change({other});
         EXPECT_LE(scores.TotalScore(), 70) << other;
         DressNames lost;
