@@ -53,7 +53,7 @@ TEST(Fit, HerLegsStayInsideEveryCutOfSkirt) {
     for (const WardrobeCategory& category : wardrobe.categories)
         for (const WardrobeItem& item : category.items)
             if (item.row.Has("bell") && !skirts.contains(item.row.Text("bell")))
-                skirts[item.row.Text("bell")] = SkirtTiers(item.row).shape();
+                for (const Piece& piece : SkirtTiers(item.row)) skirts[item.row.Text("bell")] += piece.shape();
     ASSERT_FALSE(skirts.empty());
 
     const Choreography choreography = Choreography::FromFolder("content/motion");

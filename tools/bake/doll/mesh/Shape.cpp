@@ -95,6 +95,20 @@ Shape Shape::Tinted(Vec3 color) const {
     return tinted;
 }
 
+Shape Shape::Keeping(const std::function<bool(glm::uvec3)>& keep) const {
+    Shape kept;
+    std::map<unsigned, unsigned> places;
+    for (glm::uvec3 triangle : triangles) {
+        if (!keep(triangle)) continue;
+        for (int i : {0, 1, 2}) {
+            if (!places.contains(triangle[i])) places[triangle[i]] = kept.Add(vertices[triangle[i]]);
+            triangle[i] = places[triangle[i]];
+        }
+        kept.triangles.push_back(triangle);
+    }
+    return kept;
+}
+
 Shape Surface(int columns, int rows, const std::function<ShapeVertex(float u, float v)>& at) {
     Shape shape;
     for (int row = 0; row <= rows; ++row)

@@ -41,6 +41,8 @@ struct Shape {
     [[nodiscard]] Shape Weighted(const std::function<Weights(Vec3)>& weigh) const;
     [[nodiscard]] Shape BoundTo(int bone) const;
     [[nodiscard]] Shape Tinted(Vec3 color) const;
+    // Those triangles alone, and the vertices that they use.
+    [[nodiscard]] Shape Keeping(const std::function<bool(glm::uvec3)>& keep) const;
 };
 
 // A grid over u and v from 0 to 1, facing outward, with smooth normals.

@@ -97,11 +97,13 @@ std::string Fabric(const Row& cloth, Vec2 size, const Gather& gather) {
     return svg;
 }
 
+Finish Unprinted(const Row& row) { return {row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"}; }
+
 Finish Dyeable(const Row& row, const std::string& shader, std::optional<Picture> picture) {
     Finish finish{shader};
     if (picture) finish.textures = {{"_MainTex", *picture}};
     finish.colors["_DyeKey"] = {row.Tone("dye_key", row.Tone("color")), row.Flag("dye_all") ? 0 : 1};
-    if (row.Flag("satin") && shader == "Doll/Lace") finish.floats["_Sheen"] = .42f;
+    if (row.Flag("satin") && (shader == "Doll/Lace" || shader == "Doll/Drape")) finish.floats["_Sheen"] = .42f;
     return finish;
 }
 

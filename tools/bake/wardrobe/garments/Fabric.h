@@ -23,6 +23,9 @@ std::string Motif(const std::string& name, const Row& cloth, Vec2 at, Vec2 size,
 // narrower it is worn at each height from 0 to 1, so that its print is drawn wider there and looks round.
 std::string Fabric(const Row& cloth, Vec2 size, const std::function<float(float)>& gather = {});
 
+// For shapes that carry their own colours: matt, unless the row is "shiny".
+Finish Unprinted(const Row& row);
+
 // The colour slider changes what has the hue of the row's colour, and so leaves trims and prints as they are.
 Finish Dyeable(const Row& row, const std::string& shader, std::optional<Picture> picture = {});
 

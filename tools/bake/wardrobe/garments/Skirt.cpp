@@ -9,6 +9,7 @@
 namespace lark::bake {
 namespace {
 
+constexpr float kLongSkirtHem = 150;
 constexpr int kColumns = 60;
 constexpr int kPanels = 6;  // how often the texture goes round
 constexpr float kPanelWidth = 120, kTierGap = 8, kTexelsPerThousandth = 1.6f;
@@ -157,18 +158,25 @@ Vec3 OnBell(const Bell& bell, float angle, float t, float standOff, float fold =
     return {p.x * sin(angle), p.y, p.x * cos(angle) * mix(.86f, .94f, t)};
 }
 
+// How far the tier stands off the bell at t, which is v of the way down the tier.
+float StandOff(const Tier& tier, float t, float v) {
+    const float flare = tier.cloth.Number("flare", tier.to < 1 ? 11 : 0);
+    if (tier.parting > 0) return 4 * smoothstep(0.f, .05f, t) + flare * smoothstep(0.f, .45f, t);
+    if (tier.cloth.Flag("lining")) return mix(-4 * smoothstep(0.f, .15f, t), flare, smoothstep(.7f, 1.f, t));
+    // A soft ruffle rounds off and hangs, while a stiff one stands straight out.
+    return flare * mix(smoothstep(0.f, 1.05f, v), v, Clamp01(flare / 30 - .4f));
+}
+
 Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
     const int rows = std::max(2, int(std::lround((tier.to - tier.from) * bell.rows * (tier.parting > 0 ? .85f : 1))));
     const bool pleated = tier.cloth.Flag("pleated"), outermost = tier.top == kTierGap;
-    const float flare = tier.cloth.Number("flare", tier.to < 1 ? 11 : 0);
     return Surface(kColumns, rows, [&](float u, float v) {
         // Rows crowd towards the waist, where the bell curves most.
         v = tier.from == 0 ? pow(v, 1.25f) : v;
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
         const float fold = Fold(angle, pleated);
-        const float lift = tier.parting > 0 ? 4 * smoothstep(0.f, .05f, t) + flare * smoothstep(0.f, .45f, t)
-                                            : flare * mix(smoothstep(0.f, 1.05f, v), v, Clamp01(flare / 30 - .4f));
+        const float lift = StandOff(tier, t, v);
         const Vec3 p = OnBell(bell, angle, t, lift, fullness * fold * (pleated ? .75f : .9f));
         const float light = (1 - .06f * fullness * Clamp01(-fold)) *
                             (outermost ? 1 : mix(.25f, 1.f, smoothstep(0.f, 60.f, v * tier.length)));
@@ -178,9 +186,21 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
     });
 }
 
+// Either the hems, or the rest of a long skirt: what is neither cut nor seen from inside, and so is cheap to draw.
+Shape TierPart(const Tier& tier, const Bell& bell, float textureHeight, bool hems) {
+    const Shape whole = TierShape(tier, bell, textureHeight);
+    const float lowest = bell.profile.back().y;
+    const float uncut = 1 - (tier.top + tier.length - Chosen(kHems, tier.cloth, "hem").depth - 3) / textureHeight;
+    const auto nearHem = [&](unsigned index) {
+        const ShapeVertex& vertex = whole.vertices[index];
+        return lowest >= kLongSkirtHem || vertex.uv.y < uncut || vertex.position.y * 1000 < lowest + 70;
+    };
+    return whole.Keeping([&](glm::uvec3 t) { return hems == (nearHem(t.x) || nearHem(t.y) || nearHem(t.z)); });
+}
+
 }  // namespace
 
-Piece SkirtTiers(const Row& row) {
+std::vector<Piece> SkirtTiers(const Row& row) {
     const Bell& bell = Chosen(kBells, row, "bell");
     const std::vector<Tier> tiers = TiersOf(row);
     const float height = TextureHeight(tiers);
@@ -189,12 +209,18 @@ Piece SkirtTiers(const Row& row) {
     Picture picture =
         Drawn(256, int(height * kTexelsPerThousandth), fmt::format("0 0 {} {}", kPanelWidth, height), svg);
     picture.repeats = picture.mipmaps = true;
-    return {Dyeable(row, "Doll/Lace", picture), [=, &bell] {
-                // Soft hems blend over what is already drawn, so the innermost goes first.
-                Shape skirt;
-                for (auto tier = tiers.rbegin(); tier != tiers.rend(); ++tier) skirt += TierShape(*tier, bell, height);
-                return skirt;
-            }};
+    const auto part = [=, &bell](bool hems) {
+        // Soft hems blend over what is already drawn, so there the innermost goes first. Elsewhere the outermost does,
+        // and saves shading what it hides.
+        Shape skirt;
+        for (size_t i = 0; i < tiers.size(); ++i)
+            skirt += TierPart(tiers[hems ? tiers.size() - 1 - i : i], bell, height, hems);
+        return skirt;
+    };
+    std::vector<Piece> pieces{{Dyeable(row, "Doll/Lace", picture), [part] { return part(true); }}};
+    if (bell.profile.back().y < kLongSkirtHem)
+        pieces.insert(pieces.begin(), {Dyeable(row, "Doll/Drape", picture), [part] { return part(false); }});
+    return pieces;
 }
 
 Shape SkirtTrimmings(const Row& row) {

@@ -5,8 +5,8 @@
 
 namespace lark::bake {
 
-// The tiers, as one piece with one texture.
-Piece SkirtTiers(const Row& row);
+// The tiers, which share one texture. The last piece has the hems.
+std::vector<Piece> SkirtTiers(const Row& row);
 
 // The sash with its bows, and the posies that are pinned round the skirt.
 Shape SkirtTrimmings(const Row& row);

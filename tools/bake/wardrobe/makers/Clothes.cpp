@@ -38,6 +38,11 @@ Shape Peplum(Vec3 color, Vec3 trim) {
     return (peplum += Frill(OnTorso, .385f, .338f, .007f, .028f, trim, 16)).Weighted(SkirtWeights);
 }
 
+Design WithSkirt(const Row& row, std::vector<Piece> pieces) {
+    for (Piece& piece : SkirtTiers(row)) pieces.push_back(std::move(piece));
+    return {std::move(pieces)};
+}
+
 Piece LegCloth(const Row& row, float top, float bottom, const Field& ease) {
     const float height = std::round((top - bottom) * 1000);
     Picture picture =
@@ -58,13 +63,12 @@ Design MakeTop(const Row& row) {
 }
 
 Design MakeSkirt(const Row& row) {
-    return {{{Dyeable(row, "Doll/Cloth"), [row] { return SkirtTrimmings(row); }}, SkirtTiers(row)}};
+    return WithSkirt(row, {{Dyeable(row, "Doll/Cloth"), [row] { return SkirtTrimmings(row); }}});
 }
 
 Design MakeDress(const Row& row) {
-    return {{{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row) += SkirtTrimmings(row); }},
-             Bodice(row),
-             SkirtTiers(row)}};
+    const auto trimmings = [row] { return BodiceTrimmings(row) += SkirtTrimmings(row); };
+    return WithSkirt(row, {{Dyeable(row, "Doll/Cloth"), trimmings}, Bodice(row)});
 }
 
 Design MakeTrousers(const Row& row) {

@@ -46,7 +46,7 @@ Shape Hood(const Row& row) {
     const Vec3 color = row.Tone("color");
     Shape hood = Surface(32, 12, [&](float u, float v) { return ShapeVertex{OnHood(kTurn * u, v), {}, {color, 1}}; });
     std::vector<Vec3> opening;
-    for (int i = 0; i <= 24; ++i) opening.push_back(OnHood(kTurn * (i + 12) / 24, 0));
+    for (int i = 0; i <= 25; ++i) opening.push_back(OnHood(kTurn * (i + 12) / 24, 0));
     // Under the hood's eyes, a white or tufted edge would look like teeth.
     hood += Tube(opening, {27, 27}, row.Tone("edge"), 6, 40);
     return (hood += HeadOrnaments(row, AboveHood)).Moved(kFaceToDoll);
@@ -124,7 +124,7 @@ Design MakeCostume(const Row& row) {
     const auto trimmings = [row] {
         Shape shape = Hood(row) += Paws(row);
         shape += Tail(row).BoundTo(Bone::Tail);
-        return shape += OrnamentAt(row, "brooch", OnTorso(0, .493f, .011f)).BoundTo(Bone::Chest);
+        return shape += OrnamentAt(row, "brooch", OnTorso(0, .493f, .014f)).BoundTo(Bone::Chest);
     };
     const auto hair = [fringe] {
         const auto framed = [](Vec3 p) {

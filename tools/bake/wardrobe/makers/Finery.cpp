@@ -99,7 +99,7 @@ Shape GloveTrimmings(const Row& row, float top) {
 }  // namespace
 
 Design MakeNecklace(const Row& row) {
-    return {{OnChest({"Doll/Gloss"}, [row] {
+    return {{OnChest(Unprinted(row), [row] {
         const std::vector<Vec3> loop = NeckLoop(row.Number("drop") / 1000, .0036f);
         Shape necklace = Tube(loop, {.0009, .0009}, row.Tone("color"), 3, 24) += Beads(row, loop);
         return necklace += OrnamentAt(row, "pendant", Spline(loop, .5f) + Vec3(0, -.004, .004), {0, .2, 1});
@@ -118,7 +118,7 @@ Design MakeWrap(const Row& row) {
 
 Design MakeGloves(const Row& row) {
     const float top = row.Number("top") / 1000, tips = row.Flag("fingerless") ? .191f : 1;
-    return {{{{row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"}, [=] {
+    return {{{Unprinted(row), [=] {
                   const Shape hands =
                       SecondSkin({[=](Vec3 p) { return abs(p.x) - top; }, [=](Vec3 p) { return tips - abs(p.x); }},
                                  [](Vec3) { return kHosieryEase; });

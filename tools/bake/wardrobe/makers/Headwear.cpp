@@ -81,7 +81,7 @@ Shape Frames(const Row& row, const Rim& rim) {
 }  // namespace
 
 Design MakeHeadwear(const Row& row) {
-    Design design{{OnHead({row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"}, [row] {
+    Design design{{OnHead(Unprinted(row), [row] {
         Shape shape = HeadOrnaments(row, Scalp);
         if (row.Has("band")) shape += Tube(HeadbandPath(), {11, 18, 18, 18, 11}, row.Tone("band"), 5, 16);
         return shape;

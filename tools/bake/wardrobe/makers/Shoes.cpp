@@ -113,7 +113,7 @@ const Style kStyles[] = {
 
 Design MakeShoes(const Row& row) {
     const Style& style = Chosen(kStyles, row, "style");
-    return {{{Dyeable(row, row.Flag("shiny") ? "Doll/Gloss" : "Doll/Cloth"), [row, &style] {
+    return {{{Dyeable(row, Unprinted(row).shader), [row, &style] {
                   Shape shoe = style.make(row.Tone("color"), row.Tone("trim"));
                   shoe += Sole(row.Tone("sole", row.Tone("color") * row.Tone("color") * .85f), style.sole);
                   return OnBothLegs(shoe +=
