@@ -2,6 +2,7 @@
 
 #include "core/GameMainController.h"
 #include "dance/contest/GameDanceSceneManager.h"
+#include "dance/score/GameScoreManager.h"
 #include "dance/targets/DanceSceneButton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipReader.h"
@@ -168,6 +169,18 @@ TEST_F(Contest, TheBestTotalIsMarkedAndSurvivesARestart) {
     Play("restart");
     EXPECT_FALSE(dance("350"));
     EXPECT_EQ(Shared<Preferences>().GetInt("HighScore"), best);
+}
+
+TEST_F(Contest, HerWinIsPhotographedAndLeadsBackToTheMap) {
+    Enter(true);
+    // More than any rival can draw.
+    GameScoreManager::SharedScore().setModelWithoutItem(GameSceneNames::SPA, 300);
+    Choose("Beginner");
+    Play("dance 0\nuntil button Share_Closed");
+    EXPECT_TRUE(std::filesystem::exists(GameMainController::ScreenshotPath()));
+    EXPECT_NEAR(FindObject("Crown")->Position().x, Dancers()[kHeroine]->Position().x, .05f);
+    Play("wait 1\nback\nuntil scene Map");
+    EXPECT_FALSE(FindObject("Crown"));
 }
 
 TEST_F(Contest, TheMusicThatIsHeardKeepsToTheChart) {

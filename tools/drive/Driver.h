@@ -43,6 +43,7 @@ public:
     void Quit();
     Image Shot();
     bool HasQuit() const;
+    void DrawEveryFrame(bool draw) { mOptions.drawEveryFrame = draw; }
 
 private:
     void Execute(Words& words);

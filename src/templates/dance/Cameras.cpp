@@ -52,15 +52,15 @@ constexpr Shot kDance[] = {
     // The finale, and back to leave room below them for the score panels.
     {67, -6, 3.2f, .6f, .36f},
     {70.25f, 0, 3.1f, .58f, .36f},
-    {71.8f, 0, 4.15f, .72f, .07f},
+    {71.8f, 0, 4.15f, .7f, .035f},
 };
 
 // Round the winner; the last shot is her photo.
 constexpr Shot kCelebration[] = {
     {0, -11, 3.3f, .75f, .4f},
     {2, 10, 2.7f, .55f, .41f},
-    {3.6f, 0, 2.85f, .6f, .41f},
-    {4, 0, 2.85f, .6f, .41f},
+    {3.6f, 0, 2.7f, .72f, .39f},
+    {4, 0, 2.7f, .72f, .39f},
 };
 
 void CreateRig(const std::string& tag, std::span<const Shot> shots, const std::string& sound) {

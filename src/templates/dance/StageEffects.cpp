@@ -147,7 +147,7 @@ void BuildHalo(SceneObject& root) {
 
 void BuildCrown(SceneObject& root) {
     // Midway between the heroine's line and the rivals', so that it floats over any of them.
-    SceneObject& mark = AddMark(AddSet(root.SetLocalPosition({0, 0, .125f})), {0, 425}, 0);
+    SceneObject& mark = AddMark(AddSet(root.SetLocalPosition({0, 0, .125f})), {0, 412}, 0);
     SceneObject& body = mark.AddChild("Body");
     const auto crown = AddSprite(body, kStageAtlas, "crown").Width(112);
     Drift(crown, {0, 9}, 2 * kBeatSeconds);
