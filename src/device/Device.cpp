@@ -28,6 +28,7 @@ void InstallDevice() {
     DefineStudioPlugin(java);
     DefineShareIntent(java);
     DefinePermissions(java);
+    DefinePublisher(java);
 }
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/WidgetTween.h"
 
 namespace lark {
@@ -39,7 +40,7 @@ DeviceScreen& DeviceScreen::Get() {
 
 void DeviceScreen::OnCreate() {
     Object().KeepAcrossLevels();
-    MakeUiRoot(Object(), kLayer, kCameraDepth);
+    MakeUiRoot(Object(), kDeviceLayer, kCameraDepth);
     mCamera = Object().GetInChildren<Camera>();
     mLayers = Object().AddChild("Layers");
     World::Current().On(Phase::UiInput).Subscribe(this, &DeviceScreen::BeforeTheGame);
@@ -137,6 +138,8 @@ void DeviceScreen::ShowActivity(bool busy) {
     spin->style = WidgetTween::Style::Loop;
     spin->ease = Ease::Linear;
 }
+
+SceneObject& DeviceScreen::AddOverlay(std::string name) { return AddPanel(*mLayers, std::move(name)); }
 
 void ShowWithin(TextureWidget& widget, TextureRef texture, Vec2 room) {
     const Vec2 size(texture->Width(), texture->Height());

@@ -29,7 +29,6 @@ struct Dialog {
 
 class DeviceScreen : public Component {
 public:
-    static constexpr int kLayer = 30;
     static constexpr Color kInk = Color::Hex(0x56307c);
 
     static DeviceScreen& Get();
@@ -38,6 +37,8 @@ public:
     void Show(Dialog dialog);
     void Toast(const std::string& text);
     void ShowActivity(bool busy);
+    // An empty panel behind every sheet, which stays until the caller destroys it.
+    SceneObject& AddOverlay(std::string name);
 
     // A card over a veil, in front of any other. Answers the card, for the caller to fill.
     SceneObject& OpenSheet(std::string name, const std::string& title, Vec2 size, std::function<void()> onBack);

@@ -9,5 +9,6 @@ void DefineNativeKit(Java& java);
 void DefineStudioPlugin(Java& java);
 void DefineShareIntent(Java& java);
 void DefinePermissions(Java& java);
+void DefinePublisher(Java& java);
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "ZimoCommon/EmbeddedAdvertising/ZimoAdController.h"
 #include "core/ZimoGlobalDefs.h"
 #include "engine/input/Input.h"
 #include "engine/system/Files.h"
@@ -87,6 +88,12 @@ void GamePluginManager::Init() {
     if (std::exchange(Shared<Statics>().mInitialized, true)) return;
     InitLanguage();
     ZimoCommonAndroid::InitApp();
+
+    const std::string index = UrlOnHost("http", Shared<BuildSettings>().studioHost, "/vanta_more_apps/index.json");
+    ZimoAdController::InitAd(index);
+    ZimoAdController::SharedController()->Object().SetParent(Object());
+    ZimoAppShelfIconController::InitAd(index);
+    ZimoAppShelfIconController::SharedController()->Object().SetParent(Object());
 }
 
 // The house ads know five languages; the game knows the same five, and Russian.

@@ -8,6 +8,7 @@
 #include "templates/main/MainTemplates.h"
 #include "templates/makeup/MakeUpTemplates.h"
 #include "templates/photo/PhotoTemplates.h"
+#include "templates/publisher/PublisherTemplates.h"
 #include "templates/role/RoleTemplates.h"
 
 namespace lark {
@@ -25,6 +26,7 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterDanceTemplates(catalog);
 
     RegisterDeveloperLevels(catalog);
+    RegisterPublisherTemplates(catalog);
 }
 
 }  // namespace lark

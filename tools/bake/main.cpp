@@ -9,6 +9,7 @@
 #include "bake/motion/MotionJobs.h"
 #include "bake/pictures/PictureJobs.h"
 #include "bake/props/PropJobs.h"
+#include "bake/publisher/PublisherJobs.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/studio/ContactSheets.h"
 #include "bake/studio/Icons.h"
@@ -30,6 +31,7 @@ Plan PlanEverything(const fs::path& root) {
     AddWardrobeJobs(plan, wardrobe);
     AddPropJobs(plan);
     AddVideoJobs(plan);
+    AddPublisherJobs(plan);
     AddCopyJobs(plan);
     return plan;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ZimoPlatformSpecialSettings.h"
+
 namespace lark::ZimoAdHelper {
 
 const Json* PhaseValueFromJSONObject(const Json& pJo, const std::string& pKey, const std::string& pPriorityKey) {
@@ -29,6 +31,16 @@ const Json* PhaseObjectFromJSONObject(const Json& pJo, const std::string& pKey, 
 const Json* PhaseArrayFromJSONObject(const Json& pJo, const std::string& pKey, const std::string& pPriorityKey) {
     const Json* value = PhaseValueFromJSONObject(pJo, pKey, pPriorityKey);
     return value && value->is_array() ? value : nullptr;
+}
+
+std::string DataKey_Platform() {
+    constexpr const char* kKeys[] = {"", "ios", "amazon", "googleplay", ""};
+    return kKeys[int(ZimoPlatformSpecialSettings::Platform())];
+}
+
+std::string DataKey_Language() {
+    constexpr const char* kKeys[] = {"en", "zh-Hans", "ja", "ko", "zh-Hant"};
+    return kKeys[int(ZimoPlatformSpecialSettings::Language())];
 }
 
 }  // namespace lark::ZimoAdHelper

@@ -15,4 +15,9 @@ double PhaseNumberFromJSONObject(const Json& pJo, const std::string& pKey, const
 const Json* PhaseObjectFromJSONObject(const Json& pJo, const std::string& pKey, const std::string& pPriorityKey = {});
 const Json* PhaseArrayFromJSONObject(const Json& pJo, const std::string& pKey, const std::string& pPriorityKey = {});
 
+// The keys under which the house ads' index holds what is meant for this store and this language.
+std::string DataKey_Platform();
+std::string DataKey_Language();
+inline std::string DataKey_Language_Default() { return "en"; }
+
 }  // namespace lark::ZimoAdHelper

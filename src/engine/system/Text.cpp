@@ -1,5 +1,7 @@
 #include "engine/system/Text.h"
 
+#include <charconv>
+
 namespace lark {
 
 std::vector<std::string> SplitAt(std::string_view text, char separator) {
@@ -26,6 +28,12 @@ std::string LowerCase(std::string_view text) {
         if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
     }
     return lower;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace lark

@@ -12,6 +12,9 @@ namespace lark {
 
 class Camera;
 
+// What the device draws over the game lies on this layer. Whatever blocks the game's touches spares it.
+inline constexpr int kDeviceLayer = 30;
+
 // Beside a Camera: the touch areas on these of its layers take touches, before those of the cameras behind it.
 class UiCamera : public Component {
 public:

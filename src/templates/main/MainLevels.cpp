@@ -1,8 +1,10 @@
 // The splash, and the main level: everything that outlives the scenes.
+#include "ZimoCommon/EmbeddedAdvertising/ZimoAppShelfFadeDisplay.h"
 #include "beauty/face/GameFaceController.h"
 #include "core/GameMainController.h"
 #include "core/ZimoGlobalSplash.h"
 #include "core/widgets/GameGesturePanel.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -65,6 +67,10 @@ void AddAppShelf(SceneObject& ui) {
     AddClickSound(button);
     button.Object().Get<TouchArea>()->onPress.Subscribe(&*button,
                                                         [button](bool down) { button.Scale(down ? 1.1f : 1); });
+
+    // The other games take turns at peeping out of the gift box.
+    auto& icons = *AddTexture(button, "game_garden").Size(60, 60).At(0, 32).Add<ZimoAppShelfFadeDisplay>();
+    icons.GameIcons = {Load<Texture>("game_bay"), Load<Texture>("game_bakery"), Load<Texture>("game_garden")};
 }
 
 void CreateUiLayers() {
