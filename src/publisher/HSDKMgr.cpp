@@ -99,7 +99,8 @@ void HSDKMgr::SetupNativeHsdk() {
     const std::string config = ReadHsdkConfig().value_or("");
     const JavaRef activity = Shared<QZPCore>().Impl().GetCurrentActivity();
     if (config.empty() || !activity) {
-        Log::Error("HSDKMgr:: SetupNativeHsdk: Internal error. configJson = {}, activity {}", config, activity ? activity->ClassName() : "");
+        Log::Error("HSDKMgr:: SetupNativeHsdk: Internal error. configJson = {}, activity {}", config,
+                   activity ? activity->ClassName() : "");
     } else if (const JavaRef native = Shared<Java>().Class("com.drovane.hubsdk.core.ServiceManager")) {
         native->Call("vantaStart", config, activity);
     }
@@ -107,11 +108,13 @@ void HSDKMgr::SetupNativeHsdk() {
 }
 
 void HSDKMgr::QZPPrivacySettings_OnRemoteConsentModeReadyEvent(ConsentFormType consentFormType) {
-    HsdkEventSystem::Tell("OnRemoteConsentModeReady", fmt::format(R"({{"consentFormType":"{}"}})", NameOf(consentFormType)));
+    HsdkEventSystem::Tell("OnRemoteConsentModeReady",
+                          fmt::format(R"({{"consentFormType":"{}"}})", NameOf(consentFormType)));
 }
 
 void HSDKMgr::ReportLevel(int level) {
-    if (const JavaRef popups = Shared<QZPCore>().Impl().GetServiceJavaObject("getPopUpMgr")) popups->Call("setLevel", level);
+    if (const JavaRef popups = Shared<QZPCore>().Impl().GetServiceJavaObject("getPopUpMgr"))
+        popups->Call("setLevel", level);
 }
 
 bool HSDKMgr::OnBackPressed() { return Shared<QZPCore>().OnBackPressed(); }

@@ -9,7 +9,9 @@
 namespace lark {
 namespace {
 
-void TracePlacement(const char* event, const std::string& text) { Log::Info("AppShelf : VantaLocationMgrDelegate::{} {}", event, text); }
+void TracePlacement(const char* event, const std::string& text) {
+    Log::Info("AppShelf : VantaLocationMgrDelegate::{} {}", event, text);
+}
 
 void Silence(bool silent) { Shared<Mixer>().SetListenerVolume(silent ? 0 : 1); }
 
@@ -83,7 +85,8 @@ bool ZimoAdRewardController::AppShelfLocationIsReady(Text location) {
 }
 
 void ZimoAdRewardController::AppShelfShow(Text location) {
-    if (auto* placements = HSDKMgr::Instance().GetLocationManagerService()) ShowIfReady(*placements, location, "App Shelf");
+    if (auto* placements = HSDKMgr::Instance().GetLocationManagerService())
+        ShowIfReady(*placements, location, "App Shelf");
 }
 
 void ZimoAdRewardController::BeginEvent(const char* operation, Text event, const TextMap* parameters, bool timed) {
@@ -96,17 +99,29 @@ void ZimoAdRewardController::EndEvent(const char* operation, Text event, const T
     if (analyticsService) analyticsService->EndLogEvent(event, &parameters);
 }
 
-void ZimoAdRewardController::ActivitiesNumberCountNotWithPara(Text event) { BeginEvent("ActivitiesNumberCountNotWithPara", event, nullptr, false); }
+void ZimoAdRewardController::ActivitiesNumberCountNotWithPara(Text event) {
+    BeginEvent("ActivitiesNumberCountNotWithPara", event, nullptr, false);
+}
 
-void ZimoAdRewardController::ActivitiesTimeCountNotWithPara(Text event) { BeginEvent("ActivitiesTimeCountNotWithPara", event, nullptr, true); }
+void ZimoAdRewardController::ActivitiesTimeCountNotWithPara(Text event) {
+    BeginEvent("ActivitiesTimeCountNotWithPara", event, nullptr, true);
+}
 
-void ZimoAdRewardController::EndActivitiesTimeCountNotWithPara(Text event) { EndEvent("EndActivitiesTimeCountNotWithPara", event, TextMap()); }
+void ZimoAdRewardController::EndActivitiesTimeCountNotWithPara(Text event) {
+    EndEvent("EndActivitiesTimeCountNotWithPara", event, TextMap());
+}
 
-void ZimoAdRewardController::ActivitiesNumberCount(Text event, const TextMap& parameters) { BeginEvent("ActivitiesNumberCountWithPara", event, &parameters, false); }
+void ZimoAdRewardController::ActivitiesNumberCount(Text event, const TextMap& parameters) {
+    BeginEvent("ActivitiesNumberCountWithPara", event, &parameters, false);
+}
 
-void ZimoAdRewardController::ActivitiesTimeCount(Text event, const TextMap& parameters) { BeginEvent("ActivitiesTimeCountWithPara", event, &parameters, true); }
+void ZimoAdRewardController::ActivitiesTimeCount(Text event, const TextMap& parameters) {
+    BeginEvent("ActivitiesTimeCountWithPara", event, &parameters, true);
+}
 
-void ZimoAdRewardController::EndActivitiesTimeCount(Text event, const TextMap& parameters) { EndEvent("EndActivitiesTimeCountWithPara", event, parameters); }
+void ZimoAdRewardController::EndActivitiesTimeCount(Text event, const TextMap& parameters) {
+    EndEvent("EndActivitiesTimeCountWithPara", event, parameters);
+}
 
 void ZimoAdRewardController::OnHsdkReady() {
     if (FetchAnalytics()) InterstitialShow(kSessionStartKey);
@@ -116,7 +131,8 @@ void ZimoAdRewardController::onHsdkResumeEvent(AppLifeCycleResumeState state) {
     Log::Info("HSDK resumed with state: {}", NameOf(state));
     HSDKMgr::Instance().AppIsReady();
     Log::Warning("HSDK resumed with state1: {}", NameOf(state));
-    if (state == AppLifeCycleResumeState::ALCRS_NEW_SESSION || state == AppLifeCycleResumeState::ALCRS_RESTART_APP) Log::Warning("HSDK resumed with state2: {}", NameOf(state));
+    if (state == AppLifeCycleResumeState::ALCRS_NEW_SESSION || state == AppLifeCycleResumeState::ALCRS_RESTART_APP)
+        Log::Warning("HSDK resumed with state2: {}", NameOf(state));
 }
 
 void ZimoAdRewardController::OnLocationLoaded(Text location, int64_t) {

@@ -21,11 +21,16 @@ class HouseAds : public PublisherTest {
 protected:
     json App(int id) {
         const std::string image = server.Serve(fmt::format("/{}.png", id), EncodePng(Image(id, 1, {255, 0, 0, 255})));
-        return {{"id", id}, {"content_image", {{"en", image}}}, {"promotion_url", fmt::format("https://store.example/{}", id)}};
+        return {{"id", id},
+                {"content_image", {{"en", image}}},
+                {"promotion_url", fmt::format("https://store.example/{}", id)}};
     }
 
     void Publish(const json& apps, const char* time = "2026-01-05 10:00:00", int mainApp = 0) {
-        server.Serve(kIndex, json{{"version", "0.1"}, {"time", time}, {"loop_delay", 1}, {"main_app_id", mainApp}, {"more_apps", apps}}.dump());
+        server.Serve(
+            kIndex,
+            json{{"version", "0.1"}, {"time", time}, {"loop_delay", 1}, {"main_app_id", mainApp}, {"more_apps", apps}}
+                .dump());
     }
 
     void Launch() {
@@ -59,7 +64,12 @@ TEST_F(HouseAds, RotateComeFromTheCacheAndRefreshOnALaterTime) {
     installed["bundle_id"] = "other";
     installed["bundle_id_googleplay"] = Shared<Application>().identifier;
     const json apps = {App(1), installed, "no entry", App(2)};
-    const std::pair<const char*, int> starts[] = {{"2026-01-05 10:00:00", 1}, {"2026-01-05T10:00:00", 1}, {"2025-12-31", 1}, {"01/06/2026", 2}, {"spring", 3}, {"spring", 3}};
+    const std::pair<const char*, int> starts[] = {{"2026-01-05 10:00:00", 1},
+                                                  {"2026-01-05T10:00:00", 1},
+                                                  {"2025-12-31", 1},
+                                                  {"01/06/2026", 2},
+                                                  {"spring", 3},
+                                                  {"spring", 3}};
     for (const auto& [time, fetches] : starts) {
         Publish(apps, time);
         Launch();
@@ -92,12 +102,19 @@ TEST_F(HouseAds, ATouchOpensTheAppThatShowsWhileTheNextHangs) {
 }
 
 TEST_F(HouseAds, ABadIndexEndsQuietlyAndIsNotRetried) {
-    const LoopbackServer::Reply replies[] = {{"garbage"}, {"[]"}, {std::string(100000, '[')}, {R"({"version":"0.2"})"}, {R"({"version":"0.1","more_apps":7})"}, {.status = 500}, {.body = "{", .claimedLength = 100}};
+    const LoopbackServer::Reply replies[] = {{"garbage"},
+                                             {"[]"},
+                                             {std::string(100000, '[')},
+                                             {R"({"version":"0.2"})"},
+                                             {R"({"version":"0.1","more_apps":7})"},
+                                             {.status = 500},
+                                             {.body = "{", .claimedLength = 100}};
     for (const auto& reply : replies) {
         server.Answer(kIndex, reply);
         Launch();
         EXPECT_TRUE(RunUntil([] {
-            return ZimoAdController::SharedController()->Status() == Status::Non && ZimoAppShelfIconController::SharedController()->Status() == Status::Non;
+            return ZimoAdController::SharedController()->Status() == Status::Non &&
+                   ZimoAppShelfIconController::SharedController()->Status() == Status::Non;
         }));
         RunFor(5);
     }
@@ -118,7 +135,8 @@ TEST_F(HouseAds, AnIndexCannotReachLocalFilesOrFillTheCacheWithGarbage) {
     EXPECT_EQ(NextShown(), 3);
     const auto cache = Shared<Paths>().cache;
     EXPECT_FALSE(exists(cache / "2_0.png"));
-    for (const char* url : {"http://h/..", "http://h/a/../../b", "http://h/%2F..%2Fx.png", "http://h/", "http://h/a.b/..\\c"})
+    for (const char* url :
+         {"http://h/..", "http://h/a/../../b", "http://h/%2F..%2Fx.png", "http://h/", "http://h/a.b/..\\c"})
         EXPECT_EQ(ZimoAdDownloadManager::CachePath(url, 0).lexically_normal().parent_path(), cache) << url;
 
     remove_all(cache);
@@ -131,7 +149,8 @@ TEST_F(HouseAds, APriorityKeyWinsWhateverItHolds) {
     const json entry = json::parse(R"({"id":12.9,"icon":"plain","icon_x":5,"url_scheme":true,
         "name":{"en":"Hat","ja":"Boushi"},"content_image":"flat"})");
     const ZimoAdIndexAppData app = *ZimoAdIndexAppData::PhaseData(&entry, "x", "ja");
-    EXPECT_EQ(std::tie(app.Id, app.Icon, app.UrlScheme, app.Name, app.ContentImage), std::tuple(12, "", "", "Boushi", ""));
+    EXPECT_EQ(std::tie(app.Id, app.Icon, app.UrlScheme, app.Name, app.ContentImage),
+              std::tuple(12, "", "", "Boushi", ""));
     EXPECT_EQ(ZimoAdIndexAppData::PhaseData(&entry, "y", "ko")->Name, "Hat");
     EXPECT_FALSE(ZimoAdIndexData::PhaseData(nullptr));
 }

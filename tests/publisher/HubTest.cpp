@@ -50,14 +50,60 @@ TEST_F(PublisherTest, EveryMessageSurvivesAnyText) {
     std::vector<std::string> texts = {"", "{", "null", "[1]", "7", "{}", "\xff\xfe", std::string(100000, '[')};
     for (const char* value : {"null", "true", "1e300", "-7", "\"x\"", "[[]]", R"({"a":null})"}) {
         std::string text = "{";
-        for (const char* key : {"location", "attributes", "hsdkError", "consentFormType", "decisionPoint", "parameters", "keysChanged", "reason", "currencyId", "loaded", "error", "adHeight", "result", "revenue", "currency", "fetchSucceeded", "ready", "eventName", "eventParams", "geo", "installationId", "bundleName", "errorCode", "name", "params"})
+        for (const char* key :
+             {"location",    "attributes", "hsdkError",      "consentFormType", "decisionPoint", "parameters",
+              "keysChanged", "reason",     "currencyId",     "loaded",          "error",         "adHeight",
+              "result",      "revenue",    "currency",       "fetchSucceeded",  "ready",         "eventName",
+              "eventParams", "geo",        "installationId", "bundleName",      "errorCode",     "name",
+              "params"})
             text += fmt::format(R"("{}":{},)", key, value);
         text.back() = '}';
         texts.push_back(text);
     }
     for (const std::string& text : texts) {
         for (const std::string& message : Hub().MessageNames()) EXPECT_TRUE(Hub().Object().SendMessage(message, text));
-        for (const char* message : {"OnNewQZPSession", "OnRemoteConfigUpdate", "OnPopupShown", "OnPopupClosed", "OnCrossPromotionReady", "OnCrossPromotionShown", "OnCrossPromotionClosed", "OnInterstitialLoaded", "OnInterstitialShown", "OnInterstitialClosed", "OnPromotionLoaded", "OnPromotionClosed", "OnBannersStatusChange", "OnBannersReady", "BannersOnModalViewShown", "BannersOnModalViewClosed", "OnBannersILRD", "ShowLoadingScreen", "CloseLoadingScreen", "OnOpenAdShown", "OnOpenAdClosed", "OnNativeCampaignIsReady", "OnNativeCampaignRequestShow", "OnNativeCampaignRequestHide", "onRemoteFetchCompleted", "onRemoteValueProviderReady", "onRequestValueComplete", "onRequestValueDictionaryComplete", "OnDDNALogEventCalled", "OnGotGeoCode", "OnReceivedInstallationId", "CallFirebaseLogEvent", "OnRemoteConsentModeReady", "OnPrivacySettingsPopUpClosed", "OnConsentProcessDone", "OnConsentUpdate", "OnForgetMe", "OnSocialSignInSuccess", "OnSocialSignInFail", "OnSocialSignOut", "OnODRInstalled", "OnODRFailed"})
+        for (const char* message : {"OnNewQZPSession",
+                                    "OnRemoteConfigUpdate",
+                                    "OnPopupShown",
+                                    "OnPopupClosed",
+                                    "OnCrossPromotionReady",
+                                    "OnCrossPromotionShown",
+                                    "OnCrossPromotionClosed",
+                                    "OnInterstitialLoaded",
+                                    "OnInterstitialShown",
+                                    "OnInterstitialClosed",
+                                    "OnPromotionLoaded",
+                                    "OnPromotionClosed",
+                                    "OnBannersStatusChange",
+                                    "OnBannersReady",
+                                    "BannersOnModalViewShown",
+                                    "BannersOnModalViewClosed",
+                                    "OnBannersILRD",
+                                    "ShowLoadingScreen",
+                                    "CloseLoadingScreen",
+                                    "OnOpenAdShown",
+                                    "OnOpenAdClosed",
+                                    "OnNativeCampaignIsReady",
+                                    "OnNativeCampaignRequestShow",
+                                    "OnNativeCampaignRequestHide",
+                                    "onRemoteFetchCompleted",
+                                    "onRemoteValueProviderReady",
+                                    "onRequestValueComplete",
+                                    "onRequestValueDictionaryComplete",
+                                    "OnDDNALogEventCalled",
+                                    "OnGotGeoCode",
+                                    "OnReceivedInstallationId",
+                                    "CallFirebaseLogEvent",
+                                    "OnRemoteConsentModeReady",
+                                    "OnPrivacySettingsPopUpClosed",
+                                    "OnConsentProcessDone",
+                                    "OnConsentUpdate",
+                                    "OnForgetMe",
+                                    "OnSocialSignInSuccess",
+                                    "OnSocialSignInFail",
+                                    "OnSocialSignOut",
+                                    "OnODRInstalled",
+                                    "OnODRFailed"})
             ToDelegates(message, text);
         Frames(2);
     }
@@ -77,13 +123,15 @@ TEST_F(PublisherTest, TheHubReadsMessagesAndAnswersQueries) {
     ToDelegates("OnRemoteConsentModeReady", R"({"consentFormType":"any"})");
     EXPECT_FALSE(Manager().GetAnalyticsService()->RequestEngagement("say \"hi\"", nullptr));
     Frames();
-    EXPECT_THAT(Heard(), ElementsAre("loaded ErrorLocation 0", "loaded retry 2", "loaded a\"b 2", "ANY", "engaged say \"hi\" {}"));
+    EXPECT_THAT(Heard(), ElementsAre("loaded ErrorLocation 0", "loaded retry 2", "loaded a\"b 2", "ANY",
+                                     "engaged say \"hi\" {}"));
     EXPECT_EQ(Manager().GetLocationManagerService()->GetLocations(), "retry,a\"b,sessionStart,moreApps");
 
     const VantaSyncDelegate proxy;
     EXPECT_TRUE(proxy.Call("sendSyncMessageWithReturn", "OnGetSceneName", "").IsNull());
     Hub().onGetCurrencyBalance.Subscribe(this, [](const std::string& id, int& balance) { balance = int(id.size()); });
-    EXPECT_EQ(proxy.Call("sendSyncMessageWithReturn", "OnGetCurrencyBalance", R"({"currencyId":"gems"})").String(), R"({"currencyBalance":"4"})");
+    EXPECT_EQ(proxy.Call("sendSyncMessageWithReturn", "OnGetCurrencyBalance", R"({"currencyId":"gems"})").String(),
+              R"({"currencyBalance":"4"})");
     EXPECT_FALSE(HsdkEventSystem::HsdkEventCallbackFromNativeWithReturn("Nonsense", ""));
 
     Listen(Hub().onStartAnimationEndedEvent, "hub");
@@ -95,7 +143,8 @@ TEST_F(PublisherTest, TheHubReadsMessagesAndAnswersQueries) {
 
     std::vector<AudioClipRef> clips;
     Hub().onPlaySoundEvent.Subscribe(this, [&](AudioClipRef clip) { clips.push_back(clip); });
-    for (int time = 0; time < 2; ++time, Frames(3)) proxy.Call("sendSyncMessage", "onPlaySound", (Shared<Paths>().data / "resources/sfx_pop.ogg").string());
+    for (int time = 0; time < 2; ++time, Frames(3))
+        proxy.Call("sendSyncMessage", "onPlaySound", (Shared<Paths>().data / "resources/sfx_pop.ogg").string());
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_EQ(clips[0], clips[1]);
 }
@@ -123,7 +172,9 @@ TEST_F(PublisherTest, TheBlockCoversLateComersAndPutsBackWhatItChanged) {
 TEST_F(PublisherTest, MusicResumesOnlyWhenNobodyHoldsAPause) {
     Start();
     Listen(Shared<QZPCore>().PauseGameMusicEvent, "units");
-    for (const char* message : {"OnInterstitialShown", "BannersOnModalViewShown", "OnInterstitialClosed", "BannersOnModalViewClosed"}) ToDelegates(message);
+    for (const char* message :
+         {"OnInterstitialShown", "BannersOnModalViewShown", "OnInterstitialClosed", "BannersOnModalViewClosed"})
+        ToDelegates(message);
     Listen(Hub().pauseGameMusicEvent, "hub");
     Hub().PauseGameMusicEventNotification(1, true, "locMgr");
     HsdkEventSystem::Tell("OnSplashAdded");
@@ -159,7 +210,8 @@ TEST_F(PublisherTest, ACompletionRunsExactlyOnceAndARefusalClosesNothing) {
 }
 
 TEST_F(PublisherTest, AnOpeningAdHoldsTheGateAndALongPauseBeginsANewSession) {
-    Start(R"({"openAds":{"card":"moreApps"},"sessionTimeoutSeconds":0,"locationMgr":{"locations":{"sessionStart":{"card":"moreApps"}}}})");
+    Start(
+        R"({"openAds":{"card":"moreApps"},"sessionTimeoutSeconds":0,"locationMgr":{"locations":{"sessionStart":{"card":"moreApps"}}}})");
     EXPECT_EQ(Logged("the gate is open"), 0);
     for (int card = 0; card < 2; ++card) Click("Publisher card/Card/Close");
     EXPECT_GT(Logged("the gate is open"), 0);

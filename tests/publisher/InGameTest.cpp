@@ -49,7 +49,8 @@ TEST_F(PublisherInGame, AsShippedVisitsAreTimedAndNothingShowsOrConnects) {
     EXPECT_GT(Logged("the gate is open"), 0);
     EXPECT_EQ(Logged("Device: timed event SelectPlace Scene_duration_unlocked to 1 {}"), 1);
     EXPECT_EQ(Logged("Device: timed event SelectPlace Scene_duration_unlocked ends"), 1);
-    for (const char* line : {"Device: the card", "DownloadIndexData", "Java: ", "has no receiver"}) EXPECT_EQ(Logged(line), 0) << line;
+    for (const char* line : {"Device: the card", "DownloadIndexData", "Java: ", "has no receiver"})
+        EXPECT_EQ(Logged(line), 0) << line;
     EXPECT_EQ(gNetworkSockets, socketsBefore);
 
     const auto request = WebRequest::Get("http://127.0.0.1:1/");
@@ -73,7 +74,9 @@ TEST_F(PublisherInGame, TheMoreGamesCardMutesAndBlocksUntilItCloses) {
 }
 
 TEST_F(PublisherInGame, ASessionStartCardShowsOnceForEachSession) {
-    Start([&] { PatchConfiguration(home.Path(), R"({"locationMgr":{"locations":{"sessionStart":{"card":"moreApps"}}}})"); });
+    Start([&] {
+        PatchConfiguration(home.Path(), R"({"locationMgr":{"locations":{"sessionStart":{"card":"moreApps"}}}})");
+    });
     for (int session = 1; session <= 2; ++session) {
         Play(R"(until scene Main
                 tap object "Publisher card/Card/Close"
@@ -94,10 +97,11 @@ TEST_F(PublisherInGame, APermissionIsAskedUntilItIsGrantedAndAnsweredOnAnotherTh
     Tracked receiver;
     std::vector<PermissionGrants> answers;
     Wrapper& wrapper = *Wrapper::Instance();
-    wrapper.OnRequestPermissionsResultEvent.Subscribe(&receiver, [&, main = std::this_thread::get_id()](auto&, auto& granted) {
-        EXPECT_NE(std::this_thread::get_id(), main);
-        answers.push_back(granted);
-    });
+    wrapper.OnRequestPermissionsResultEvent.Subscribe(&receiver,
+                                                      [&, main = std::this_thread::get_id()](auto&, auto& granted) {
+                                                          EXPECT_NE(std::this_thread::get_id(), main);
+                                                          answers.push_back(granted);
+                                                      });
     {
         Tracked gone;
         wrapper.OnRequestPermissionsResultEvent.Subscribe(&gone, [](auto&, auto&) { ADD_FAILURE(); });

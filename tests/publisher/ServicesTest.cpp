@@ -23,34 +23,42 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 TEST(QZPJson, KeepsOrderWritesAsciiAndRefusesWhatIsMalformed) {
-    EXPECT_EQ(QZPJson::Serialize(QZPJson::Deserialize("{\"z\":[1,0.1,null],\n\"a\":\"é\\n\"}")), R"({"z":[1,0.1,null],"a":"\u00e9\n"})");
-    for (const std::string& text : {std::string("[1 2]"), std::string(), std::string(200000, '[') + std::string(200000, ']')})
+    EXPECT_EQ(QZPJson::Serialize(QZPJson::Deserialize("{\"z\":[1,0.1,null],\n\"a\":\"é\\n\"}")),
+              R"({"z":[1,0.1,null],"a":"\u00e9\n"})");
+    for (const std::string& text :
+         {std::string("[1 2]"), std::string(), std::string(200000, '[') + std::string(200000, ']')})
         EXPECT_THROW(QZPJson::Deserialize(text), MalformedJson);
     const TextMap texts = {{"é", "1"}, {"b", "\""}};
     EXPECT_EQ(HsdkUtils::BuildJsonStringFromDict(&texts), R"({"é" : "1","b" : "\""})");
 }
 
 TEST_F(PublisherTest, AmountsAreConvertedInDecimal) {
-    const std::tuple<const char*, const char*, int> cases[] = {{"USD", "0.29", 29}, {"EUR", "1.999", 199}, {"JPY", "500", 500}, {"KWD", "1.5", 1500}, {"USD", "-.5", -50}, {"ZZZ", "1", 0}, {"USD", "1.2x", 0}, {"USD", "99999999999", 0}};
-    for (const auto& [code, amount, minor] : cases) EXPECT_EQ(QZPAnalyticsHelper::ConvertCurrency(code, amount), minor) << amount;
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"USD", "0.29", 29}, {"EUR", "1.999", 199}, {"JPY", "500", 500}, {"KWD", "1.5", 1500},
+        {"USD", "-.5", -50}, {"ZZZ", "1", 0},       {"USD", "1.2x", 0},  {"USD", "99999999999", 0}};
+    for (const auto& [code, amount, minor] : cases)
+        EXPECT_EQ(QZPAnalyticsHelper::ConvertCurrency(code, amount), minor) << amount;
 }
 
 TEST_F(PublisherTest, AnalyticsEventsReachTheDeviceWithTheirFields) {
     Start();
     IHsdkAnalytics& analytics = *Manager().GetAnalyticsService();
     Shared<QZPAnalytics>().SetGetUserScoreDelegate([] { return -1; });
-    analytics.LogTransaction("buy", analytics.generateItem(2, "bow", "hat"), nullptr, analytics.generateRealCurrency("0.29", "USD"));
+    analytics.LogTransaction("buy", analytics.generateItem(2, "bow", "hat"), nullptr,
+                             analytics.generateRealCurrency("0.29", "USD"));
     analytics.TutorialStep(true, 3, "a", "b", {{"tutorialName", "other"}});
     analytics.MissionStarted(7, "n", "t", {{"missionStartedType", "again"}});
     analytics.MissionComplete(nullptr);
     analytics.LevelUp("skin", "up", 4, nullptr);
-    const std::string mission = R"( to 6 {"isTutorial":false,"missionID":"7","missionName":"n","missionStartedType":"again","missionType":"t"})";
-    for (const std::string& line : std::vector<std::string>{
-             R"(transaction to 2 {"productsReceived":{"item":{"itemAmount":2,"itemName":"bow","itemType":"hat"}},)"
-             R"("productsSpent":{},"realCurrencyAmount":29,"realCurrencyType":"USD","transactionName":"buy","transactionType":"PURCHASE"})",
-             R"(tutorialStep to 2 {"stepType":"mandatory","tutorialName":"a","tutorialStepID":3,"tutorialStepName":"b"})",
-             "missionStarted" + mission, "missionCompleted" + mission,
-             R"(levelUp to 6 {"levelUpName":"up","skinName":"skin","userLevel":4})", "the player's level is 4"}) {
+    const std::string mission =
+        R"( to 6 {"isTutorial":false,"missionID":"7","missionName":"n","missionStartedType":"again","missionType":"t"})";
+    for (
+        const std::string& line : std::vector<std::string>{
+            R"(transaction to 2 {"productsReceived":{"item":{"itemAmount":2,"itemName":"bow","itemType":"hat"}},)"
+            R"("productsSpent":{},"realCurrencyAmount":29,"realCurrencyType":"USD","transactionName":"buy","transactionType":"PURCHASE"})",
+            R"(tutorialStep to 2 {"stepType":"mandatory","tutorialName":"a","tutorialStepID":3,"tutorialStepName":"b"})",
+            "missionStarted" + mission, "missionCompleted" + mission,
+            R"(levelUp to 6 {"levelUpName":"up","skinName":"skin","userLevel":4})", "the player's level is 4"}) {
         EXPECT_EQ(Logged(line), 1) << line;
     }
     EXPECT_EQ(Shared<Preferences>().GetInt("qzpGameProgressionLevel"), 4);
@@ -61,8 +69,11 @@ TEST_F(PublisherTest, RemoteValuesAreAlwaysAnswered) {
         Restart();
         Start(provided ? R"({"remoteValues":{"hat":"red"}})" : "{}");
         auto& analytics = Shared<QZPAnalytics>();
-        EXPECT_EQ(analytics.GetRemoteValue("hat", [&](auto& value) { heard.push_back(value); }, 1), provided);
-        analytics.GetRemoteValueDictionary({"hat"}, [&](auto& map) { heard.push_back(map.dump()); }, 1);
+        EXPECT_EQ(analytics.GetRemoteValue(
+                      "hat", [&](auto& value) { heard.push_back(value); }, 1),
+                  provided);
+        analytics.GetRemoteValueDictionary(
+            {"hat"}, [&](auto& map) { heard.push_back(map.dump()); }, 1);
         Frames();
         analytics.OverrideParameter("shoes", 2);
         EXPECT_EQ(analytics.GetStringValue("shoes"), "2");
@@ -157,7 +168,8 @@ TEST_F(PublisherTest, TheCampaignPlaysARealVideoUntilItIsHidden) {
     Frames(3);
     EXPECT_FALSE(screen.Get<VideoPlayer>()->IsPlaying());
     EXPECT_EQ(view.color.a, 0);
-    for (const char* line : {"campaign onShown tour", "campaign onClicked tour", "campaign onHidden tour"}) EXPECT_EQ(Logged(line), 1) << line;
+    for (const char* line : {"campaign onShown tour", "campaign onClicked tour", "campaign onHidden tour"})
+        EXPECT_EQ(Logged(line), 1) << line;
 }
 
 TEST_F(PublisherTest, TheCloseButtonFollowsItsObjectAndGrowsWithDistance) {
@@ -177,9 +189,12 @@ TEST_F(PublisherTest, TheCloseButtonFollowsItsObjectAndGrowsWithDistance) {
 TEST_F(PublisherTest, OnDemandBundlesAreLoadedOrReportedMissing) {
     Start();
     for (const char* name : {"bgs/beach.texab", "../hsdk_google.json"}) {
-        Shared<QZPOnDemandsResources>().DownloadBundle(name, [&](const auto& result) {
-            heard.push_back(fmt::format("{} {} {}", result.success, bool(result.assetBundle), result.errorCode));
-        }, true);
+        Shared<QZPOnDemandsResources>().DownloadBundle(
+            name,
+            [&](const auto& result) {
+                heard.push_back(fmt::format("{} {} {}", result.success, bool(result.assetBundle), result.errorCode));
+            },
+            true);
     }
     Frames();
     ToDelegates("OnODRInstalled", R"({"bundleName":"bgs/beach.texab"})");
@@ -189,7 +204,8 @@ TEST_F(PublisherTest, OnDemandBundlesAreLoadedOrReportedMissing) {
 TEST_F(PublisherTest, NoArchiveEntryLandsOutsideItsFolder) {
     Boot();
     const fs::path folder = home.Path() / "out";
-    for (const std::string& entry : {std::string("../escaped"), (home.Path() / "escaped").string(), std::string("sub/kept")}) {
+    for (const std::string& entry :
+         {std::string("../escaped"), (home.Path() / "escaped").string(), std::string("sub/kept")}) {
         WriteFile(Shared<Paths>().Streaming() / "a.zip", bake::BundleWriter("a", nullptr).Add(entry, "x").Bytes());
         HsdkUtils::Unzip("a.zip", folder);
     }

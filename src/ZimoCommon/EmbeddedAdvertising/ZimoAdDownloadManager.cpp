@@ -15,7 +15,9 @@ constexpr const char* kTypeName = "ZimoCommon.EmbeddedAdvertising.ZimoAdDownload
 // The index is read within a frame, and a body that is no index is logged.
 constexpr size_t kMaxIndexBytes = 256 << 10, kMaxLoggedBytes = 1000;
 
-bool IsOnTheWeb(const std::string& url) { return LowerCase(url).starts_with("http://") || LowerCase(url).starts_with("https://"); }
+bool IsOnTheWeb(const std::string& url) {
+    return LowerCase(url).starts_with("http://") || LowerCase(url).starts_with("https://");
+}
 
 std::string AllowedImage(const std::string& image, const std::string& indexUrl) {
     if (image.empty() || IsOnTheWeb(image)) return image;
@@ -50,7 +52,8 @@ std::optional<ZimoAdIndexData> ReadIndex(const WebRequest& request) {
 
 }  // namespace
 
-Routine ZimoAdDownloadManager::DownloadIndexData(std::string pUrl, std::function<void(std::optional<ZimoAdIndexData>)> pEndAction) {
+Routine ZimoAdDownloadManager::DownloadIndexData(std::string pUrl,
+                                                 std::function<void(std::optional<ZimoAdIndexData>)> pEndAction) {
     const auto request = WebRequest::Get(pUrl);
     co_await request->Done();
     std::optional<ZimoAdIndexData> index = ReadIndex(*request);
@@ -63,7 +66,8 @@ std::filesystem::path ZimoAdDownloadManager::CachePath(const std::string& url, i
     return Shared<Paths>().cache / fmt::format("{}_{}{}", name.substr(0, dot), version, name.substr(dot));
 }
 
-Routine ZimoAdDownloadManager::DownloadImage(std::string pUrl, int pVersion, std::function<void(TextureRef)> pEndAction) {
+Routine ZimoAdDownloadManager::DownloadImage(std::string pUrl, int pVersion,
+                                             std::function<void(TextureRef)> pEndAction) {
     const std::filesystem::path file = CachePath(pUrl, pVersion);
     std::error_code ignored;
     const bool cached = !pUrl.empty() && is_regular_file(file, ignored);

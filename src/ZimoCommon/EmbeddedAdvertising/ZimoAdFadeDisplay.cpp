@@ -12,7 +12,8 @@ constexpr float kFadeSeconds = 1;
 
 // The new image goes into the empty layer, and the other is emptied once it no longer shows.
 Routine CrossFade(MaterialRef material, TextureRef image) {
-    if (!material || !material->HasProperty(kMix) || !material->HasProperty(kMain) || !material->HasProperty(kSecond)) co_return;
+    if (!material || !material->HasProperty(kMix) || !material->HasProperty(kMain) || !material->HasProperty(kSecond))
+        co_return;
     const bool intoMain = !material->GetTexture(kMain);
     const float start = intoMain ? 1 : 0, target = 1 - start;
     material->SetFloat(kMix, start);
@@ -27,7 +28,9 @@ Routine CrossFade(MaterialRef material, TextureRef image) {
 
 }  // namespace
 
-Routine ZimoAdFadeDisplay::DisplayImage(TextureRef pNewTexture) const { return CrossFade(adMaterial, std::move(pNewTexture)); }
+Routine ZimoAdFadeDisplay::DisplayImage(TextureRef pNewTexture) const {
+    return CrossFade(adMaterial, std::move(pNewTexture));
+}
 
 void ZimoAdFadeDisplay::OnFirstFrame() {
     if (const auto renderer = Object().Get<Renderer>(); renderer && !adMaterial) adMaterial = renderer->OwnMaterial();
@@ -35,7 +38,9 @@ void ZimoAdFadeDisplay::OnFirstFrame() {
     if (const auto shader = adMaterial ? Shader::Find(kShader) : nullptr) adMaterial->SetShader(shader);
 }
 
-void ZimoAdFadeDisplay::OnEnable() { ZimoAdController::DisplayAdCoroutneFunc() = std::bind_front(&ZimoAdFadeDisplay::DisplayImage, this); }
+void ZimoAdFadeDisplay::OnEnable() {
+    ZimoAdController::DisplayAdCoroutneFunc() = std::bind_front(&ZimoAdFadeDisplay::DisplayImage, this);
+}
 
 void ZimoAdFadeDisplay::OnDisable() { ZimoAdController::DisplayAdCoroutneFunc() = nullptr; }
 

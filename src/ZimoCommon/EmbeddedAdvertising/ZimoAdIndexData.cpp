@@ -13,7 +13,8 @@ int64_t WholePart(double number) { return int64_t(std::clamp(number, -9e18, 9e18
 
 }  // namespace
 
-std::optional<ZimoAdIndexAppData> ZimoAdIndexAppData::PhaseData(const Json* pJo, const std::string& pPlatform, const std::string& pLanguage) {
+std::optional<ZimoAdIndexAppData> ZimoAdIndexAppData::PhaseData(const Json* pJo, const std::string& pPlatform,
+                                                                const std::string& pLanguage) {
     if (!pJo) {
         Log::Warning("ZimoAdIndexAppData->PhaseData: json object is NULL !");
         return std::nullopt;
@@ -24,10 +25,14 @@ std::optional<ZimoAdIndexAppData> ZimoAdIndexAppData::PhaseData(const Json* pJo,
         const Json* texts = PhaseObjectFromJSONObject(*pJo, key);
         return texts ? PhaseStringFromJSONObject(*texts, DataKey_Language_Default(), pLanguage) : "";
     };
-    return ZimoAdIndexAppData{.BundleId = text(mBundleIdKey), .UrlScheme = text(mUrlSchemeKey),
-        .Id = WholePart(PhaseNumberFromJSONObject(*pJo, mIdKey, mIdKey + suffix)), .Icon = text(mIconKey),
-        .PromotionUrl = text(mPromotionUrlKey), .PromotionUrlDeep = text(mPromotionUrlDeepKey),
-        .Name = translated(mNameKey), .ContentImage = translated(mContentImageKey)};
+    return ZimoAdIndexAppData{.BundleId = text(mBundleIdKey),
+                              .UrlScheme = text(mUrlSchemeKey),
+                              .Id = WholePart(PhaseNumberFromJSONObject(*pJo, mIdKey, mIdKey + suffix)),
+                              .Icon = text(mIconKey),
+                              .PromotionUrl = text(mPromotionUrlKey),
+                              .PromotionUrlDeep = text(mPromotionUrlDeepKey),
+                              .Name = translated(mNameKey),
+                              .ContentImage = translated(mContentImageKey)};
 }
 
 std::optional<ZimoAdIndexData> ZimoAdIndexData::PhaseData(const Json* pJo) {
@@ -39,7 +44,9 @@ std::optional<ZimoAdIndexData> ZimoAdIndexData::PhaseData(const Json* pJo) {
         Log::Warning("ZimoAdIndexData->PhaseData: data version [{}] NOT matched !", version);
         return std::nullopt;
     }
-    ZimoAdIndexData index{PhaseStringFromJSONObject(*pJo, mUpdateTimeKey), WholePart(PhaseNumberFromJSONObject(*pJo, mMainAppIdKey)), PhaseNumberFromJSONObject(*pJo, mLoopDelayKey)};
+    ZimoAdIndexData index{PhaseStringFromJSONObject(*pJo, mUpdateTimeKey),
+                          WholePart(PhaseNumberFromJSONObject(*pJo, mMainAppIdKey)),
+                          PhaseNumberFromJSONObject(*pJo, mLoopDelayKey)};
     const std::string platform = DataKey_Platform(), language = DataKey_Language();
     if (const Json* apps = PhaseArrayFromJSONObject(*pJo, mAppDatasKey)) {
         for (const Json& app : *apps) {

@@ -9,11 +9,13 @@
 namespace lark {
 
 struct ZimoAdIndexAppData {
-    static constexpr const char *mBundleIdKey = "bundle_id", *mUrlSchemeKey = "url_scheme", *mIdKey = "id", *mIconKey = "icon",
-        *mPromotionUrlKey = "promotion_url", *mPromotionUrlDeepKey = "promotion_url_deep", *mNameKey = "name",
-        *mDescriptionKey = "description", *mContentImageKey = "content_image";
+    static constexpr const char *mBundleIdKey = "bundle_id", *mUrlSchemeKey = "url_scheme", *mIdKey = "id",
+                                *mIconKey = "icon", *mPromotionUrlKey = "promotion_url",
+                                *mPromotionUrlDeepKey = "promotion_url_deep", *mNameKey = "name",
+                                *mDescriptionKey = "description", *mContentImageKey = "content_image";
 
-    static std::optional<ZimoAdIndexAppData> PhaseData(const ZimoAdHelper::Json* pJo, const std::string& pPlatform, const std::string& pLanguage);
+    static std::optional<ZimoAdIndexAppData> PhaseData(const ZimoAdHelper::Json* pJo, const std::string& pPlatform,
+                                                       const std::string& pLanguage);
 
     std::string BundleId, UrlScheme;
     int64_t Id = 0;
@@ -22,7 +24,7 @@ struct ZimoAdIndexAppData {
 
 struct ZimoAdIndexData {
     static constexpr const char *mDataVersionKey = "version", *mUpdateTimeKey = "time", *mMainAppIdKey = "main_app_id",
-        *mLoopDelayKey = "loop_delay", *mAppDatasKey = "more_apps";
+                                *mLoopDelayKey = "loop_delay", *mAppDatasKey = "more_apps";
 
     // None for another version of the format.
     static std::optional<ZimoAdIndexData> PhaseData(const ZimoAdHelper::Json* pJo);

@@ -24,7 +24,9 @@ void ZimoAdRotation::Init() {
     mShouldDisplay = mControls.AdPaused = false;
 }
 
-void ZimoAdRotation::Warn(const char* what) const { Log::Warning("ZimoCommon.EmbeddedAdvertising.{}->{}", mClassName, what); }
+void ZimoAdRotation::Warn(const char* what) const {
+    Log::Warning("ZimoCommon.EmbeddedAdvertising.{}->{}", mClassName, what);
+}
 
 void ZimoAdRotation::StartDownloadIndexData(const std::string& pUrl) {
     if (mStatus != ProcessStatus::Non) return Warn("StartDownloadIndexData: ad process ALREADY started.");
@@ -84,7 +86,8 @@ void ZimoAdRotation::StartDownloadNextImage() {
     mCurrAppData = mMainAppData ? mMainAppData : &mIndexData.AppDatas[mCurrAppDataIndex];
     if (ZimoPlatformSpecialSettings::IsAppInstalled(mCurrAppData->BundleId, mCurrAppData->UrlScheme)) return;
     mStatus = ProcessStatus::ImageDownload;
-    Start(mDownloadManager.DownloadImage(mCurrAppData->*mImage, mUpdateVersion, std::bind_front(&ZimoAdRotation::ImageDonwloadFinished, this)));
+    Start(mDownloadManager.DownloadImage(mCurrAppData->*mImage, mUpdateVersion,
+                                         std::bind_front(&ZimoAdRotation::ImageDonwloadFinished, this)));
 }
 
 void ZimoAdRotation::ImageDonwloadFinished(TextureRef texture) {

@@ -31,7 +31,8 @@ protected:
     };
     using ImageField = std::string ZimoAdIndexAppData::*;
 
-    ZimoAdRotation(const char* className, ImageField image, Controls& controls) : mClassName(className), mImage(image), mControls(controls) {}
+    ZimoAdRotation(const char* className, ImageField image, Controls& controls)
+        : mClassName(className), mImage(image), mControls(controls) {}
 
     void Update() override;
 
@@ -54,7 +55,8 @@ private:
     ProcessStatus mStatus = ProcessStatus::Non;
     bool mShouldDisplay = false;
     ZimoAdIndexData mIndexData;
-    const ZimoAdIndexAppData *mMainAppData = nullptr, *mCurrAppData = nullptr, *mShownAppData = nullptr;  // in the index
+    const ZimoAdIndexAppData *mMainAppData = nullptr, *mCurrAppData = nullptr,
+                             *mShownAppData = nullptr;  // in the index
     int mCurrAppDataIndex = -1;
     double mCurrLoopDelay = 0;
     int mUpdateVersion = 0;

@@ -28,7 +28,8 @@ constexpr CardUnit kCardUnits[] = {
 void DefineCardUnit(Side& side, const CardUnit& unit) {
     JavaObject& service = side.Service(unit.getter);
     service.Define(unit.isReady, [&](const JavaArgs&) {
-        return unit.location ? side.CanShow(side.CardOf(unit.location)) : side.HasInterstitials() && !side.IsShowingCard();
+        return unit.location ? side.CanShow(side.CardOf(unit.location))
+                             : side.HasInterstitials() && !side.IsShowingCard();
     });
     service.Define(unit.show, [&](const JavaArgs& args) {
         const bool showing = side.ShowCard(side.CardOf(args[0].String()), [&] { Side::Tell(unit.closedMessage); });
@@ -38,7 +39,9 @@ void DefineCardUnit(Side& side, const CardUnit& unit) {
 }
 
 struct Banner {
-    int HeightPixels() const { return strip ? int(kBannerHeight * float(Shared<Application>().screenHeight) / kUiHeight) : 0; }
+    int HeightPixels() const {
+        return strip ? int(kBannerHeight * float(Shared<Application>().screenHeight) / kUiHeight) : 0;
+    }
     void ReportHeight() const { Side::TellJson("OnBannersStatusChange", {{"adHeight", HeightPixels()}}); }
 
     Handle<SceneObject> strip;
@@ -46,7 +49,8 @@ struct Banner {
 
 void DefineBanners(Side& side) {
     const auto openCard = [&side] {
-        if (side.ShowCard(side.Text("/banners/card"), [] { Side::Tell("BannersOnModalViewClosed"); })) Side::Tell("BannersOnModalViewShown");
+        if (side.ShowCard(side.Text("/banners/card"), [] { Side::Tell("BannersOnModalViewClosed"); }))
+            Side::Tell("BannersOnModalViewShown");
     };
     Banner& banner = Shared<Banner>();
     JavaObject& service = side.Service("getBanners");
@@ -66,11 +70,14 @@ void DefineBanners(Side& side) {
 }
 
 void DefineLogged(JavaObject& service, const char* what, const char* method) {
-    service.Define(method, [=](const JavaArgs& args) { Log::Info("Device: {} {} {}", what, method, args[0].String()); });
+    service.Define(method,
+                   [=](const JavaArgs& args) { Log::Info("Device: {} {} {}", what, method, args[0].String()); });
 }
 
 void DefineNativeCampaign(Side& side) {
-    const auto video = [&side](const JavaArgs& args) -> const Side::Json& { return side.Setting("/nativeCampaign/" + args[0].String()); };
+    const auto video = [&side](const JavaArgs& args) -> const Side::Json& {
+        return side.Setting("/nativeCampaign/" + args[0].String());
+    };
     JavaObject& service = side.Service("getNativeCampaign");
     service.Define("isReady", [video](const JavaArgs& args) { return video(args).is_object(); });
     service.Define("getProperties", [video](const JavaArgs& args) { return video(args).dump(); });
@@ -86,7 +93,8 @@ void DefineNativeCampaign(Side& side) {
 void DefinePopupManager(Side& side) {
     JavaObject& service = side.Service("getPopUpMgr");
     service.Define("shouldShow", [&side](const JavaArgs&) { return !side.IsShowingCard(); });
-    service.Define("setLevel", [](const JavaArgs& args) { Log::Info("Device: the player's level is {}", args[0].Int()); });
+    service.Define("setLevel",
+                   [](const JavaArgs& args) { Log::Info("Device: the player's level is {}", args[0].Int()); });
     for (const char* method : {"onShow", "onClose"}) DefineLogged(service, "popup", method);
 }
 

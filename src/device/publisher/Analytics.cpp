@@ -31,13 +31,15 @@ void LogEvent(const JavaArgs& args) {
     parameters.update(ObjectOf(args[2]));
     const bool timed = args[3].Bool();
     if (timed) journal.startTimes[args[1].String()] = Time::UnscaledNow();
-    Log::Info("Device: {}event {} to {} {}", timed ? "timed " : "", args[1].String(), args[0].Long(), parameters.dump());
+    Log::Info("Device: {}event {} to {} {}", timed ? "timed " : "", args[1].String(), args[0].Long(),
+              parameters.dump());
 }
 
 void EndLogEvent(const JavaArgs& args) {
     const auto started = Shared<Journal>().startTimes.extract(args[0].String());
     if (!started) return Log::Warning("Device: no timed event {} is running", args[0].String());
-    Log::Info("Device: timed event {} ends after {:.1f} s {}", started.key(), Time::UnscaledNow() - started.mapped(), args[1].String());
+    Log::Info("Device: timed event {} ends after {:.1f} s {}", started.key(), Time::UnscaledNow() - started.mapped(),
+              args[1].String());
 }
 
 std::string RemoteValue(const std::string& key) {
@@ -64,7 +66,8 @@ void DefineRemoteValues(JavaObject& service, Side& side) {
         return true;
     });
     service.Define("didFetchComplete", [&side](const JavaArgs&) { return side.Setting("/remoteValues").is_object(); });
-    service.Define("getFirebaseCurrentConfig", [&side](const JavaArgs&) { return side.Setting("/remoteValues").dump(); });
+    service.Define("getFirebaseCurrentConfig",
+                   [&side](const JavaArgs&) { return side.Setting("/remoteValues").dump(); });
 }
 
 }  // namespace
@@ -83,12 +86,16 @@ void DefineAnalytics(PublisherSide& side) {
         journal.instanceId = args[0].String();
         Side::TellJson("OnReceivedInstallationId", {{"installationId", journal.instanceId}});
     });
-    service.Define("ddnaIsReady", [](const JavaArgs& args) { Log::Info("Device: decision points ready: {}", args[0].Bool()); });
-    service.Define("getAndSendGeoCodeAsync", [](const JavaArgs&) { Side::TellJson("OnGotGeoCode", {{"geo", Region()}}); });
+    service.Define("ddnaIsReady",
+                   [](const JavaArgs& args) { Log::Info("Device: decision points ready: {}", args[0].Bool()); });
+    service.Define("getAndSendGeoCodeAsync", [](const JavaArgs&) {
+        Side::TellJson("OnGotGeoCode", {{"geo", Region()}});
+    });
     service.Define("setUserProperties", [](const JavaArgs& args) {
         const JavaValue::Array keys = args[0].Elements();
         const JavaArgs values{args[1].Elements()};
-        for (size_t i = 0; i < keys.size(); ++i) Log::Info("Device: user property {} = {}", keys[i].String(), values[i].String());
+        for (size_t i = 0; i < keys.size(); ++i)
+            Log::Info("Device: user property {} = {}", keys[i].String(), values[i].String());
     });
     DefineRemoteValues(service, side);
 }

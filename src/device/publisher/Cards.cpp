@@ -24,8 +24,12 @@ void AddGame(SceneObject& card, const json& game, Vec2 place, float delay) {
     SceneObject& tile = card.AddChild("Game").SetLocalPosition({place, 0});
     const auto icon = AddTexture(tile, TextOf(MemberOf(game, "picture"))).Size(Vec2(kIconSize)).Turn(-1.5f);
     icon.OnClick([url = TextOf(MemberOf(game, "url"))] { OfferWebPage(url); });
-    icon.Object().Get<TouchArea>()->onPress.Subscribe(&*icon, [&tile](bool down) { ScaleTween::Begin(tile, .08f, Vec3(down ? .95f : 1)); });
-    AddText(tile, LocalizedMember(game, "name"), 28, {kGamePitch - 24, 76}).At(0, -172).Tint(DeviceScreen::kInk).Lines(2);
+    icon.Object().Get<TouchArea>()->onPress.Subscribe(
+        &*icon, [&tile](bool down) { ScaleTween::Begin(tile, .08f, Vec3(down ? .95f : 1)); });
+    AddText(tile, LocalizedMember(game, "name"), 28, {kGamePitch - 24, 76})
+        .At(0, -172)
+        .Tint(DeviceScreen::kInk)
+        .Lines(2);
 
     RotationTween& sway = *icon.Add<RotationTween>();
     sway.from = {0, 0, -1.5f};
@@ -50,15 +54,18 @@ SceneObject& OpenCard(const json& description, std::function<void()> onClosed) {
     SceneObject& ribbon = AddSliced(card, "common", "banner", {560, 96}).At(0, size.y / 2 - 22);
     AddText(ribbon, LocalizedMember(description, "title"), 38, {380, 52}).At(0, 8).Lines(1);
     AddSprite(ribbon, "common", "emblem").Width(130).At(-290, 34).Turn(6);
-    for (size_t i = 0; i < count; ++i) AddGame(card, games[i], {(float(i) - float(count - 1) / 2) * kGamePitch, 36}, .5f * float(i));
-    screen.CloseOnClick(AddSprite(card, "common", "close").Named("Close").At(size / 2.f - Vec2(22)), std::move(onClosed));
+    for (size_t i = 0; i < count; ++i)
+        AddGame(card, games[i], {(float(i) - float(count - 1) / 2) * kGamePitch, 36}, .5f * float(i));
+    screen.CloseOnClick(AddSprite(card, "common", "close").Named("Close").At(size / 2.f - Vec2(22)),
+                        std::move(onClosed));
     return card;
 }
 
 SceneObject& OpenBanner(const json& game, std::function<void()> onClick) {
     SceneObject& overlay = DeviceScreen::Get().AddOverlay("Banner");
     SceneObject& bottom = AddAnchor(overlay, Side::Bottom, {0, kBannerHeight / 2});
-    SceneObject& strip = AddSliced(bottom, "common", "pill_violet", {520, kBannerHeight}).Named("Strip").OnClick(std::move(onClick));
+    SceneObject& strip =
+        AddSliced(bottom, "common", "pill_violet", {520, kBannerHeight}).Named("Strip").OnClick(std::move(onClick));
     AddTexture(strip, TextOf(MemberOf(game, "picture"))).Size(Vec2(kBannerHeight)).At(-200, 4);
     AddText(strip, LocalizedMember(game, "name"), 28, {370, 44}).At(36, 2).Lines(1);
     return overlay;

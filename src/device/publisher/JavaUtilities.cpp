@@ -21,7 +21,8 @@ JavaRef Answering(const char* className, const char* method, JavaValue answer) {
 JavaRef NewHashMap(const JavaArgs&) {
     const auto map = std::make_shared<JavaObject>("java.util.HashMap");
     const auto entries = std::make_shared<std::map<std::string, JavaValue>>();
-    map->Define("put", [entries](const JavaArgs& args) { return std::exchange((*entries)[args[0].String()], args[1]); });
+    map->Define("put",
+                [entries](const JavaArgs& args) { return std::exchange((*entries)[args[0].String()], args[1]); });
     map->Define("get", [entries](const JavaArgs& args) { return (*entries)[args[0].String()]; });
     return map;
 }
@@ -31,7 +32,8 @@ bool Unzip(const fs::path& zip, const fs::path& folder) try {
     const std::string bytes = ReadFile(zip).value_or("");
     const ZipArchive archive(bytes);
     const std::vector<std::string> names = archive.Names();
-    for (const std::string& name : names) Demand(name == "./" || PathInside(folder, name), "an entry lies outside the folder");
+    for (const std::string& name : names)
+        Demand(name == "./" || PathInside(folder, name), "an entry lies outside the folder");
     for (const std::string& name : names) {
         if (name.ends_with('/')) {
             fs::create_directories(folder / name);
@@ -61,13 +63,16 @@ void MakeDir(const JavaArgs& args) {
 
 void DefineJavaUtilities(Java& java) {
     java.DefineClass("java.util.HashMap").Define(Java::kConstructor, NewHashMap);
-    java.DefineClass("org.json.JSONObject").Define(Java::kConstructor, [](const JavaArgs& args) { return Answering("org.json.JSONObject", "toString", args[0]); });
+    java.DefineClass("org.json.JSONObject").Define(Java::kConstructor, [](const JavaArgs& args) {
+        return Answering("org.json.JSONObject", "toString", args[0]);
+    });
     java.DefineClass("com.drovane.hubsdk.core.utils.ZipDecompress").Define(Java::kConstructor, NewZipDecompress);
     java.DefineClass("com.drovane.hubsdk.core.utils.HubsdkFileUtils").Define("makeDir", MakeDir);
 
     const auto package = std::make_shared<JavaObject>("PackageInfo");
     package->SetField("packageName", Shared<Application>().identifier);
-    const JavaRef context = Answering("Context", "getPackageManager", Answering("PackageManager", "getPackageInfo", package));
+    const JavaRef context =
+        Answering("Context", "getPackageManager", Answering("PackageManager", "getPackageInfo", package));
     java.currentActivity->Define("getApplicationContext", [context](const JavaArgs&) { return context; });
 }
 

@@ -21,8 +21,13 @@ constexpr const char* kAchievementsKey = "device.achievements";
 constexpr int kOldestChild = 12;
 constexpr int kNoSuchBundle = 404;
 
-void ShowNotice(const char* name, const char* titleKey, const std::string& text, const std::function<void()>& onClosed = {}) {
-    DeviceScreen::Get().Show({.name = name, .title = Localize(titleKey), .text = text, .buttons = {{"OK", Localize("txt_prompt_button_ok"), onClosed}}, .onCancelled = onClosed});
+void ShowNotice(const char* name, const char* titleKey, const std::string& text,
+                const std::function<void()>& onClosed = {}) {
+    DeviceScreen::Get().Show({.name = name,
+                              .title = Localize(titleKey),
+                              .text = text,
+                              .buttons = {{"OK", Localize("txt_prompt_button_ok"), onClosed}},
+                              .onCancelled = onClosed});
 }
 
 void DefinePrivacy(Side& side, Preferences& saved) {
@@ -34,13 +39,17 @@ void DefinePrivacy(Side& side, Preferences& saved) {
     });
     service.Define("getConsentStr", [&](const JavaArgs&) { return saved.GetString(kConsentKey, "ua"); });
     service.Define("forgetUser", [&](const JavaArgs&) {
-        for (const char* key : {kConsentKey, kAudienceKey, kSignedInKey, kScoresKey, kAchievementsKey}) saved.DeleteKey(key);
+        for (const char* key : {kConsentKey, kAudienceKey, kSignedInKey, kScoresKey, kAchievementsKey})
+            saved.DeleteKey(key);
         Side::Tell("OnForgetMe");
     });
     service.Define("showPrivacySettings", [](const JavaArgs&) {
-        ShowNotice("Privacy", "publisher_privacy_title", Localize("publisher_privacy_text"), [] { Side::Tell("OnPrivacySettingsPopUpClosed"); });
+        ShowNotice("Privacy", "publisher_privacy_title", Localize("publisher_privacy_text"),
+                   [] { Side::Tell("OnPrivacySettingsPopUpClosed"); });
     });
-    service.Define("setAge", [&](const JavaArgs& args) { saved.SetString(kAudienceKey, args[0].Int() > kOldestChild ? "mixed-non-children" : "mixed-children"); });
+    service.Define("setAge", [&](const JavaArgs& args) {
+        saved.SetString(kAudienceKey, args[0].Int() > kOldestChild ? "mixed-non-children" : "mixed-children");
+    });
     service.Define("getAudienceModeStr", [audience](const JavaArgs&) { return audience(); });
     service.Define("shouldShowAgeGate", [audience](const JavaArgs&) { return audience() == "mixed"; });
     service.Define("isCcpaJurisdiction", [&](const JavaArgs&) { return side.Flag("/ccpa"); });
@@ -79,8 +88,10 @@ void DefineSocial(Side& side, Preferences& saved) {
         saved.DeleteKey(kSignedInKey);
         Side::Tell("OnSocialSignOut");
     });
-    service.Define("setPlayerScore", [](const JavaArgs& args) { Record(kScoresKey, args[1].String(), args[0].Long()); });
-    service.Define("reportProgress", [](const JavaArgs& args) { Record(kAchievementsKey, args[0].String(), args[1].Double()); });
+    service.Define("setPlayerScore",
+                   [](const JavaArgs& args) { Record(kScoresKey, args[1].String(), args[0].Long()); });
+    service.Define("reportProgress",
+                   [](const JavaArgs& args) { Record(kAchievementsKey, args[0].String(), args[1].Double()); });
     service.Define("showLeaderboard", [](const JavaArgs& args) { ShowRecords(kScoresKey, args[0].String()); });
     service.Define("showAchievements", [](const JavaArgs&) { ShowRecords(kAchievementsKey, ""); });
 }
@@ -97,7 +108,8 @@ void DefineOnDemandResources(Side& side) {
     service.Define("getBundleData", BundleData);
     service.Define("isBundleInstalled", [](const JavaArgs& args) { return !BundleData(args).IsNull(); });
     service.Define("installBundle", [](const JavaArgs& args) {
-        if (BundleData(args).IsNull()) return Side::TellJson("OnODRFailed", {{"bundleName", args[0].String()}, {"errorCode", kNoSuchBundle}});
+        if (BundleData(args).IsNull())
+            return Side::TellJson("OnODRFailed", {{"bundleName", args[0].String()}, {"errorCode", kNoSuchBundle}});
         Side::TellJson("OnODRInstalled", {{"bundleName", args[0].String()}});
     });
 }

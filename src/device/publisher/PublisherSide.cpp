@@ -28,13 +28,20 @@ JavaRef ConfigurationOf(const JavaArgs& args) {
 }
 
 void DefineCoreServices(PublisherSide& side) {
-    side.ServiceManager()->Define("getActivity", [](const JavaArgs&) { return Shared<Java>().currentActivity; })
+    side.ServiceManager()
+        ->Define("getActivity", [](const JavaArgs&) { return Shared<Java>().currentActivity; })
         .Define("onBackPressed", [&side](const JavaArgs&) { return side.CloseCard(); })
         .Define("ShowInAppReview", OfferStorePage);
     side.Service("getQzpConfiguration").Define("getConfiguration", ConfigurationOf);
-    side.Service("getConnectivityManager").Define("isConnectedToTheInternet", [&side](const JavaArgs&) { return side.Flag("/online"); });
-    side.Service("getRemoteConfig").Define("isEnabled", [&side](const JavaArgs&) { return side.Setting("/remoteValues").is_object(); });
-    side.Service("getSessionMgr").Define("getSessionNumber", [](const JavaArgs&) { return PublisherSide::SessionNumber(); });
+    side.Service("getConnectivityManager").Define("isConnectedToTheInternet", [&side](const JavaArgs&) {
+        return side.Flag("/online");
+    });
+    side.Service("getRemoteConfig").Define("isEnabled", [&side](const JavaArgs&) {
+        return side.Setting("/remoteValues").is_object();
+    });
+    side.Service("getSessionMgr").Define("getSessionNumber", [](const JavaArgs&) {
+        return PublisherSide::SessionNumber();
+    });
 }
 
 }  // namespace
@@ -50,13 +57,18 @@ void DefinePublisher(Java& java) {
     const auto link = std::make_shared<JavaObject>("QZPCommunicationInterface");
     link->Define("setup", [&side](const JavaArgs&) { side.Setup(); })
         .Define("getServiceManager", [&side](const JavaArgs&) { return side.ServiceManager(); })
-        .Define("getPackageInfo", [](const JavaArgs&) { return Shared<Application>().identifier + " " + Shared<Application>().version; });
-    java.DefineClass("com.drovane.qzplugins.qzpcore.QZPCommunicationInterface").Define("getInstance", [link](const JavaArgs&) { return link; });
-    java.DefineClass("com.drovane.hubsdk.core.ServiceManager").Define("vantaStart", [&side](const JavaArgs& args) { side.Configure(args[0].String()); });
+        .Define("getPackageInfo",
+                [](const JavaArgs&) { return Shared<Application>().identifier + " " + Shared<Application>().version; });
+    java.DefineClass("com.drovane.qzplugins.qzpcore.QZPCommunicationInterface")
+        .Define("getInstance", [link](const JavaArgs&) { return link; });
+    java.DefineClass("com.drovane.hubsdk.core.ServiceManager").Define("vantaStart", [&side](const JavaArgs& args) {
+        side.Configure(args[0].String());
+    });
 
     const auto launcher = std::make_shared<JavaObject>("QZPAppLauncher");
     launcher->Define("OpenAppImpl", OfferStorePage);
-    java.DefineClass("com.drovane.qzplugins.qzpcore.common.QZPAppLauncher").Define(Java::kConstructor, [launcher](const JavaArgs&) { return launcher; });
+    java.DefineClass("com.drovane.qzplugins.qzpcore.common.QZPAppLauncher")
+        .Define(Java::kConstructor, [launcher](const JavaArgs&) { return launcher; });
 }
 
 void PublisherSide::Setup() {

@@ -28,7 +28,8 @@ std::string ZipArchive::Read(const std::string& name, size_t maxBytes) const {
     if (zip_stat(mZip.get(), name.c_str(), 0, &entry) != 0) throw BadData("it lacks " + name);
     if (entry.size > maxBytes) throw BadData(name + " is too large");
 
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(mZip.get(), entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(mZip.get(), entry.index, 0),
+                                                                  zip_fclose);
     std::string bytes(entry.size, '\0');
     // Reading on past the end checks the checksum, and shows up an entry that is larger than it claims.
     char beyond = 0;

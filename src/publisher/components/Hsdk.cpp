@@ -6,7 +6,9 @@
 namespace lark {
 namespace {
 
-constexpr const char* kLocations[] = {"sessionStart", "sceneTransitions", "achievementWon", "backToMainMenu", "fail", "genericLocation", "inScene", "postLevel", "preLevel", "replayLevel", "retry"};
+constexpr const char* kLocations[] = {"sessionStart", "sceneTransitions", "achievementWon", "backToMainMenu",
+                                      "fail",         "genericLocation",  "inScene",        "postLevel",
+                                      "preLevel",     "replayLevel",      "retry"};
 constexpr const char* kSessionStart = kLocations[0];
 
 template <class Service>
@@ -19,7 +21,9 @@ IHsdkAnalytics* Analytics(const char* operation) {
     return Needed(HSDKMgr::Instance().GetAnalyticsService(), operation, "analyitcs", " Will not send event.");
 }
 IHsdkSocial* Social(const char* operation) { return Needed(HSDKMgr::Instance().GetSocial(), operation, "social"); }
-IHsdkBanners* Banners(const char* operation) { return Needed(HSDKMgr::Instance().GetBannersService(), operation, "banners"); }
+IHsdkBanners* Banners(const char* operation) {
+    return Needed(HSDKMgr::Instance().GetBannersService(), operation, "banners");
+}
 void Share(const char* operation) { Needed(HSDKMgr::Instance().GetShare(), operation, "share"); }
 
 }  // namespace
@@ -47,13 +51,16 @@ void Hsdk::SubscribeToHub() {
         if (location == kSessionStart) OnSessionStartHidden();
         Complete(location);
     });
-    hub.onSocialAuthenticate.Subscribe(this, [this](bool result) { (result ? OnGameServicesLoginSucceeded : OnGameServicesLoginFailed)(); });
+    hub.onSocialAuthenticate.Subscribe(
+        this, [this](bool result) { (result ? OnGameServicesLoginSucceeded : OnGameServicesLoginFailed)(); });
 }
 
 bool Hsdk::ShowLocation(Text location, Action completion) {
-    auto* placements = Needed(HSDKMgr::Instance().GetLocationManagerService(), "ShowLocation", "location mgr", " Will return false");
+    auto* placements =
+        Needed(HSDKMgr::Instance().GetLocationManagerService(), "ShowLocation", "location mgr", " Will return false");
     if (placements) placements->ReportLocation(location);
-    if (!placements || !placements->IsLocationReady(location) || mLocationManagerCompletionDelegates.contains(location)) {
+    if (!placements || !placements->IsLocationReady(location) ||
+        mLocationManagerCompletionDelegates.contains(location)) {
         CallIfSet(completion);
         return false;
     }
@@ -70,15 +77,18 @@ void Hsdk::Complete(Text location) {
 }
 
 bool Hsdk::ShowInterstitial(InterstitialLocation location, Action completion) {
-    return ShowLocation(size_t(location) < std::size(kLocations) ? kLocations[size_t(location)] : "", std::move(completion));
+    return ShowLocation(size_t(location) < std::size(kLocations) ? kLocations[size_t(location)] : "",
+                        std::move(completion));
 }
 
 void Hsdk::LogEvent(Text eventName, const QZPValue& eventParameters, int64_t analyticsAgents) {
-    if (auto* analytics = Analytics("LogEvent")) analytics->LogEvent(analyticsAgents, eventName, eventParameters, false);
+    if (auto* analytics = Analytics("LogEvent"))
+        analytics->LogEvent(analyticsAgents, eventName, eventParameters, false);
 }
 
 void Hsdk::LogTimedEvent(Text eventName, const QZPValue& eventParameters) {
-    if (auto* analytics = Analytics("LogTimedEvent")) analytics->LogEvent(AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, eventParameters, true);
+    if (auto* analytics = Analytics("LogTimedEvent"))
+        analytics->LogEvent(AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, eventParameters, true);
 }
 
 void Hsdk::EndTimedEvent(Text eventName, const QZPValue& eventParameters) {

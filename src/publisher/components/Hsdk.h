@@ -10,7 +10,19 @@
 
 namespace lark {
 
-enum class InterstitialLocation { SESSION_START, SCENE_TRANSITIONS, ACHIEVEMENT_WON, BACK_TO_MAIN_MENU, FAIL, GENERIC_LOCATION, IN_SCENE, POST_LEVEL, PRE_LEVEL, REPLAY_LEVEL, RETRY };
+enum class InterstitialLocation {
+    SESSION_START,
+    SCENE_TRANSITIONS,
+    ACHIEVEMENT_WON,
+    BACK_TO_MAIN_MENU,
+    FAIL,
+    GENERIC_LOCATION,
+    IN_SCENE,
+    POST_LEVEL,
+    PRE_LEVEL,
+    REPLAY_LEVEL,
+    RETRY
+};
 
 class Hsdk;
 using IHsdk = Hsdk;
@@ -48,7 +60,8 @@ public:
     void ShareAppLink();
     std::optional<JsonMessage> GetGLDData(Text name);
 
-    Event<> OnMuteSound, OnUnmuteSound, OnSessionStartShown, OnSessionStartHidden, OnGameServicesLoginSucceeded, OnGameServicesLoginFailed, OnGameServicesLogout, OnNewSession, OnRestartGame;
+    Event<> OnMuteSound, OnUnmuteSound, OnSessionStartShown, OnSessionStartHidden, OnGameServicesLoginSucceeded,
+        OnGameServicesLoginFailed, OnGameServicesLogout, OnNewSession, OnRestartGame;
 
 protected:
     void OnCreate() override;

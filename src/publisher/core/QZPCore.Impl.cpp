@@ -1,7 +1,7 @@
 // The core's two implementations.
+#include "publisher/core/QZPCore.h"
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
-#include "publisher/core/QZPCore.h"
 #include "publisher/facades/QZPPrivacySettings.h"
 #include "publisher/facades/QZPRateUs.h"
 #include "publisher/support/QZPUtils.h"
@@ -28,7 +28,9 @@ public:
         return Ask({"onBackPressed"}).Bool() || rateUs;
     }
 
-    bool IsConnectedToTheInternet() override { return Ask({"getConnectivityManager", "isConnectedToTheInternet"}).Bool(); }
+    bool IsConnectedToTheInternet() override {
+        return Ask({"getConnectivityManager", "isConnectedToTheInternet"}).Bool();
+    }
     bool IsRemoteConfigExistAndEnabled() override { return Ask({"getRemoteConfig", "isEnabled"}).Bool(); }
     int64_t GetSessionNumber() override { return Ask({"getSessionMgr", "getSessionNumber"}).Long(); }
     JavaRef GetServiceJavaObject(const char* serviceGetMethod) override { return Ask({serviceGetMethod}).Object(); }
@@ -46,7 +48,8 @@ public:
 
     std::optional<std::string> GetConfigurationJson(const std::string& serviceName) override {
         const JavaRef all = Ask({"getQzpConfiguration"}).Object();
-        const JavaValue text = CallChain(all ? all->Call("getConfiguration", serviceName).Object() : nullptr, {"toString"});
+        const JavaValue text =
+            CallChain(all ? all->Call("getConfiguration", serviceName).Object() : nullptr, {"toString"});
         return text.IsNull() ? std::nullopt : std::optional(text.String());
     }
 
@@ -54,7 +57,8 @@ private:
     JavaValue Ask(std::initializer_list<const char*> methods) { return CallChain(GetServiceManager(), methods); }
 
     JavaValue Communicate(const char* operation, const char* method) const {
-        if (!_communicationObject) Log::Error("QZPCore::AndroidImpl:{} could not get instance of QZPVantaMainActivity.", operation);
+        if (!_communicationObject)
+            Log::Error("QZPCore::AndroidImpl:{} could not get instance of QZPVantaMainActivity.", operation);
         return CallChain(_communicationObject, {method});
     }
 

@@ -59,12 +59,14 @@ std::optional<QZPIncludedServices> QZPIncludedServices::Load() {
     if (!resource) return std::nullopt;
     const JsonMessage record(resource->text);
     const auto has = [&](const char* unit) { return record.Bool(unit, true); };
-    return QZPIncludedServices{has("appsFlyer"), has("analytics"), has("banners"), has("interstitials"), has("rvs"),
-        has("crashTool"), has("privacySettings"), has("rateUs"), has("openAds"), has("rvInter"), has("promotion"), has("facebook")};
+    return QZPIncludedServices{has("appsFlyer"), has("analytics"), has("banners"),         has("interstitials"),
+                               has("rvs"),       has("crashTool"), has("privacySettings"), has("rateUs"),
+                               has("openAds"),   has("rvInter"),   has("promotion"),       has("facebook")};
 }
 
 void QZPCore::Setup() {
-    if (std::exchange(_initialized, true)) return Log::Warning("QZPCore::Setup:: was called already in this lifecycle.");
+    if (std::exchange(_initialized, true))
+        return Log::Warning("QZPCore::Setup:: was called already in this lifecycle.");
     Log::Info("QZPCore::Setup");
     _includedServices = QZPIncludedServices::Load();
     for (const auto& [name, add] : CLASS_LIST) {

@@ -1,4 +1,5 @@
-// The core of the plug-in layer: it sets the native side up and hands out its service objects. Shared, as every facade is.
+// The core of the plug-in layer: it sets the native side up and hands out its service objects. Shared, as every facade
+// is.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -48,7 +49,8 @@ public:
     void clearGeoServiceAlwaysReturnLocation();
     void AskForIDFA() {}
     void RefuseToAskForIDFA() {}
-    void ReportIAPToConversion(const std::string& currency, float price, const std::string& productId, bool consumable) {}
+    void ReportIAPToConversion(const std::string& currency, float price, const std::string& productId,
+                               bool consumable) {}
     void SendAttDidShowAnalyticsEvent() {}
     bool ShouldAskForIDFA() const { return false; }
     bool ShouldShowATTDisclaimer() const { return false; }

@@ -10,7 +10,8 @@ void QZPSoundMgr::PauseGameMusic(bool pause, Caller caller) {
     _musicPauseDic[caller] = pause;
     bool held = false;
     for (const auto& [holder, pauses] : _musicPauseDic) {
-        Log::Info("QZPSoundMgr::PauseGameMusic: current music pause dictionary entry :: {}, {}", kNames[int(holder)], pauses);
+        Log::Info("QZPSoundMgr::PauseGameMusic: current music pause dictionary entry :: {}, {}", kNames[int(holder)],
+                  pauses);
         held |= pauses;
     }
     if (pause || !held) Shared<QZPCore>().PauseGameMusicEvent(pause);

@@ -26,7 +26,8 @@ void Relay(Component& delegate, const char* message, const char* line, const Eve
     });
 }
 
-void AnswerJson(Component& delegate, const char* message, const char* prefix, std::function<void(const JsonMessage&)> handler) {
+void AnswerJson(Component& delegate, const char* message, const char* prefix,
+                std::function<void(const JsonMessage&)> handler) {
     delegate.Answer(message, [prefix, handler = std::move(handler)](const std::string& text) {
         if (prefix) Log::Info("{}{}", prefix, text);
         if (const JsonMessage json{text}) handler(json);

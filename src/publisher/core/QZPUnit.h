@@ -46,8 +46,11 @@ private:
 // Logs `line`, if given, and raises the event.
 void Relay(Component& delegate, const char* message, const char* line, const Event<>& event);
 // Logs `prefix`, if given, with the text. The handler hears only a text that is a JSON object.
-void AnswerJson(Component& delegate, const char* message, const char* prefix, std::function<void(const JsonMessage&)> handler);
+void AnswerJson(Component& delegate, const char* message, const char* prefix,
+                std::function<void(const JsonMessage&)> handler);
 
-inline void PauseGameMusic(bool pause, QZPSoundMgr::Caller caller) { Shared<QZPCore>().SoundMgr().PauseGameMusic(pause, caller); }
+inline void PauseGameMusic(bool pause, QZPSoundMgr::Caller caller) {
+    Shared<QZPCore>().SoundMgr().PauseGameMusic(pause, caller);
+}
 
 }  // namespace lark

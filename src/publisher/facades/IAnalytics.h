@@ -13,7 +13,8 @@ public:
     using Keys = std::vector<std::string>;
 
     virtual ~IAnalytics() = default;
-    virtual void LogEvent(int64_t targets, const std::string& eventName, const QZPValue& eventParams, bool timed, bool qzpInternal) = 0;
+    virtual void LogEvent(int64_t targets, const std::string& eventName, const QZPValue& eventParams, bool timed,
+                          bool qzpInternal) = 0;
     virtual void EndLogEvent(const std::string& eventName, const QZPValue& eventParams) = 0;
     virtual void AddExtras(const QZPValue& extras) {}
     virtual void RemoveExtras(const Keys& keys) {}

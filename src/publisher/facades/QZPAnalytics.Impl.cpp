@@ -14,12 +14,16 @@ public:
     void LogEvent(int64_t targets, Text eventName, Map eventParams, bool timed, bool qzpInternal) override {
         mUnit.Call("logEvent", targets, eventName, QZPJson::SerializeMap(eventParams), timed, qzpInternal);
     }
-    void EndLogEvent(Text eventName, Map eventParams) override { mUnit.Call("endLogEvent", eventName, QZPJson::SerializeMap(eventParams)); }
+    void EndLogEvent(Text eventName, Map eventParams) override {
+        mUnit.Call("endLogEvent", eventName, QZPJson::SerializeMap(eventParams));
+    }
     void AddExtras(Map extras) override { mUnit.Call("addExtras", QZPJson::SerializeMap(extras)); }
     void RemoveExtras(const Keys& keys) override {
         if (!keys.empty()) mUnit.Call("removeExtras", Joined(keys));
     }
-    bool GetRemoteValue(Text key, double timeoutInSecs) override { return mUnit.Call("getRemoteValue", key, timeoutInSecs).Bool(); }
+    bool GetRemoteValue(Text key, double timeoutInSecs) override {
+        return mUnit.Call("getRemoteValue", key, timeoutInSecs).Bool();
+    }
     std::string GetRemoteStringSync(Text key) override { return mUnit.Call("getStringValue", key).String(); }
     bool GetRemoteDictionary(const Keys& keys, double timeoutInSecs) override {
         return !keys.empty() && mUnit.Call("getRemoteDictionaryForKeys", Joined(keys), timeoutInSecs).Bool();
@@ -49,22 +53,29 @@ private:
 class QZPAnalytics::EditorImpl final : public IAnalytics {
 public:
     void LogEvent(int64_t, Text eventName, Map eventParams, bool timed, bool) override {
-        Log::Info("QZPAnalytics::EditorImpl::LogEvent: eventName: {}\neventParams: {}\ntimed: {}", eventName, QZPJson::Serialize(eventParams), timed);
+        Log::Info("QZPAnalytics::EditorImpl::LogEvent: eventName: {}\neventParams: {}\ntimed: {}", eventName,
+                  QZPJson::Serialize(eventParams), timed);
     }
     void EndLogEvent(Text eventName, Map eventParams) override {
-        Log::Info("QZPAnalytics::EditorImpl::EndLogEvent: eventName: {}\neventParams: {}", eventName, QZPJson::Serialize(eventParams));
+        Log::Info("QZPAnalytics::EditorImpl::EndLogEvent: eventName: {}\neventParams: {}", eventName,
+                  QZPJson::Serialize(eventParams));
     }
     std::string GetCurrentConfig() override {
-        return ReadFile(QZPUtils::CombinePaths({"Assets", "StreamingAssets", "qzpGameConfig", "keyvalue", "deafults.json"})).value_or("");
+        return ReadFile(
+                   QZPUtils::CombinePaths({"Assets", "StreamingAssets", "qzpGameConfig", "keyvalue", "deafults.json"}))
+            .value_or("");
     }
-    void DdnaIsReady(bool isReady, Text userId) override { Log::Info("QZPAnalytics::EditorImpl::DdnaIsReady: isReady={} userId={}", isReady, userId); }
+    void DdnaIsReady(bool isReady, Text userId) override {
+        Log::Info("QZPAnalytics::EditorImpl::DdnaIsReady: isReady={} userId={}", isReady, userId);
+    }
     void GetGeo() override { CallIfSet(Shared<QZPAnalytics>()._getGeoCallback, "US"); }
     std::string GetAdditionalParams() override { return R"({"fakeAdditionalParams":"howdy"})"; }
     void SetUserProperties(const TextMap&) override { Log::Info("QZPAnalytics::EditorImpl::SetUserProperties"); }
 };
 
 IAnalytics& QZPAnalytics::Impl() {
-    if (!_impl && Shared<Application>().IsAndroid() && Shared<QZPCore>().Includes(&QZPIncludedServices::analytics)) _impl = std::make_unique<AndroidImpl>();
+    if (!_impl && Shared<Application>().IsAndroid() && Shared<QZPCore>().Includes(&QZPIncludedServices::analytics))
+        _impl = std::make_unique<AndroidImpl>();
     if (!_impl) _impl = std::make_unique<EditorImpl>();
     return *_impl;
 }

@@ -33,7 +33,8 @@ QZPValue MissionParams(const QZPValue& additionalParams) {
 void AnswerWithNothing(const char* operation, std::string key, Action answer) {
     Log::Info("{}:: remoteconfig doesn't exist", operation);
     Shared<QZPCore>().AtEndOfFrame([key = std::move(key), answer = std::move(answer)] {
-        Log::Warning("QZPAnalytics::CallGetValueResponseAction: failed to reach FireBase for value, calling action for {}", key);
+        Log::Warning(
+            "QZPAnalytics::CallGetValueResponseAction: failed to reach FireBase for value, calling action for {}", key);
         answer();
     });
 }
@@ -42,19 +43,24 @@ void AnswerWithNothing(const char* operation, std::string key, Action answer) {
 
 void QZPAnalytics::LogTransaction(Text transactionName, Map productsReceived, Map productsSpent, Map additionalParams) {
     Log::Info("QZPLog::QZPAnalytics::LogTransaction: transactionName={}", transactionName);
-    QZPValue own = {{"transactionName", transactionName}, {"transactionType", "PURCHASE"},
-                    {"productsReceived", MapOrEmpty(productsReceived)}, {"productsSpent", MapOrEmpty(productsSpent)}};
+    QZPValue own = {{"transactionName", transactionName},
+                    {"transactionType", "PURCHASE"},
+                    {"productsReceived", MapOrEmpty(productsReceived)},
+                    {"productsSpent", MapOrEmpty(productsSpent)}};
     if (const int score = _getUserScoreDelegate ? _getUserScoreDelegate() : -1; score >= 0) own["userScore"] = score;
     LogEvent(ANALYTICS_TARGET_DELTA_DNA, QZPEvents::TRANSACTION, Joined(own, additionalParams), false, true);
 }
 
 void QZPAnalytics::LevelUp(Text skinName, Text levelUpName, int level, Map additionalParams) {
     Impl().AddExtras({{"userLevel", level}});
-    LogEvent(kGameProgress, QZPEvents::LEVEL_UP, Joined({{"levelUpName", levelUpName}, {"skinName", skinName}}, additionalParams), false);
+    LogEvent(kGameProgress, QZPEvents::LEVEL_UP,
+             Joined({{"levelUpName", levelUpName}, {"skinName", skinName}}, additionalParams), false);
 }
 
-void QZPAnalytics::MissionStarted(Text id, Text name, Text type, const QZPValue& missionStartedType, Map additionalParams) {
-    Impl().AddExtras({{"missionID", id}, {"missionName", name}, {"missionType", type}, {"missionStartedType", missionStartedType}});
+void QZPAnalytics::MissionStarted(Text id, Text name, Text type, const QZPValue& missionStartedType,
+                                  Map additionalParams) {
+    Impl().AddExtras(
+        {{"missionID", id}, {"missionName", name}, {"missionType", type}, {"missionStartedType", missionStartedType}});
     LogEvent(kGameProgress, QZPEvents::MISSION_STARTED, MissionParams(additionalParams), false);
 }
 
@@ -64,16 +70,26 @@ void QZPAnalytics::MissionComplete(Text eventName, Map additionalParams) {
 }
 
 QZPValue QZPAnalytics::TutorialStepParams(bool isMandatory, int id, Text name, Text stepName, Map additionalParams) {
-    return Joined({{"stepType", isMandatory ? "mandatory" : "optional"}, {"tutorialStepID", id}, {"tutorialName", name}, {"tutorialStepName", stepName}}, additionalParams);
+    return Joined({{"stepType", isMandatory ? "mandatory" : "optional"},
+                   {"tutorialStepID", id},
+                   {"tutorialName", name},
+                   {"tutorialStepName", stepName}},
+                  additionalParams);
 }
 
-void QZPAnalytics::TutorialStep(bool isMandatory, int tutorialStepID, Text tutorialName, Text tutorialStepName, Map additionalParams) {
-    LogEvent(kGameProgress, QZPEvents::TUTORIAL_STEP, TutorialStepParams(isMandatory, tutorialStepID, tutorialName, tutorialStepName, additionalParams), false);
+void QZPAnalytics::TutorialStep(bool isMandatory, int tutorialStepID, Text tutorialName, Text tutorialStepName,
+                                Map additionalParams) {
+    LogEvent(kGameProgress, QZPEvents::TUTORIAL_STEP,
+             TutorialStepParams(isMandatory, tutorialStepID, tutorialName, tutorialStepName, additionalParams), false);
 }
 
-void QZPAnalytics::ReachedMainScreen(Map additionalParams) { LogEvent(kGameProgress, QZPEvents::MAIN_SCREEN, additionalParams, false); }
+void QZPAnalytics::ReachedMainScreen(Map additionalParams) {
+    LogEvent(kGameProgress, QZPEvents::MAIN_SCREEN, additionalParams, false);
+}
 
-void QZPAnalytics::AttDidShow(Map additionalParams) { LogEvent(kGameProgress, QZPEvents::ATT_DID_SHOW, additionalParams, false); }
+void QZPAnalytics::AttDidShow(Map additionalParams) {
+    LogEvent(kGameProgress, QZPEvents::ATT_DID_SHOW, additionalParams, false);
+}
 
 void QZPAnalytics::ExcludeFromABTest(Text decisionPoint) {
     LogEvent(kAll, QZPEvents::EXCLUDE_FROM_AB_TEST, {{"decisionPoint", decisionPoint}}, false, true);
@@ -84,7 +100,10 @@ bool QZPAnalytics::CallDecisionPoint(Text decisionPoint, Map, DecisionAction onR
     _onDecisionPointResponseAction = std::move(onResponse);
     Log::Warning("QZPAnalytics::CallDecisionPoint: could not find class QZPDeltaDnaAgent");
     Shared<QZPCore>().AtEndOfFrame([this, decisionPoint] {
-        Log::Warning("QZPAnalytics::CallDecisionPointResponseAction: failed to reach DDNA for decision point, calling action for {}", decisionPoint);
+        Log::Warning(
+            "QZPAnalytics::CallDecisionPointResponseAction: failed to reach DDNA for decision point, calling action "
+            "for {}",
+            decisionPoint);
         CallIfSet(_onDecisionPointResponseAction, decisionPoint, QZPValue());
     });
     return false;
@@ -101,7 +120,8 @@ bool QZPAnalytics::GetRemoteValue(Text key, TextAction onResponse, double timeou
 
 bool QZPAnalytics::GetRemoteValueDictionary(const IAnalytics::Keys& keys, MapAction onResponse, double timeout) {
     if (!Shared<QZPCore>().IsRemoteConfigExistAndEnabled()) {
-        AnswerWithNothing("GetRemoteValueDictionary", fmt::to_string(fmt::join(keys, ";")), [onResponse] { CallIfSet(onResponse, QZPValue()); });
+        AnswerWithNothing("GetRemoteValueDictionary", fmt::to_string(fmt::join(keys, ";")),
+                          [onResponse] { CallIfSet(onResponse, QZPValue()); });
         return false;
     }
     _onRequestValueDictionaryResponseAction = std::move(onResponse);
@@ -164,10 +184,13 @@ void QZPAnalytics::AnalyticsDelegate::OnCreate() {
     });
     AnswerJson(*this, "onRequestValueDictionaryComplete", kResponse,
                [&facade](Json json) { CallIfSet(facade._onRequestValueDictionaryResponseAction, json.Map()); });
-    AnswerJson(*this, "OnDDNALogEventCalled", "QZPAnalytics::AnalyticsDelegate::OnDDNALogEventCalled: ", [&facade](Json json) {
-        if (json.FindText("eventName") && json.Member("eventParams").is_object()) facade.OnDDNALogEvent(json.Text("eventName"), json.Member("eventParams"));
-    });
-    AnswerJson(*this, "OnGotGeoCode", nullptr, [&facade](Json json) { CallIfSet(facade._getGeoCallback, json.Text("geo")); });
+    AnswerJson(*this, "OnDDNALogEventCalled",
+               "QZPAnalytics::AnalyticsDelegate::OnDDNALogEventCalled: ", [&facade](Json json) {
+                   if (json.FindText("eventName") && json.Member("eventParams").is_object())
+                       facade.OnDDNALogEvent(json.Text("eventName"), json.Member("eventParams"));
+               });
+    AnswerJson(*this, "OnGotGeoCode", nullptr,
+               [&facade](Json json) { CallIfSet(facade._getGeoCallback, json.Text("geo")); });
     AnswerJson(*this, "OnReceivedInstallationId", "AnalyticsDelegate::OnReceivedInstallationId: ",
                [&facade](Json json) { facade.OnRecievedFirebaseInstallationIdEvent(json.Text("installationId")); });
 }

@@ -30,7 +30,8 @@ public:
     // The mission's fields travel with every event until its completion.
     void MissionStarted(Text id, Text name, Text type, const QZPValue& missionStartedType, Map additionalParams);
     void MissionComplete(Text eventName, Map additionalParams);
-    void TutorialStep(bool isMandatory, int tutorialStepID, Text tutorialName, Text tutorialStepName, Map additionalParams);
+    void TutorialStep(bool isMandatory, int tutorialStepID, Text tutorialName, Text tutorialStepName,
+                      Map additionalParams);
     static QZPValue TutorialStepParams(bool isMandatory, int id, Text name, Text stepName, Map additionalParams);
     void ReachedMainScreen(Map additionalParams);
     void AttDidShow(Map additionalParams);

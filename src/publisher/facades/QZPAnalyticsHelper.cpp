@@ -38,11 +38,13 @@ QZPValue Goods(const std::string& kind, int amount, const std::string& name, con
 
 }  // namespace
 
-QZPValue QZPAnalyticsHelper::GenerateProductsReceived(const QZPValue& items, const QZPValue& realCurrency, const QZPValue& virtualCurrencies) {
+QZPValue QZPAnalyticsHelper::GenerateProductsReceived(const QZPValue& items, const QZPValue& realCurrency,
+                                                      const QZPValue& virtualCurrencies) {
     return {{"items", items}, {"realCurrency", realCurrency}, {"virtualCurrencies", virtualCurrencies}};
 }
 
-QZPValue QZPAnalyticsHelper::GenerateProductsSpent(const QZPValue& items, const QZPValue& realCurrency, const QZPValue& virtualCurrencies) {
+QZPValue QZPAnalyticsHelper::GenerateProductsSpent(const QZPValue& items, const QZPValue& realCurrency,
+                                                   const QZPValue& virtualCurrencies) {
     return GenerateProductsReceived(items, realCurrency, virtualCurrencies);
 }
 
@@ -54,7 +56,8 @@ QZPValue QZPAnalyticsHelper::GenerateVirtualCurrency(int amount, const std::stri
     return Goods("virtualCurrency", amount, name, type);
 }
 
-QZPValue QZPAnalyticsHelper::GenerateRealCurrency(const std::string& realCurrencyAmount, const std::string& realCurrencyType) {
+QZPValue QZPAnalyticsHelper::GenerateRealCurrency(const std::string& realCurrencyAmount,
+                                                  const std::string& realCurrencyType) {
     QZPValue money = {{"realCurrencyAmount", ConvertCurrency(realCurrencyType, realCurrencyAmount)}};
     if (realCurrencyType.empty()) {
         Log::Error("no realCurrencyType");

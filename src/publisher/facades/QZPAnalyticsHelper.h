@@ -6,8 +6,10 @@
 namespace lark {
 
 struct QZPAnalyticsHelper {
-    static QZPValue GenerateProductsReceived(const QZPValue& items, const QZPValue& realCurrency, const QZPValue& virtualCurrencies);
-    static QZPValue GenerateProductsSpent(const QZPValue& items, const QZPValue& realCurrency, const QZPValue& virtualCurrencies);
+    static QZPValue GenerateProductsReceived(const QZPValue& items, const QZPValue& realCurrency,
+                                             const QZPValue& virtualCurrencies);
+    static QZPValue GenerateProductsSpent(const QZPValue& items, const QZPValue& realCurrency,
+                                          const QZPValue& virtualCurrencies);
     static QZPValue GenerateItem(int itemAmount, const std::string& itemName, const std::string& itemType);
     static QZPValue GenerateVirtualCurrency(int amount, const std::string& name, const std::string& type);
     static QZPValue GenerateRealCurrency(const std::string& realCurrencyAmount, const std::string& realCurrencyType);

@@ -14,7 +14,9 @@ QZPAnalytics& AnalyticsFor(const char* operation) {
 
 }  // namespace
 
-void QZPGameProgression::InternalInit() { currentLevel = Shared<Preferences>().GetInt(PLAYER_PREFS_GAME_PROGRESSION_LEVEL); }
+void QZPGameProgression::InternalInit() {
+    currentLevel = Shared<Preferences>().GetInt(PLAYER_PREFS_GAME_PROGRESSION_LEVEL);
+}
 
 void QZPGameProgression::UpdateCurrentLevel(int level) {
     currentLevel = level;
@@ -27,7 +29,8 @@ void QZPGameProgression::LevelUp(Text skinName, Text levelUpName, int level, Map
     _impl.Call("setLevel", level);
 }
 
-void QZPGameProgression::MissionStarted(Text id, Text name, Text type, const QZPValue& missionStartedType, Map additionalParams) {
+void QZPGameProgression::MissionStarted(Text id, Text name, Text type, const QZPValue& missionStartedType,
+                                        Map additionalParams) {
     AnalyticsFor("MissionStarted").MissionStarted(id, name, type, missionStartedType, additionalParams);
 }
 

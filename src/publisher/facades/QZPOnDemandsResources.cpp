@@ -22,15 +22,18 @@ void QZPOnDemandsResources::Complete(DownloadResult result) {
     std::erase_if(_actionsList, matches);
     for (const DownloadItem& item : items) {
         if (!matches(item)) continue;
-        if (result.success && item.shouldLoad && !result.assetBundle) result.assetBundle = GetAssetBundle(result.bundleName);
+        if (result.success && item.shouldLoad && !result.assetBundle)
+            result.assetBundle = GetAssetBundle(result.bundleName);
         CallIfSet(item.action, result);
     }
 }
 
 void QZPOnDemandsResources::OnDemandResourcesDelegate::OnCreate() {
     auto& facade = Shared<QZPOnDemandsResources>();
-    AnswerJson(*this, "OnODRInstalled", "OnDemandResourcesDelegate::OnODRInstalled: ",
-               [&facade](const JsonMessage& json) { facade.Complete({true, json.Text("bundleName")}); });
+    AnswerJson(*this, "OnODRInstalled",
+               "OnDemandResourcesDelegate::OnODRInstalled: ", [&facade](const JsonMessage& json) {
+                   facade.Complete({true, json.Text("bundleName")});
+               });
     AnswerJson(*this, "OnODRFailed", "OnDemandResourcesDelegate::OnODRFailed: ", [&facade](const JsonMessage& json) {
         facade.Complete({false, json.Text("bundleName"), int(json.Integer("errorCode"))});
     });

@@ -24,20 +24,28 @@ int Renumbered(unsigned consent) {
 
 }  // namespace
 
-QZPPrivacySettings::ConsentType QZPPrivacySettings::StringToConsentType(const std::string& text) { return Named(kConsents, text, ConsentType::UNKNOWN); }
+QZPPrivacySettings::ConsentType QZPPrivacySettings::StringToConsentType(const std::string& text) {
+    return Named(kConsents, text, ConsentType::UNKNOWN);
+}
 
-HSDKAudienceMode QZPPrivacySettings::StringToAudienceMode(const std::string& text) { return Named(kAudiences, text, AudienceMode::NON_CHILDREN); }
+HSDKAudienceMode QZPPrivacySettings::StringToAudienceMode(const std::string& text) {
+    return Named(kAudiences, text, AudienceMode::NON_CHILDREN);
+}
 
 ConsentType QZPPrivacySettings::ToManager(ConsentType type) { return lark::ConsentType(Renumbered(unsigned(type))); }
 
-QZPPrivacySettings::ConsentType QZPPrivacySettings::FromManager(lark::ConsentType type) { return ConsentType(Renumbered(unsigned(type))); }
+QZPPrivacySettings::ConsentType QZPPrivacySettings::FromManager(lark::ConsentType type) {
+    return ConsentType(Renumbered(unsigned(type)));
+}
 
 void QZPPrivacySettings::ShowPrivacySettings(Action onClosed) {
     _onPrivacySettingsClosedAction = std::move(onClosed);
     _impl.Call("showPrivacySettings");
 }
 
-void QZPPrivacySettings::CustomConsentSetConsent(ConsentType type) { _impl.Call("setConsent", std::string(kConsents[int(type)])); }
+void QZPPrivacySettings::CustomConsentSetConsent(ConsentType type) {
+    _impl.Call("setConsent", std::string(kConsents[int(type)]));
+}
 
 void QZPPrivacySettings::Register(const Tracked* subscriber, Action onConsentProcessDoneAction) {
     Log::Info("QZPPrivacySettings::Register");
@@ -55,18 +63,21 @@ void QZPPrivacySettings::PrivacySettingsDelegate::OnCreate() {
         Log::Info("QZPPrivacySettings::OnRemoteConsentModeReady jsonMessage: {}", text);
         const JsonMessage json(text);
         if (!json) Log::Error("QZPPrivacySettings::OnRemoteConsentModeReady failed to serialize message.");
-        if (!facade.OnRemoteConsentModeReadyEvent.HasSubscribers()) Log::Info("QZPPrivacySettings::OnRemoteConsentModeReadyEvent fired but no one is registered to it.");
+        if (!facade.OnRemoteConsentModeReadyEvent.HasSubscribers())
+            Log::Info("QZPPrivacySettings::OnRemoteConsentModeReadyEvent fired but no one is registered to it.");
         facade.OnRemoteConsentModeReadyEvent(ConsentFormTypeNamed(json.Text("consentFormType")));
     });
     Answer("OnPrivacySettingsPopUpClosed", [&facade] {
         Log::Info("OnPrivacySettingsPopUpClosed {}", facade._onPrivacySettingsClosedAction ? "NOT null" : "null");
         CallIfSet(facade._onPrivacySettingsClosedAction);
     });
-    Relay(*this, "OnConsentProcessDone", "PrivacySettingsDelegate::OnConsentProcessDone", facade._onConsentProcessDoneEvent);
+    Relay(*this, "OnConsentProcessDone", "PrivacySettingsDelegate::OnConsentProcessDone",
+          facade._onConsentProcessDoneEvent);
     Relay(*this, "OnConsentUpdate", "PrivacySettingsDelegate::OnConsentUpdate", facade._onConsentUpdateEvent);
     Answer("OnForgetMe", [&facade] {
         Log::Info("PrivacySettingsDelegate::OnForgetMe");
-        if (!facade.OnForgetMeEvent.HasSubscribers()) Log::Info("QZPPrivacySettings::OnForgetMe fired but no one is registered to it.");
+        if (!facade.OnForgetMeEvent.HasSubscribers())
+            Log::Info("QZPPrivacySettings::OnForgetMe fired but no one is registered to it.");
         facade.OnForgetMeEvent();
     });
 }

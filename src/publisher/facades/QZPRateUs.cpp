@@ -101,7 +101,9 @@ const std::string& QZPRateUs::IconFileExtenstion() {
 
 void QZPRateUs::LogPopUpEvent(const std::string& eventName, bool show, bool noInternet, const std::string& response) {
     Log::Info("QZPRateUs::LogPopUpEvent:eventName={} response={}", eventName, response);
-    Shared<QZPAnalytics>().LogEvent(AnalyticsTargets::kAll, eventName, {{"showrateus", show}, {"noInternet", noInternet}, {"response", response}}, false, true);
+    Shared<QZPAnalytics>().LogEvent(AnalyticsTargets::kAll, eventName,
+                                    {{"showrateus", show}, {"noInternet", noInternet}, {"response", response}}, false,
+                                    true);
 }
 
 }  // namespace lark

@@ -18,8 +18,12 @@ public:
     void SignOut(Action onSignOut);
     bool IsSignedIn() { return _impl.Call("isSignedIn").Bool(); }
     bool ShouldShowSignInButton() { return _impl.Call("shouldShowSignInButton").Bool(); }
-    void SetPlayerScore(int64_t score, const std::string& leaderboardId) { _impl.Call("setPlayerScore", score, leaderboardId); }
-    void ReportProgress(const std::string& achievementId, double progress) { _impl.Call("reportProgress", achievementId, progress); }
+    void SetPlayerScore(int64_t score, const std::string& leaderboardId) {
+        _impl.Call("setPlayerScore", score, leaderboardId);
+    }
+    void ReportProgress(const std::string& achievementId, double progress) {
+        _impl.Call("reportProgress", achievementId, progress);
+    }
     // An empty id stands for all of them.
     void ShowLeaderboard(const std::string& leaderboardId);
     void ShowAchievements();

@@ -11,7 +11,8 @@ constexpr float kCheckDelaySeconds = .2f;
 }  // namespace
 
 void HsdkAppLifeCycleMgrStub::Init() {
-    HSDKMgr::Instance().ConsentProcessDoneEvent.Subscribe(this, &HsdkAppLifeCycleMgrStub::Instance_ConsentProcessDoneEvent);
+    HSDKMgr::Instance().ConsentProcessDoneEvent.Subscribe(this,
+                                                          &HsdkAppLifeCycleMgrStub::Instance_ConsentProcessDoneEvent);
     HSDKMgr::Instance().OpenAdsFinishedEvent.Subscribe(this, &HsdkAppLifeCycleMgrStub::InstanceOnOpenAdsFinishedEvent);
 }
 

@@ -58,7 +58,8 @@ void HsdkEventSystem::AnswerPlainMessages() {
 
 void HsdkEventSystem::AnswerPlacementMessages() {
     // `first` runs before the event is raised, and hears the attributes.
-    const auto placement = [this](const char* message, const Event<Text, int64_t>& event, std::function<void(int64_t)> first) {
+    const auto placement = [this](const char* message, const Event<Text, int64_t>& event,
+                                  std::function<void(int64_t)> first) {
         On(message, [message, &event, first](Text text) {
             Trace(message, text);
             const JsonMessage json = DeserializedJsonMessage(text);
@@ -66,7 +67,9 @@ void HsdkEventSystem::AnswerPlacementMessages() {
             event(json.Has("location") ? json.Text("location") : "ErrorLocation", json.Integer("attributes"));
         });
     };
-    const auto resumeMusic = [this](int64_t attributes) { PauseGameMusicEventNotification(attributes, false, MUSIC_PAUSE_CALLER_LOC_MGR); };
+    const auto resumeMusic = [this](int64_t attributes) {
+        PauseGameMusicEventNotification(attributes, false, MUSIC_PAUSE_CALLER_LOC_MGR);
+    };
     placement("OnLocationLoaded", onLocationLoadedEvent, {});
     placement("OnShown", onShownEvent, [this](int64_t) { BlockTouches(); });
     placement("OnShownFailed", onShownFailedEvent, resumeMusic);
@@ -94,9 +97,14 @@ void HsdkEventSystem::AnswerLifeCycleMessages() {
         });
     };
     On("onResumed", [this](Text) { onResumed(); });
-    for (const char* message : {"applicationDidBecomeActive", "OnNativeAndroidResume"}) nativeCall(message, [this] { onResumed(); });
-    nativeCall("applicationWillResignActive", [] { HSDKMgr::Instance().GetAppLifecycleManager()->ApplicationWillResignActive(); });
-    for (const char* message : {"didFinishLaunchingWithOptions", "applicationDidEnterBackground", "applicationWillEnterForeground", "applicationDidFinishLaunching", "willFinishLaunchingWithOptions", "OnNativeAndroidStart", "OnNativeAndroidStop", "OnNativeAndroidDestroy", "OnNativeAndroidBackPressed"}) {
+    for (const char* message : {"applicationDidBecomeActive", "OnNativeAndroidResume"})
+        nativeCall(message, [this] { onResumed(); });
+    nativeCall("applicationWillResignActive",
+               [] { HSDKMgr::Instance().GetAppLifecycleManager()->ApplicationWillResignActive(); });
+    for (const char* message :
+         {"didFinishLaunchingWithOptions", "applicationDidEnterBackground", "applicationWillEnterForeground",
+          "applicationDidFinishLaunching", "willFinishLaunchingWithOptions", "OnNativeAndroidStart",
+          "OnNativeAndroidStop", "OnNativeAndroidDestroy", "OnNativeAndroidBackPressed"}) {
         nativeCall(message, {});
     }
     for (const char* message : {"onPaused", "onStop", "onStart"}) On(message, [](Text) {});
@@ -107,16 +115,20 @@ void HsdkEventSystem::AnswerServiceMessages() {
     On("OnPermissionsRequestResult", [this](Text text) {
         Log::Info("HsdkEventSystem::OnPermissionsRequestResult jsonMessage: {}", text);
         const auto [permissions, granted] = AndroidPermissionsWrapper::ParseResult(text);
-        if (auto* wrapper = AndroidPermissionsWrapper::Instance()) wrapper->PassOnRequestPermissionsResult(permissions, granted);
+        if (auto* wrapper = AndroidPermissionsWrapper::Instance())
+            wrapper->PassOnRequestPermissionsResult(permissions, granted);
         OnRequestPermissionsResultEvent(permissions, granted);
     });
     On("OnRequestEngagementComplete", [this](Text text) {
         const JsonMessage json = DeserializedJsonMessage(text);
         const QZPValue& parameters = json.Member("parameters");
-        if (json) OnRequestEngagementCompleteEvent(json.Text("decisionPoint"), parameters.is_object() ? parameters : QZPValue());
+        if (json)
+            OnRequestEngagementCompleteEvent(json.Text("decisionPoint"),
+                                             parameters.is_object() ? parameters : QZPValue());
     });
     On("OnCDPUpdate", [this](Text text) {
-        if (const auto keys = DeserializedJsonMessage(text).FindText("keysChanged")) OnCDPUpdateEvent(SplitAt(*keys, ';'));
+        if (const auto keys = DeserializedJsonMessage(text).FindText("keysChanged"))
+            OnCDPUpdateEvent(SplitAt(*keys, ';'));
     });
     On("OnCDPStoreChange", [this](Text text) {
         if (!OnCDPStoreChangeEvent.HasSubscribers()) return;
@@ -135,7 +147,8 @@ void HsdkEventSystem::AnswerQueries() {
     mHandlers["OnGetCurrencyBalance"] = [this](Text text) {
         int balance = 0;
         onGetCurrencyBalance(DeserializedJsonMessage(text).Text("currencyId"), balance);
-        return QZPJson::Serialize({{"currencyBalance", onGetCurrencyBalance.HasSubscribers() ? std::to_string(balance) : ""}});
+        return QZPJson::Serialize(
+            {{"currencyBalance", onGetCurrencyBalance.HasSubscribers() ? std::to_string(balance) : ""}});
     };
     mHandlers["CallGetPlayerScore"] = [this](Text) {
         int score = 0;

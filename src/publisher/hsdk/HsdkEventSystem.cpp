@@ -45,7 +45,8 @@ std::vector<std::string> HsdkEventSystem::MessageNames() const {
     return names;
 }
 
-void HsdkEventSystem::RegisterNativeCallback(Text message, const Tracked* subscriber, std::function<void(Text)> callback) {
+void HsdkEventSystem::RegisterNativeCallback(Text message, const Tracked* subscriber,
+                                             std::function<void(Text)> callback) {
     Shared<NativeCallbacks>()._nativeEventsDict[message].Subscribe(subscriber, std::move(callback));
 }
 
@@ -65,7 +66,8 @@ std::optional<std::string> HsdkEventSystem::HsdkEventCallbackFromNativeWithRetur
     const auto hub = Instance();
     const auto answer = hub ? hub->Dispatch(methodName, message) : std::nullopt;
     if (answer && !answer->String().empty()) return answer->String();
-    Log::Info("HsdkEventCallbackFromNativeWithReturn:: {} - {}", methodName, answer ? "return object is null or not string." : "not found.");
+    Log::Info("HsdkEventCallbackFromNativeWithReturn:: {} - {}", methodName,
+              answer ? "return object is null or not string." : "not found.");
     return std::nullopt;
 }
 
@@ -80,12 +82,14 @@ void HsdkEventSystem::PauseGameMusicEventNotification(int64_t attributes, bool p
         if (manager.DebugMode()) Log::Info("Current music pause dictionary entry :: {}, {}", holder, pauses);
         held |= pauses;
     }
-    if ((attributes & LocationMgrAttributes::LOCATION_MGR_ATTR_PLAYING_MUSIC) && (pause || !held)) pauseGameMusicEvent(pause);
+    if ((attributes & LocationMgrAttributes::LOCATION_MGR_ATTR_PLAYING_MUSIC) && (pause || !held))
+        pauseGameMusicEvent(pause);
 }
 
 void HsdkEventSystem::OnRemoteConsentModeReady(Text message) {
     Log::Info("HsdkEventSystem::OnRemoteConsentModeReady jsonMessage: {}", message);
-    if (!OnRemoteConsentModeReadyEvent.HasSubscribers()) return Log::Info("HsdkEventSystem::OnRemoteConsentModeReadyEvent is null");
+    if (!OnRemoteConsentModeReadyEvent.HasSubscribers())
+        return Log::Info("HsdkEventSystem::OnRemoteConsentModeReadyEvent is null");
     OnRemoteConsentModeReadyEvent(ConsentFormTypeNamed(JsonMessage(message).Text("consentFormType")));
 }
 

@@ -58,9 +58,11 @@ public:
     Event<> onConfigurationReady, onHsdkReady;
     Event<AudioClipRef> onPlaySoundEvent;
     Event<> onStartAnimationEndedEvent;
-    Event<> onBannerShownEvent, onBannerFailedEvent, onBannerConfigurationUpdateEvent, onBannerWillDisplayEvent, onBannerCloseEvent, onBannerHiddenEvent;
+    Event<> onBannerShownEvent, onBannerFailedEvent, onBannerConfigurationUpdateEvent, onBannerWillDisplayEvent,
+        onBannerCloseEvent, onBannerHiddenEvent;
     Event<bool> pauseGameMusicEvent;
-    Event<Text, int64_t> onLocationLoadedEvent, onShownEvent, onShownFailedEvent, onClosedEvent;  // location, attributes
+    Event<Text, int64_t> onLocationLoadedEvent, onShownEvent, onShownFailedEvent,
+        onClosedEvent;                        // location, attributes
     Event<Text, Text> onLocationFailedEvent;  // location, error
     Event<> onConfigurationLoadedEvent, onSplashAdded, onSplashRemoved, onConfigurationLoaded;
     Event<bool> onSocialAuthenticate;

@@ -12,12 +12,19 @@ std::optional<HsdkSerializedData> HsdkSerializedData::Load() {
     const auto resource = TryLoad<TextAsset>("HsdkSerializedData");
     if (!resource) return std::nullopt;
     const JsonMessage json(resource->text);
-    return HsdkSerializedData{json.Text("vantaVersion"), json.Text("productName"), json.Text("bundleIdentifier"), json.Text("bundleVersion"),
-        json.Text("androidBundleVersionCode"), json.Text("hsdkVersion"), json.Text("buildTime"), json.Text("vantaScriptingBackend")};
+    return HsdkSerializedData{json.Text("vantaVersion"),
+                              json.Text("productName"),
+                              json.Text("bundleIdentifier"),
+                              json.Text("bundleVersion"),
+                              json.Text("androidBundleVersionCode"),
+                              json.Text("hsdkVersion"),
+                              json.Text("buildTime"),
+                              json.Text("vantaScriptingBackend")};
 }
 
 std::string HsdkSerializedData::ToString() const {
-    return fmt::format("{} {} {} {} {} {} {} {}", vantaVersion, productName, bundleIdentifier, bundleVersion, androidBundleVersionCode, buildTime, vantaScriptingBackend, hsdkVersion);
+    return fmt::format("{} {} {} {} {} {} {} {}", vantaVersion, productName, bundleIdentifier, bundleVersion,
+                       androidBundleVersionCode, buildTime, vantaScriptingBackend, hsdkVersion);
 }
 
 std::string HsdkSerializedData::hsdkCoreVersion() const {
@@ -32,6 +39,8 @@ HsdkInternalSettingsData HsdkInternalSettingsData::Load() {
     return {resource && JsonMessage(resource->text).Bool("socialGamePackage")};
 }
 
-std::string HsdkInternalSettingsData::ToString() const { return fmt::format("socialGamePackage:{}", socialGamePackage); }
+std::string HsdkInternalSettingsData::ToString() const {
+    return fmt::format("socialGamePackage:{}", socialGamePackage);
+}
 
 }  // namespace lark

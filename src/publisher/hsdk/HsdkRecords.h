@@ -7,7 +7,8 @@
 namespace lark {
 
 struct HsdkSerializedData {
-    std::string vantaVersion, productName, bundleIdentifier, bundleVersion, androidBundleVersionCode, hsdkVersion, buildTime, vantaScriptingBackend;
+    std::string vantaVersion, productName, bundleIdentifier, bundleVersion, androidBundleVersionCode, hsdkVersion,
+        buildTime, vantaScriptingBackend;
 
     // None without the resource.
     static std::optional<HsdkSerializedData> Load();

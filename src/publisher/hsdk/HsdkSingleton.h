@@ -17,9 +17,12 @@ public:
 
         const auto inScene = FindComponents<T>();
         if (inScene.size() > 1) {
-            Log::Error("[HsdkSingleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.");
+            Log::Error(
+                "[HsdkSingleton] Something went really wrong  - there should never be more than 1 singleton! "
+                "Reopenning the scene might fix it.");
         }
-        return statics._instance = inScene.empty() ? Handle<T>(CreateObject(T::kName).template Add<T>()) : inScene.front();
+        return statics._instance =
+                   inScene.empty() ? Handle<T>(CreateObject(T::kName).template Add<T>()) : inScene.front();
     }
 
 protected:

@@ -18,7 +18,8 @@ ConsentType HsdkUtils::StringToConsentType(const std::string& text) {
     return QZPPrivacySettings::ToManager(QZPPrivacySettings::StringToConsentType(text));
 }
 
-std::optional<int> HsdkUtils::GetEnumFromString(const std::string& text, const char* enumName, std::span<const char* const> names) {
+std::optional<int> HsdkUtils::GetEnumFromString(const std::string& text, const char* enumName,
+                                                std::span<const char* const> names) {
     const std::string wanted = LowerCase(text);
     for (int i = 0; i < std::ssize(names); ++i) {
         const std::string name = LowerCase(names[i]);
@@ -51,7 +52,8 @@ std::optional<std::string> HsdkUtils::BuildJsonStringFromDict(const QZPValue& ma
 }
 
 void HsdkUtils::MakeDir(const Path& path) {
-    if (const JavaRef files = Shared<Java>().Class("com.drovane.hubsdk.core.utils.HubsdkFileUtils")) files->Call("makeDir", path.string());
+    if (const JavaRef files = Shared<Java>().Class("com.drovane.hubsdk.core.utils.HubsdkFileUtils"))
+        files->Call("makeDir", path.string());
 }
 
 bool HsdkUtils::CopyStreamingAssetsFile(const std::string& relativePath, const Path& destination) {
@@ -60,18 +62,22 @@ bool HsdkUtils::CopyStreamingAssetsFile(const std::string& relativePath, const P
 }
 
 void HsdkUtils::DirectoryCopy(const Path& source, const Path& destination, bool recursive) {
-    if (!fs::is_directory(source)) throw std::runtime_error("Source directory does not exist or could not be found: " + source.string());
+    if (!fs::is_directory(source))
+        throw std::runtime_error("Source directory does not exist or could not be found: " + source.string());
     fs::create_directories(destination);
     fs::copy(source, destination, recursive ? fs::copy_options::recursive : fs::copy_options::none);
 }
 
 void HsdkUtils::Unzip(const std::string& streamingAssetsZipFilePath, const Path& destinationFolder) {
     const Path zip = destinationFolder / "tmpqzhsdk.zip";
-    if (!CopyStreamingAssetsFile(streamingAssetsZipFilePath, zip)) return Log::Error("Unzip:: Didn't read streaming assets zip file {}", streamingAssetsZipFilePath);
+    if (!CopyStreamingAssetsFile(streamingAssetsZipFilePath, zip))
+        return Log::Error("Unzip:: Didn't read streaming assets zip file {}", streamingAssetsZipFilePath);
     if (Shared<Application>().IsAndroid()) {
-        const JavaRef unpacker = Shared<Java>().New("com.drovane.hubsdk.core.utils.ZipDecompress", zip.string(), destinationFolder.string());
+        const JavaRef unpacker =
+            Shared<Java>().New("com.drovane.hubsdk.core.utils.ZipDecompress", zip.string(), destinationFolder.string());
         if (unpacker) unpacker->Call("setActivity", CurrentActivity());
-        if (!CallChain(unpacker, {"unzip"}).Bool()) Log::Error("HsdkUtils::Unzip file {} was not unzipped to {}", zip.string(), destinationFolder.string());
+        if (!CallChain(unpacker, {"unzip"}).Bool())
+            Log::Error("HsdkUtils::Unzip file {} was not unzipped to {}", zip.string(), destinationFolder.string());
     }
     std::error_code ignored;
     fs::remove(zip, ignored);

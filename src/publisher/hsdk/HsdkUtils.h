@@ -14,7 +14,8 @@ struct HsdkUtils {
 
     static ConsentType StringToConsentType(const std::string& text);
     // The index of the first of an enumeration's names that holds the text or lies within it, whatever the case.
-    static std::optional<int> GetEnumFromString(const std::string& text, const char* enumName, std::span<const char* const> names);
+    static std::optional<int> GetEnumFromString(const std::string& text, const char* enumName,
+                                                std::span<const char* const> names);
 
     static JavaRef CreateJavaHashMapFromDictionary(const TextMap& map);
     static JavaRef CreateJavaJSONObjectFromDictionary(const QZPValue& map);
@@ -23,7 +24,9 @@ struct HsdkUtils {
 
     static void MakeDir(const Path& path);
     static std::optional<std::string> ReadAndroidAssetsFile(const std::string& path) { return std::nullopt; }
-    static std::optional<std::string> ReadStreamingAssetsFile(const std::string& relativePath) { return QZPUtils::ReadStreamingAssetsFile(relativePath); }
+    static std::optional<std::string> ReadStreamingAssetsFile(const std::string& relativePath) {
+        return QZPUtils::ReadStreamingAssetsFile(relativePath);
+    }
     static bool CopyStreamingAssetsFile(const std::string& relativePath, const Path& destination);
     // Never overwrites. Throws std::runtime_error.
     static void DirectoryCopy(const Path& source, const Path& destination, bool recursive);

@@ -14,7 +14,8 @@ JavaValue NoAnswer(const std::string& why) {
 
 VantaSyncDelegate::VantaSyncDelegate() : JavaObject("com.drovane.hubsdk.services.VantaSyncDelegate") {
     Define("sendSyncMessage", [](const JavaArgs& args) { sendSyncMessage(args[0].String(), args[1].String()); });
-    Define("sendSyncMessageWithReturn", [](const JavaArgs& args) { return sendSyncMessageWithReturn(args[0].String(), args[1].String()); });
+    Define("sendSyncMessageWithReturn",
+           [](const JavaArgs& args) { return sendSyncMessageWithReturn(args[0].String(), args[1].String()); });
 }
 
 void VantaSyncDelegate::sendSyncMessage(const std::string& methodName, const std::string& message) {

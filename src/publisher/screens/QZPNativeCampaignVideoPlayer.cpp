@@ -24,7 +24,9 @@ void QZPNativeCampaignVideoPlayer::OnDisable() {
 bool QZPNativeCampaignVideoPlayer::Play(bool orVideo) {
     if (!Configure()) return false;
     if (IsPlaying() || mLoading.IsRunning()) return true;
-    const std::string testClip = editorTestModeOnlyVideo.empty() ? (Shared<Paths>().Streaming() / "Default.mp4").string() : editorTestModeOnlyVideo;
+    const std::string testClip = editorTestModeOnlyVideo.empty()
+                                     ? (Shared<Paths>().Streaming() / "Default.mp4").string()
+                                     : editorTestModeOnlyVideo;
     mLoading = Start(LoadAndPlay(orVideo ? testClip : _cachePath));
     return true;
 }
@@ -33,14 +35,17 @@ bool QZPNativeCampaignVideoPlayer::Configure() {
     const JsonMessage properties = Shared<QZPNativeCampaign>().GetVideoProperties();
     const Paths& paths = Shared<Paths>();
     const auto id = properties.FindText("videoId");
-    const auto file = PathInside(properties.Bool("localFile") ? paths.Streaming() : paths.cache, properties.Text("path"));
+    const auto file =
+        PathInside(properties.Bool("localFile") ? paths.Streaming() : paths.cache, properties.Text("path"));
     if (!id || !file) {
-        Log::Error("QZPNativeCampaignVideoPlayer::Load {}", properties ? "could not parse properties" : "got null properties");
+        Log::Error("QZPNativeCampaignVideoPlayer::Load {}",
+                   properties ? "could not parse properties" : "got null properties");
         return false;
     }
     mVideoId = *id;
     _cachePath = *file;
-    Log::Info("QZPNativeCampaignVideoPlayer::Load loading videoId = {} videoPath = {} cachePath = {}", mVideoId, properties.Text("path"), _cachePath);
+    Log::Info("QZPNativeCampaignVideoPlayer::Load loading videoId = {} videoPath = {} cachePath = {}", mVideoId,
+              properties.Text("path"), _cachePath);
     return true;
 }
 

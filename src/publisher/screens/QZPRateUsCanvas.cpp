@@ -29,7 +29,8 @@ void QZPRateUsCanvas::OnFirstFrame() {
 
     const std::string file = "qzp/rateus/game_icon." + Shared<QZPRateUs>().IconFileExtenstion();
     if (auto icon = DecodeImage(QZPUtils::ReadDataFromStreamingAssets(file).value_or(""), file))
-        Object().FindDescendant("GameIconImage")->Get<TextureWidget>()->texture = std::make_shared<Texture>(std::move(*icon));
+        Object().FindDescendant("GameIconImage")->Get<TextureWidget>()->texture =
+            std::make_shared<Texture>(std::move(*icon));
 }
 
 void QZPRateUsCanvas::Choose(const Action& action) {

@@ -19,7 +19,9 @@ QZPValue ObjectMapOf(const TextMap* texts) {
 }
 
 void RelayEngagement(const std::string& decisionPoint, const QZPValue& parameters) {
-    HsdkEventSystem::Tell("OnRequestEngagementComplete", fmt::format(R"({{"parameters":{},"decisionPoint":{}}})", QZPJson::SerializeMap(parameters), QZPJson::Quote(decisionPoint)));
+    HsdkEventSystem::Tell("OnRequestEngagementComplete",
+                          fmt::format(R"({{"parameters":{},"decisionPoint":{}}})", QZPJson::SerializeMap(parameters),
+                                      QZPJson::Quote(decisionPoint)));
 }
 
 }  // namespace
@@ -35,7 +37,9 @@ void HsdkAnalyticsService::LogEvent(Text eventName, const TextMap* eventParams, 
     mFacade.LogEvent(AnalyticsTargets::ANALYTICS_TARGET_QZ_ANALYTICS, eventName, ObjectMapOf(eventParams), timed);
 }
 
-void HsdkAnalyticsService::EndLogEvent(Text eventName, const TextMap* eventParams) { mFacade.EndLogEvent(eventName, ObjectMapOf(eventParams)); }
+void HsdkAnalyticsService::EndLogEvent(Text eventName, const TextMap* eventParams) {
+    mFacade.EndLogEvent(eventName, ObjectMapOf(eventParams));
+}
 
 QZPValue HsdkAnalyticsService::generateProductsReceived(const QZPValue& items, Map real, const QZPValue& virtuals) {
     return QZPAnalyticsHelper::GenerateProductsReceived(items, real, virtuals);
@@ -45,17 +49,26 @@ QZPValue HsdkAnalyticsService::generateProductsSpent(const QZPValue& items, Map 
     return QZPAnalyticsHelper::GenerateProductsSpent(items, real, virtuals);
 }
 
-QZPValue HsdkAnalyticsService::generateItem(int amount, Text name, Text type) { return QZPAnalyticsHelper::GenerateItem(amount, name, type); }
-
-QZPValue HsdkAnalyticsService::generateVirtualCurrency(int amount, Text name, Text type) { return QZPAnalyticsHelper::GenerateVirtualCurrency(amount, name, type); }
-
-QZPValue HsdkAnalyticsService::generateRealCurrency(Text amount, Text type) { return QZPAnalyticsHelper::GenerateRealCurrency(amount, type); }
-
-void HsdkAnalyticsService::TutorialStep(bool isMandatory, int id, Text name, Text stepName, Map additionalParams) {
-    LogComplexEvent(QZPEvents::TUTORIAL_STEP, QZPAnalytics::TutorialStepParams(isMandatory, id, name, stepName, additionalParams));
+QZPValue HsdkAnalyticsService::generateItem(int amount, Text name, Text type) {
+    return QZPAnalyticsHelper::GenerateItem(amount, name, type);
 }
 
-void HsdkAnalyticsService::ReachedMainScreen(Map additionalParams) { LogComplexEvent(QZPEvents::MAIN_SCREEN, additionalParams); }
+QZPValue HsdkAnalyticsService::generateVirtualCurrency(int amount, Text name, Text type) {
+    return QZPAnalyticsHelper::GenerateVirtualCurrency(amount, name, type);
+}
+
+QZPValue HsdkAnalyticsService::generateRealCurrency(Text amount, Text type) {
+    return QZPAnalyticsHelper::GenerateRealCurrency(amount, type);
+}
+
+void HsdkAnalyticsService::TutorialStep(bool isMandatory, int id, Text name, Text stepName, Map additionalParams) {
+    LogComplexEvent(QZPEvents::TUTORIAL_STEP,
+                    QZPAnalytics::TutorialStepParams(isMandatory, id, name, stepName, additionalParams));
+}
+
+void HsdkAnalyticsService::ReachedMainScreen(Map additionalParams) {
+    LogComplexEvent(QZPEvents::MAIN_SCREEN, additionalParams);
+}
 
 void HsdkAnalyticsService::MissionStarted(int id, Text name, Text type, Map additionalParams) {
     constexpr const char* kKey = "missionStartedType";

@@ -19,7 +19,9 @@ public:
     void LogComplexEvent(Text eventName, Map eventParams) override {
         mFacade.LogEvent(AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, eventParams, false);
     }
-    void LogTransaction(Text name, Map received, Map spent, Map others) override { mFacade.LogTransaction(name, received, spent, others); }
+    void LogTransaction(Text name, Map received, Map spent, Map others) override {
+        mFacade.LogTransaction(name, received, spent, others);
+    }
 
     QZPValue generateProductsReceived(const QZPValue& items, Map real, const QZPValue& virtuals) override;
     QZPValue generateProductsSpent(const QZPValue& items, Map real, const QZPValue& virtuals) override;
@@ -33,7 +35,9 @@ public:
         Shared<QZPGameProgression>().LevelUp(skinName, levelUpName, level, additionalParams);
     }
     void MissionStarted(int id, Text name, Text type, Map additionalParams) override;
-    void MissionComplete(Map additionalParams) override { Shared<QZPGameProgression>().MissionComplete(additionalParams); }
+    void MissionComplete(Map additionalParams) override {
+        Shared<QZPGameProgression>().MissionComplete(additionalParams);
+    }
     bool RequestEngagement(Text decisionPoint, Map parameters) override;
 
 private:

@@ -20,16 +20,19 @@ using namespace LocationMgrAttributes;
 constexpr int64_t kSameSession = -1;
 
 int64_t AttributesOf(const std::string& location) {
-    return Self::ChooseSource(location) == Source::PROMOTION_STAND ? LOCATION_MGR_ATTR_SOURCE_EXIST : LOCATION_MGR_ATTR_PLAYING_MUSIC;
+    return Self::ChooseSource(location) == Source::PROMOTION_STAND ? LOCATION_MGR_ATTR_SOURCE_EXIST
+                                                                   : LOCATION_MGR_ATTR_PLAYING_MUSIC;
 }
 
 void TellHub(const char* message, const std::string& location, int64_t attributes) {
-    HsdkEventSystem::Tell(message, fmt::format(R"({{"location":{},"attributes":{}}})", QZPJson::Quote(location), attributes));
+    HsdkEventSystem::Tell(message,
+                          fmt::format(R"({{"location":{},"attributes":{}}})", QZPJson::Quote(location), attributes));
 }
 
 void ReportLoad(const std::string& location, bool loaded, const char* error) {
     if (loaded) return TellHub("OnLocationLoaded", location, AttributesOf(location));
-    HsdkEventSystem::Tell("OnLocationFailed", fmt::format(R"({{"location":{},"hsdkError":{}}})", QZPJson::Quote(location), QZPJson::Quote(error)));
+    HsdkEventSystem::Tell("OnLocationFailed", fmt::format(R"({{"location":{},"hsdkError":{}}})",
+                                                          QZPJson::Quote(location), QZPJson::Quote(error)));
 }
 
 bool ShowUnit(const std::string& location, Action onContinue) {
@@ -83,12 +86,17 @@ int64_t HsdkLocationManagerService::DetermineSessionStart() const {
 }
 
 void HsdkLocationManagerService::QZPCrossPromotion_ReadyEvent(bool ready) {
-    if (!ready || DetermineSessionStart() != kSameSession) return ReportLoad(SESSION_START, ready, "QZP Cross Promotion failed to load.");
-    Log::Warning("HsdkLocationManagerService:: QZPCrossPromotion_ReadyEvent called for sessionStart but session hasnt pass. Blocking call.");
+    if (!ready || DetermineSessionStart() != kSameSession)
+        return ReportLoad(SESSION_START, ready, "QZP Cross Promotion failed to load.");
+    Log::Warning(
+        "HsdkLocationManagerService:: QZPCrossPromotion_ReadyEvent called for sessionStart but session hasnt pass. "
+        "Blocking call.");
     ReportLoad(SESSION_START, false, "QZP Cross Promotion loaded but block because its the same session.");
 }
 
-void HsdkLocationManagerService::QZPPromotion_ReadyEvent(bool ready) { ReportLoad(MORE_APPS, ready, "QZP Promotion failed to load."); }
+void HsdkLocationManagerService::QZPPromotion_ReadyEvent(bool ready) {
+    ReportLoad(MORE_APPS, ready, "QZP Promotion failed to load.");
+}
 
 void HsdkLocationManagerService::QZPInterstitials_ReadyEvent(bool ready) {
     for (Text location : _interstitialLocations) ReportLoad(location, ready, "QZP Interstitial failed to load.");
@@ -97,7 +105,8 @@ void HsdkLocationManagerService::QZPInterstitials_ReadyEvent(bool ready) {
 int64_t HsdkLocationManagerService::Show(Text location) {
     const int64_t session = DetermineSessionStart();
     if (session == kSameSession && location == SESSION_START) {
-        Log::Warning("HsdkLocationManagerService:: Show called for sessionStart but session hasnt pass. Blocking show.");
+        Log::Warning(
+            "HsdkLocationManagerService:: Show called for sessionStart but session hasnt pass. Blocking show.");
         return LOCATION_MGR_ATTR_NO_SOURCE;
     }
 
@@ -113,7 +122,8 @@ int64_t HsdkLocationManagerService::Show(Text location) {
         _lastSessionNumber = session;
         Shared<Preferences>().SetFloat(PLAYER_PREFS_SESSION_KEY, float(session));
     }
-    if (const auto hub = HsdkEventSystem::Instance()) hub->PauseGameMusicEventNotification(attributes, true, HsdkEventSystem::MUSIC_PAUSE_CALLER_LOC_MGR);
+    if (const auto hub = HsdkEventSystem::Instance())
+        hub->PauseGameMusicEventNotification(attributes, true, HsdkEventSystem::MUSIC_PAUSE_CALLER_LOC_MGR);
     _shown = true;
     TellHub("OnShown", location, attributes);
     return attributes;

@@ -17,7 +17,9 @@ public:
     bool IsReady(Text location) override { return Shared<QZPNativeCampaign>().IsReady(); }
     JsonMessage GetVideoProperties(Text location) { return Shared<QZPNativeCampaign>().GetVideoProperties(); }
 
-    void AddVideoPlayer(Text location, HsdkNativeCampaignVideoPlayer& videoPlayer) { _vantaVideoPlayers[location] = videoPlayer; }
+    void AddVideoPlayer(Text location, HsdkNativeCampaignVideoPlayer& videoPlayer) {
+        _vantaVideoPlayers[location] = videoPlayer;
+    }
     void RemoveVideoPlayer(Text location) { _vantaVideoPlayers.erase(location); }
     // The facade reports these itself.
     void OnShown(Text videoId, Text location) {}

@@ -9,7 +9,9 @@ namespace lark {
 
 class HsdkAudience : public IHsdkAudience {
 public:
-    void SetBirthYear(int year) override { mPrivacy.SetAge(std::stoi(FormatDateTime(std::time(nullptr), "%Y")) - year); }
+    void SetBirthYear(int year) override {
+        mPrivacy.SetAge(std::stoi(FormatDateTime(std::time(nullptr), "%Y")) - year);
+    }
     int GetAge() override { return mPrivacy.ShouldShowAgeGate() ? -1 : 0; }
     HSDKAudienceMode GetAudienceMode() override {
         return mPrivacy.ShouldShowAgeGate() ? HSDKAudienceMode::MIXED_UNKNOWN : HSDKAudienceMode::CHILDREN;
@@ -22,7 +24,9 @@ private:
 class HsdkConsent : public IHsdkConsent {
 public:
     ConsentType GetConsent() override { return QZPPrivacySettings::ToManager(mPrivacy.CustomConsentGetConsent()); }
-    void SetConsent(ConsentType type) override { mPrivacy.CustomConsentSetConsent(QZPPrivacySettings::FromManager(type)); }
+    void SetConsent(ConsentType type) override {
+        mPrivacy.CustomConsentSetConsent(QZPPrivacySettings::FromManager(type));
+    }
     void ForgetUser() override { mPrivacy.ForgetUser(); }
     void ShowPrivacySettings() override { mPrivacy.ShowPrivacySettings(); }
     bool ShouldShowPrivacyPolicyOption() override {

@@ -62,7 +62,8 @@ bool HsdkRateUsService::ShouldShow(bool resetPoints) {
     if (_neverShow) return NotDue("_neverShow = true");
     if (std::difftime(std::time(nullptr), _lastDisplayed) / 60 < _coolDown) return NotDue("CoolDown is not over");
     if (_satisfactionPoints < _satisfactionPointsThreshold) {
-        return NotDue(fmt::format("_satisfactionPoints '{}' < _satisfactionPointsThreshold '{}'", _satisfactionPoints, _satisfactionPointsThreshold));
+        return NotDue(fmt::format("_satisfactionPoints '{}' < _satisfactionPointsThreshold '{}'", _satisfactionPoints,
+                                  _satisfactionPointsThreshold));
     }
     if (resetPoints) ResetPoints();
     return true;

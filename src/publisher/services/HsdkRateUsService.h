@@ -1,4 +1,5 @@
-// Decides when the rate-us prompt is due, from satisfaction points, a cool-down and a never-again flag. The manager owns it.
+// Decides when the rate-us prompt is due, from satisfaction points, a cool-down and a never-again flag. The manager
+// owns it.
 #pragma once
 
 #include <ctime>

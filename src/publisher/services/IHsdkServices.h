@@ -63,9 +63,12 @@ class IHsdkAnalytics : public IHsdkServiceWithSetup<IHsdkAnalytics> {
 public:
     virtual void LogEvent(int64_t targets, Text eventName, Map eventParams, bool timed, bool hsdkEvent = false) = 0;
     virtual void EndLogEvent(Text eventName, Map eventParams) = 0;
-    virtual void LogTransaction(Text transactionName, Map productsReceived, Map productsSpent, Map otherEventParams) = 0;
-    virtual QZPValue generateProductsReceived(const QZPValue& items, Map realCurrency, const QZPValue& virtualCurrencies) = 0;
-    virtual QZPValue generateProductsSpent(const QZPValue& items, Map realCurrency, const QZPValue& virtualCurrencies) = 0;
+    virtual void LogTransaction(Text transactionName, Map productsReceived, Map productsSpent,
+                                Map otherEventParams) = 0;
+    virtual QZPValue generateProductsReceived(const QZPValue& items, Map realCurrency,
+                                              const QZPValue& virtualCurrencies) = 0;
+    virtual QZPValue generateProductsSpent(const QZPValue& items, Map realCurrency,
+                                           const QZPValue& virtualCurrencies) = 0;
     virtual QZPValue generateItem(int itemAmount, Text itemName, Text itemType) = 0;
     virtual QZPValue generateVirtualCurrency(int amount, Text name, Text type) = 0;
     virtual QZPValue generateRealCurrency(Text realCurrencyAmount, Text realCurrencyType) = 0;
@@ -118,7 +121,9 @@ public:
 class IHsdkNativeCampaign : public IHsdkService {
 public:
     bool ShowLocation(Text location, const Widget* rectTransform, const Camera* camera) { return Show(location); }
-    bool ShowLocation(Text location, float x, float y, float width, float height, float angle) { return Show(location); }
+    bool ShowLocation(Text location, float x, float y, float width, float height, float angle) {
+        return Show(location);
+    }
     virtual bool Show(Text location) = 0;
     bool HideLocation(Text location) { return Hide(location); }
     virtual bool Hide(Text location) = 0;

@@ -70,7 +70,8 @@ std::string QZPUtils::BundleIdentifier() {
     std::string& name = Shared<KnownPackage>().name;
     if (!name.empty()) return name;
     const JavaRef packages = CallChain(CurrentActivity(), {"getApplicationContext", "getPackageManager"}).Object();
-    const JavaRef info = packages ? packages->Call("getPackageInfo", Shared<Application>().identifier, 0).Object() : nullptr;
+    const JavaRef info =
+        packages ? packages->Call("getPackageInfo", Shared<Application>().identifier, 0).Object() : nullptr;
     if (info) name = info->Field("packageName").String();
     Log::Info("Vanta native bundle identifier{}", name.empty() ? " NULL" : ": " + name);
     return name;

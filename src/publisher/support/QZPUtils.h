@@ -17,7 +17,9 @@ struct QZPUtils {
     static std::string CombinePaths(const std::vector<std::string>& parts);
 
     // Both copy a folder tree, never over a file. They throw std::filesystem::filesystem_error.
-    static void Copy(const std::filesystem::path& source, const std::filesystem::path& target) { CopyDir(source, target); }
+    static void Copy(const std::filesystem::path& source, const std::filesystem::path& target) {
+        CopyDir(source, target);
+    }
     static void CopyDir(const std::filesystem::path& source, const std::filesystem::path& target);
 
     // The package name, asked of Java once.

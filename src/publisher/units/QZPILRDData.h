@@ -12,7 +12,8 @@ struct QZPILRDData {
     // None unless the message is an object.
     static std::optional<QZPILRDData> From(const JsonMessage& json) {
         if (!json) return std::nullopt;
-        return QZPILRDData{json.Number("revenue"), json.Text("currency"), json.Text("precision"), json.Text("responseId"), json.Text("network")};
+        return QZPILRDData{json.Number("revenue"), json.Text("currency"), json.Text("precision"),
+                           json.Text("responseId"), json.Text("network")};
     }
 };
 

@@ -19,8 +19,9 @@ bool QZPInterstitials::ShowWithILRD(const std::string& location, RevenueAction o
 
 void QZPInterstitials::InterstitialsDelegate::OnCreate() {
     auto& unit = Shared<QZPInterstitials>();
-    AnswerJson(*this, "OnInterstitialLoaded", "InterstitialsDelegate::OnLoaded: ",
-               [&unit](const JsonMessage& json) { unit.ReadyEvent(json.Bool("loaded")); });
+    AnswerJson(*this, "OnInterstitialLoaded", "InterstitialsDelegate::OnLoaded: ", [&unit](const JsonMessage& json) {
+        unit.ReadyEvent(json.Bool("loaded"));
+    });
     Answer("OnInterstitialShown", [] { PauseGameMusic(true, QZPSoundMgr::Caller::INTERSTITIAL); });
     Answer("OnInterstitialClosed", [&unit](const std::string& text) {
         Log::Info("InterstitialsDelegate:: OnInterstitialClosed: {}", text);

@@ -16,13 +16,16 @@ bool QZPNativeCampaign::Hide() {
 }
 
 bool QZPNativeCampaign::HasPlayer(const char* operation) const {
-    if (!mPlayer) Log::Warning("QZPNativeCampaign::{}: {} there is no video player for this location in the scene.", operation, _location);
+    if (!mPlayer)
+        Log::Warning("QZPNativeCampaign::{}: {} there is no video player for this location in the scene.", operation,
+                     _location);
     return bool(mPlayer);
 }
 
 bool QZPNativeCampaign::AttemptShow() {
     if (!HasPlayer("Show")) return false;
-    Log::Info("QZPNativeCampaign::Show: {} will be played with the Vanta video player since it was implemented.", _location);
+    Log::Info("QZPNativeCampaign::Show: {} will be played with the Vanta video player since it was implemented.",
+              _location);
     const auto player = mPlayer;
     if (OnWillShow.HasSubscribers() && IsReady()) OnWillShow();
     if (!player->Play(false)) {

@@ -10,8 +10,10 @@ void QZPOpenAds::ShowLoadingScreen() {
     Log::Info("QZPOpenAds::ShowLoadingScreen:");
     if (!loadingScreenCanvas) {
         const bool custom = !_customLoadingScreen.empty();
-        Log::Info("QZPOpenAds::ShowLoadingScreen:show {}", custom ? "custom loading screen:" + _customLoadingScreen : "default loading screen");
-        const TemplateRef screen = Load<ObjectTemplate>(custom ? _customLoadingScreen : "Prefabs/QZPOpenAdsLoadingScreenCanvas");
+        Log::Info("QZPOpenAds::ShowLoadingScreen:show {}",
+                  custom ? "custom loading screen:" + _customLoadingScreen : "default loading screen");
+        const TemplateRef screen =
+            Load<ObjectTemplate>(custom ? _customLoadingScreen : "Prefabs/QZPOpenAdsLoadingScreenCanvas");
         if (!screen) return;
         loadingScreenCanvas = screen->Instantiate();
         loadingScreenCanvas->KeepAcrossLevels();

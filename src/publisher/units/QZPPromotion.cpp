@@ -6,8 +6,9 @@ namespace lark {
 
 void QZPPromotion::PromotionDelegate::OnCreate() {
     auto& unit = Shared<QZPPromotion>();
-    AnswerJson(*this, "OnPromotionLoaded", "PromotionDelegate::OnPromotionLoaded: ",
-               [&unit](const JsonMessage& json) { unit.ReadyEvent(json.Bool("loaded")); });
+    AnswerJson(*this, "OnPromotionLoaded", "PromotionDelegate::OnPromotionLoaded: ", [&unit](const JsonMessage& json) {
+        unit.ReadyEvent(json.Bool("loaded"));
+    });
     Answer("OnPromotionClosed", [&unit] {
         Log::Info("PromotionDelegate::OnPromotionClosed");
         CallIfSet(unit._onContinueAction);

@@ -7,8 +7,8 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/WidgetTween.h"
 #include "platform/SocialNotConnectedCanvas.h"
-#include "publisher/facades/QZPRateUs.h"
 #include "publisher/HSDKMgr.h"
+#include "publisher/facades/QZPRateUs.h"
 #include "publisher/screens/QZPLoggerConsole.h"
 #include "publisher/screens/QZPNativeCampaignVideoPlayer.h"
 #include "templates/kit/Buttons.h"
@@ -24,7 +24,9 @@ enum class Screen { RateUs = 25, RateUsNotice, SocialNotice, Loading, Console };
 
 SceneObject& MakeScreen(SceneObject& root, Screen screen) { return MakeUiRoot(root, int(screen), 60 + float(screen)); }
 
-void AddVeil(SceneObject& root, Color color) { AddSprite(root, "common", "white").Named("Veil").Tint(color).Stretched().Touchable(); }
+void AddVeil(SceneObject& root, Color color) {
+    AddSprite(root, "common", "white").Named("Veil").Tint(color).Stretched().Touchable();
+}
 
 Built<SpriteWidget> AddVeiledPanel(SceneObject& root, Screen screen) {
     AddVeil(MakeScreen(root, screen), kVeil);
@@ -34,9 +36,11 @@ Built<SpriteWidget> AddVeiledPanel(SceneObject& root, Screen screen) {
 }
 
 void AddButton(SceneObject& parent, const char* sprite, const char* name, Vec2 place, float width, Action onClick) {
-    SceneObject& button = AddSprite(parent, "common", sprite).Named(name).Width(width).At(place).OnClick(std::move(onClick));
+    SceneObject& button =
+        AddSprite(parent, "common", sprite).Named(name).Width(width).At(place).OnClick(std::move(onClick));
     AddClickSound(button);
-    button.Get<TouchArea>()->onPress.Subscribe(&button, [&button](bool down) { ScaleTween::Begin(button, .08f, Vec3(down ? .92f : 1)); });
+    button.Get<TouchArea>()->onPress.Subscribe(
+        &button, [&button](bool down) { ScaleTween::Begin(button, .08f, Vec3(down ? .92f : 1)); });
 }
 
 Built<SpriteWidget> AddNoConnectionPanel(SceneObject& root, Screen screen, Action close) {
@@ -49,7 +53,8 @@ Built<SpriteWidget> AddNoConnectionPanel(SceneObject& root, Screen screen, Actio
 
 void BuildSocialNotice(SceneObject& root) {
     auto& notice = root.Add<SocialNotConnectedCanvas>();
-    notice.mainPanelRectTransform = *AddNoConnectionPanel(root, Screen::SocialNotice, [&notice] { notice.OnClickClose(); });
+    notice.mainPanelRectTransform =
+        *AddNoConnectionPanel(root, Screen::SocialNotice, [&notice] { notice.OnClickClose(); });
 }
 
 void BuildRateUsNotice(SceneObject& root) {
@@ -83,7 +88,8 @@ void BuildLoadingScreen(SceneObject& root) {
 void BuildLoggerConsole(SceneObject& root) {
     auto& console = MakeScreen(root, Screen::Console).Add<QZPLoggerConsole>();
     SceneObject& parent = root.AddChild("LoggerParent");
-    AddButton(AddAnchor(parent, Side::Left, {50, 0}), "terms", "Show", {0, 0}, 80, [&console] { console.OnShowConsoleClicked(); });
+    AddButton(AddAnchor(parent, Side::Left, {50, 0}), "terms", "Show", {0, 0}, 80,
+              [&console] { console.OnShowConsoleClicked(); });
     SceneObject& panel = AddSliced(parent, "common", "panel_plum", {820, 520}).Named("Panel").Touchable().Hidden();
     AddText(panel, "", 20, {740, 420}).Named("VerticalListView").Aligned(Label::Align::Left);
     AddButton(panel, "close", "Minimize", {390, 240}, 80, [&console] { console.OnMinimizeConsoleClicked(); });

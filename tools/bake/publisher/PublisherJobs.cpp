@@ -16,21 +16,27 @@ std::string CurrencyList(const fs::path& table) {
     for (const SourceLine& line : ReadSourceLines(ReadBytes(table), table.filename())) {
         for (size_t i = 1; i < line.words.size(); ++i) {
             if (line.words[i].size() != 3) line.Fail("'" + line.words[i] + "' is no currency code");
-            xml += fmt::format("    <CcyNtry><Ccy>{}</Ccy><CcyMnrUnts>{}</CcyMnrUnts></CcyNtry>\n", line.words[i], int(line.Number(0)));
+            xml += fmt::format("    <CcyNtry><Ccy>{}</Ccy><CcyMnrUnts>{}</CcyMnrUnts></CcyNtry>\n", line.words[i],
+                               int(line.Number(0)));
         }
     }
     return xml + "  </CcyTbl>\n</ISO_4217>\n";
 }
 
 void AddTwin(Plan& plan, const std::string& baked, const std::string& twin) {
-    plan.Add({.name = "publisher/" + twin, .needs = {baked}, .outputs = {twin}, .run = [=](JobOutput& out) { out.Write(twin, ReadBytes(out.PathOf(baked))); }});
+    plan.Add({.name = "publisher/" + twin, .needs = {baked}, .outputs = {twin}, .run = [=](JobOutput& out) {
+                  out.Write(twin, ReadBytes(out.PathOf(baked)));
+              }});
 }
 
 }  // namespace
 
 void AddPublisherJobs(Plan& plan) {
     const fs::path table = plan.Content("publisher/currencies.txt");
-    plan.Add({.name = "publisher/currencies", .inputs = {table}, .code = {"tools/bake/publisher"}, .outputs = {kCurrencyList},
+    plan.Add({.name = "publisher/currencies",
+              .inputs = {table},
+              .code = {"tools/bake/publisher"},
+              .outputs = {kCurrencyList},
               .run = [table](JobOutput& out) { out.Write(kCurrencyList, CurrencyList(table)); }});
     AddTwin(plan, "resources/app_icon.png", "streaming/qzp/rateus/game_icon.png");
     plan.AddCopy(plan.Content("publisher/test-index.json"), std::string(kTestAds) + "index.json");
