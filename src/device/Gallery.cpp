@@ -7,6 +7,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
+#include "engine/system/Text.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Localization.h"
 
@@ -22,8 +23,7 @@ const Vec2 kThumbnailSize{164, 120};
 fs::path AlbumFolder() { return Shared<Paths>().pictures / "Larkspin"; }
 
 bool HasImageExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    for (char& c : extension) c = char(std::tolower(uint8_t(c)));
+    const std::string extension = LowerCase(file.extension().string());
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 

@@ -1,5 +1,5 @@
-// The web addresses that this build was given; CMake's LARKSPIN_* variables set them. Shared. All are empty as shipped,
-// and with an empty one nothing is fetched or opened.
+// The web addresses and switches of this build. Shared. CMake's LARKSPIN_* variables set the addresses: all are empty
+// as shipped, and with an empty one nothing is fetched or opened.
 #pragma once
 
 #include <string>
@@ -17,6 +17,10 @@ struct BuildSettings {
     std::string contestUrl;
     std::string socialPageUrl;
     std::string socialPageId;
+
+    bool splashVideo = false;
+    bool parentalGate = false;
+    bool mapGestures = false;  // the town can be panned and zoomed
 };
 
 // scheme://host/path, or empty without a host.

@@ -105,6 +105,10 @@ void GamePluginManager::InitLanguage() {
     Shared<Localization>().SetLanguage(kLocalizations[int(mLanguage)]);
 }
 
+bool GamePluginManager::IsParentalGateEnabled() const { return Shared<BuildSettings>().parentalGate; }
+
+bool GamePluginManager::MapSceneAllowGesture() const { return Shared<BuildSettings>().mapGestures; }
+
 bool GamePluginManager::BackKeyIsTouched() const { return Shared<Input>().WentUp(Key::Back); }
 
 bool GamePluginManager::FrontFacingCameraIsReversed() const {

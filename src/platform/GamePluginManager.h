@@ -31,14 +31,14 @@ public:
     void ShowMoreApps(bool pShow) {}
 
     GameLanguage Language() const { return mLanguage; }
-    bool IsParentalGateEnabled() const { return false; }
+    bool IsParentalGateEnabled() const;
     bool IsMoreGameEnabled() const { return !mAppMoreGamesLinkUrl.empty(); }
     bool IsPromotionEnabled() const { return true; }
     bool IsAppStoreUrlLinkForceOutSide() const { return false; }
     bool IsGFWCustomized() const { return false; }
     bool IsSocialAvailable() const { return true; }
     bool ShouldCleanAssetsAfterSceneExited() const { return true; }
-    bool MapSceneAllowGesture() const { return false; }
+    bool MapSceneAllowGesture() const;
     bool BackKeyIsTouched() const;
     bool FrontFacingCameraIsReversed() const;
     bool BackFacingCameraIsReversed() const;

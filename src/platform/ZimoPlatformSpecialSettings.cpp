@@ -14,6 +14,8 @@ bool OnAndroid() { return Shared<Application>().IsAndroid(); }
 
 }  // namespace
 
+bool ZimoPlatformSpecialSettings::IsVideoSupported() { return Shared<BuildSettings>().splashVideo; }
+
 ZimoLanguage ZimoPlatformSpecialSettings::Language() {
     const std::string code = OnAndroid() ? ZimoCommonAndroid::GetCurrentLanguage() : Shared<Application>().language;
     if (OnAndroid() ? code == "zh_CN" : code.starts_with("zh")) return ZimoLanguage::ChineseSimplified;

@@ -14,7 +14,7 @@ enum class ZimoLanguage { English, ChineseSimplified, Japanese, Korean, ChineseT
 
 class ZimoPlatformSpecialSettings {
 public:
-    static bool IsVideoSupported() { return false; }
+    static bool IsVideoSupported();
     static bool CameraDeviceIsAvailable() { return true; }
     static ZimoPlatform Platform() { return ZimoPlatform::GooglePlay; }
     static ZimoLanguage Language();

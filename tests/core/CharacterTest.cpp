@@ -1,9 +1,13 @@
+#include "core/GameMainController.h"
+#include "core/anim/ZimoRoleFollowParticlePlayer.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "core/anim/ZimoSceneObjectFollow.h"
+#include "core/anim/ZimoSceneObjectShadow.h"
 #include "core/anim/ZimoSceneRoleAnimationFlowController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Catalog.h"
 #include "engine/tween/Tween.h"
 #include "support/Near.h"
@@ -75,9 +79,11 @@ TEST_F(Characters, AQueuedSetTakesOverAndAnEffectOutlivesItsClip) {
     RunFor(.7f);
     EXPECT_TRUE(animator.IsPlaying("b"));
     EXPECT_FALSE(glitter->Parent());
-    RunFor(3.2f);
-    EXPECT_FALSE(glitter);
+    RunFor(1);
     EXPECT_TRUE(animator.IsPlaying("b"));
+    figure.SetActive(false);
+    RunFor(2.2f);
+    EXPECT_FALSE(glitter);
 }
 
 TEST_F(Characters, AFlowCarriesTheCameraThroughAllItsStepsAndGivesItBack) {
@@ -124,6 +130,63 @@ TEST_F(Characters, TheFollowCameraKeepsToItsLimitsAndInFrontOfWalls) {
     follow.obstructionLayerMask = kAllLayers;
     RunFor(4);
     EXPECT_TRUE(Near(follow.Object().Position(), {-5, 0, 0}, .01f));
+}
+
+TEST_F(Characters, AFlowWithTwoCamerasSwitchesBetweenThem) {
+    const auto beside = [](float x) {
+        return std::make_shared<ZimoSceneRoleAnimFlowFollowInfoByRole>("figure", Vec3(x, 0, 0), x > 0);
+    };
+    auto& camera = CreateObject("rig").AddChild("camera").Add<Camera>();
+    const ZimoSceneRoleAnimClipInfo step{{"a"}, beside(0)};
+    const ZimoSceneRoleAnimFlowClipInfo two{{step}, {beside(-3), beside(3)}}, one{{step}, {beside(5)}};
+    std::vector<bool> switchable;
+    auto& flow = CreateObject().Add<ZimoSceneRoleAnimationFlowController>();
+    flow.AnimFlowPlay({{figure, "bone"}}, camera, {two, one}, false, false, {},
+                      [&](bool can) { switchable.push_back(can); });
+    RunFor(.5f);
+    const float x = camera.Object().Position().x;
+    flow.AnimFlowSwitchCamera();
+    EXPECT_TRUE(Near(camera.Object().Position(), bone.Position() - Vec3(x, 0, 0), .05f));
+    RunFor(1);
+    EXPECT_NEAR(camera.Object().Position().x, 5, .01f);
+    EXPECT_EQ(switchable, (std::vector{true, false}));
+}
+
+TEST_F(Characters, TheShadowAndTheGroupsEffectFollowAlongTheGround) {
+    auto& shadow = figure.AddChild("shadow").SetLocalPosition({1, 0, 0}).Add<ZimoSceneObjectShadow>();
+    shadow.followingRootTrans = bone;
+    auto& effects = CreateObject().Add<ZimoRoleFollowParticlePlayer>();
+    effects.rolePivotTranses = {figure, bone};
+    effects.emittPosY = 7;
+    effects.particleEffectPrefabObjects = {MakeTemplate("rain", [](SceneObject& root) { root.Add<ParticleSystem>(); })};
+    effects.PlayParticleEffect();
+    Frames();
+    bone.SetLocalPosition({2, 5, 4});
+    shadow.SetIsTiptoe(true);
+    Frames();
+    EXPECT_TRUE(Near(shadow.Object().Position(), {3, -.24f, 4}));
+    EXPECT_TRUE(Near(FindObject("rain")->Position(), {1, 7, 2}));
+    effects.StopParticleEffect();
+    Frames();
+    EXPECT_FALSE(FindObject("rain"));
+}
+
+TEST_F(Characters, AModelsPartsMoveOntoHerBonesAndOffAgain) {
+    Shared<Catalog>().AddTemplate("cape", [](SceneObject& root) {
+        // The part shares its name with a bone, and has one that she lacks.
+        root.AddChild("bone").Add<SkinnedMeshRenderer>().SetBones({root.AddChild("tail"), root.AddChild("bone")});
+    });
+    figure.SetLayer(3);
+    GameMainController::LoadGameObjectModel(figure, "cape");
+    Frames();
+    const auto part = figure.GetInChildren<SkinnedMeshRenderer>();
+    EXPECT_FALSE(part->Bones().at(0));
+    EXPECT_EQ(part->Bones().at(1), &bone);
+    EXPECT_EQ(part->Object().Layer(), 3);
+    EXPECT_FALSE(FindObject("cape"));
+    GameMainController::UnloadGameObjectModel(figure);
+    Frames();
+    EXPECT_EQ(figure.ChildCount(), 1);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/GameMainController.h"
+#include "core/ZimoGlobalSplash.h"
 #include "core/hub/GameRetaus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/scene/Levels.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Label.h"
 #include "platform/BuildSettings.h"
 #include "support/GameTest.h"
+#include "support/Near.h"
 
 namespace lark {
 
@@ -200,6 +203,67 @@ TEST_F(Hub, AUsedHintMakesRoomAndStaysAwayFromThatSceneOnly) {
         Controller().GesturePromptResetIcons(scene, {Drag});
         EXPECT_EQ(bool(FindObject("gesture_drag")), scene == GameSceneId::Dress);
     }
+}
+
+TEST_F(Hub, WhereTheBuildAllowsItTheTownPansAndZoomsWithinTheScreenAndZoomsIntoABuilding) {
+    StartAsRegular();
+    GoToTown();
+    const auto town = FindObject("Town");
+    Play("wait 1\ndrag 0.5 683 100 783 100");
+    EXPECT_TRUE(Near(town->LocalPosition(), Vec3(0)));
+
+    Shared<BuildSettings>().mapGestures = true;
+    Play("drag 1 600 100 1300 400");
+    // The picture and its wings are 1862 wide, and just as high as the screen.
+    EXPECT_TRUE(Near(town->LocalPosition(), {(1862 - 1366) / 2, 0, 0}, 1));
+    Play("pinch 1 683 20 100 900");
+    EXPECT_FLOAT_EQ(town->LocalScale().x, 2);
+    Play("pinch 1 683 20 900 100");
+    EXPECT_NEAR(town->LocalScale().x, 1, .01f);
+    EXPECT_TRUE(GameData::SharedData().GestureIconIsUsed(GameSceneId::Map, ZimoGestureType::Pinch));
+
+    Play("tap button Map_Prince\nwait 0.9\nback");
+    EXPECT_NEAR(town->LocalScale().x, 2.5f, .05f);
+    EXPECT_TRUE(Near(FindObject("Map_Prince")->Position(), town->Parent()->Position(), town->WorldScale().x * 5));
+    Play("until scene SelectPlace");
+}
+
+TEST_F(Hub, WhereTheBuildHasAParentalGateOnlyTheContestNeedsNone) {
+    StartAsRegular();
+    Shared<BuildSettings>().parentalGate = true;
+    for (const auto& [button, gates] : {std::pair{"Main_Contest", 0}, {"Main_ForParents", 1}}) {
+        Play(fmt::format("tap button {}", button));
+        EXPECT_THAT(DismissPage(), HasSubstr("https://"));
+        EXPECT_EQ(Logged("ParentalGateClosed: True"), gates);
+    }
+    GoToTown();
+}
+
+TEST_F(Hub, ASplashVideoFitsTheScreenAndPlaysToItsEndOrUntilATouch) {
+    for (const std::string way : {"watched", "touched", "missing"}) {
+        SCOPED_TRACE(way);
+        Start([] { Shared<BuildSettings>().splashVideo = true; });
+        ASSERT_TRUE(driver->WaitUntil([] { return bool(FindComponent<ZimoGlobalSplash>()); }, 1));
+        if (way != "missing") {
+            FindComponent<ZimoGlobalSplash>()->videoPath = "Default.mp4";
+            Play("wait 3");
+            EXPECT_NEAR(FindObject("Video")->Get<TextureWidget>()->size.x, 1366, 1);
+            Play(way == "touched" ? "tap 100 100" : "wait 3");
+        }
+        Play("wait 0.5");
+        EXPECT_EQ(Levels::CurrentName(), "Main");
+    }
+}
+
+TEST_F(Hub, OnlyTheFirstControllerRunsAndEndingTheGameQuits) {
+    StartAsRegular();
+    const Handle<GameMainController> second = CreateObject().Add<GameMainController>();
+    Play("wait 0.1");
+    EXPECT_FALSE(second);
+    Controller().AskForGameQuitPromptFinished(true);
+    EXPECT_FALSE(driver->HasQuit());
+    Controller().WantEndGame();
+    EXPECT_TRUE(driver->HasQuit());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/GameGlobalDefs.h"
 #include "core/GameMainController.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/system/Preferences.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
@@ -22,10 +24,13 @@ using testing::Not;
 // Owns every element, takes every gesture, and notes what happens to it.
 class Witness : public GameSceneManagerBase {
 public:
+    using GameSceneManagerBase::AddDynamicChildObject;
     using GameSceneManagerBase::GenerateMirrorBackgroundUiTexture;
     using GameSceneManagerBase::PlayEnd;
+    using GameSceneManagerBase::RemoveDynamicChildObject;
 
     std::shared_ptr<std::vector<std::string>> notes;
+    int contents = 0;  // built and not yet cleaned
 
 protected:
     void InitSceneElementTypes() override {
@@ -37,7 +42,11 @@ protected:
     void InitSceneGestureMaps() override {
         mInferiorityGestureMaps[ZimoGestureType::Pinch] = {ZimoGestureType::TwoFingerDrag};
     }
-    void InitContent() override { mContentRootTrans->SetLocalScale(Vec3(3)); }
+    void InitContent() override {
+        ++contents;
+        mContentRootTrans->SetLocalScale(Vec3(3));
+    }
+    void CleanContent() override { --contents; }
     bool ProcessSceneTapAfterBase(const TapGesture&) override { return !Note("first tap hook"); }
     bool ProcessSceneTapBeforeBase(const TapGesture&) override { return Note("second tap hook"); }
     bool ProcessScenePress(const FingerEvent&) override { return Note("down"); }
@@ -174,6 +183,62 @@ TEST_F(SceneFramework, TheHalvesOfAMirroredBackdropCoverTheScreenAndMatch) {
         EXPECT_FALSE(Near(pixel, Palette::Plum)) << x;
         EXPECT_TRUE(Near(pixel, Color::From(shot.At(shot.width - 1 - x, 60)), .05f)) << x;
     }
+}
+
+TEST_F(SceneFramework, ARetainedSceneKeepsItsContentUntilTheWayLeadsBackPastIt) {
+    const auto controller = GameMainController::SharedController();
+    const Handle<Witness> scene = Scene();
+    const auto leaveRetained = [&] {
+        scene->EnterGameScene(GameSceneId::SelectPlace);
+        Play("wait 0.2");
+        scene->SetIsSceneRetained(true);
+        Play("until scene SelectPlace");
+    };
+    leaveRetained();
+    EXPECT_EQ(scene->contents, 1);
+    EXPECT_FALSE(FindObject("Dress_Random"));
+
+    controller->WillReturnPrevScene();
+    controller->CurrSceneManager()->EnterGameScene(controller->mWillEnteredSceneId);
+    Play("until scene Role\nuntil button Dress_Random\ntap 200 200");
+    EXPECT_EQ(Logged(" activate existed scene :Role"), 1);
+    EXPECT_EQ(scene->contents, 1);
+    EXPECT_THAT(TakeNotes(), Contains("down"));
+
+    leaveRetained();
+    Play("back\nuntil scene Map");
+    EXPECT_FALSE(scene);
+}
+
+TEST_F(SceneFramework, DynamicChildrenGoWithTheSceneAndNoOthers) {
+    const auto parent = GameMainController::SharedController()->SceneRootTrans();
+    const auto prefab = MakeTemplate("child", [](SceneObject& root) { root.Add<Animator>(); });
+    const auto early = Scene().AddDynamicChildObject<Animator>(parent, prefab);
+    const auto late = Scene().AddDynamicChildObject<Animator>(parent, prefab);
+    const Handle<SceneObject> stranger = prefab->Instantiate(parent);
+    Scene().RemoveDynamicChildObject(early->Object());
+    Scene().RemoveDynamicChildObject(stranger);
+    Play("wait 0.1");
+    EXPECT_TRUE(!early && late);
+    Scene().EnterGameScene(GameSceneId::Map);
+    Play("until scene Map");
+    EXPECT_TRUE(!late && stranger);
+}
+
+TEST_F(SceneFramework, ALoopedClipHoldsHerAndALoopedSoundStopsOnlyByItsOwnName) {
+    Scene().EnterGameScene(GameSceneId::Map);
+    Play("until scene Map");
+    SceneObject& heroine = *GameMainController::SharedController()->SceneCharacterTrans();
+    const auto clip = std::make_shared<ZimoRoleIdleAnimData>(ZimoRoleIdleAnimData{"hi", {{"3.1", true}}});
+    GameGlobalDefs::PlayCharacterAnimationLoop(clip, 2);
+    driver->Wait(3 * GameGlobalDefs::CalcAnimationClipLength(clip, 2));
+    EXPECT_TRUE(heroine.Get<Animator>()->IsPlaying("hi"));
+    for (const auto& [name, playsOn] : {std::pair{"3.2", true}, {"3.1", false}}) {
+        GameGlobalDefs::StopAudioSource(heroine, name);
+        EXPECT_EQ(heroine.Get<AudioSource>()->IsPlaying(), playsOn);
+    }
+    GameGlobalDefs::PlayAudioSource(heroine, "nothing", false);
+    EXPECT_EQ(Logged("nothing is missed."), 1);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "engine/system/Files.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/TextureWidget.h"
 #include "platform/BuildSettings.h"
 #include "platform/GamePluginManager.h"
 #include "platform/ShareManager.h"
+#include "platform/SocialNotConnectedCanvas.h"
 #include "platform/Utils.h"
+#include "platform/ZimoCommonAndroid.h"
 #include "platform/ZimoPlatformSpecialSettings.h"
 #include "support/DesktopTest.h"
 #include "support/FullDisk.h"
@@ -180,6 +183,29 @@ TEST_F(WorldTest, TheShareManagerIsMadeOnceAndNeverAfterItsEnd) {
     manager->Destroy();
     Frames();
     EXPECT_FALSE(ShareManager::Instance());
+}
+
+TEST_F(Platforms, AnalyticsReachThePluginWithKeysBeforeValues) {
+    Manager();
+    const ZimoCommonAndroid::Parameters parameters{{"dress", "red"}, {"bow", "blue"}};
+    ZimoCommonAndroid::LogEvent("ball", parameters, true);
+    ZimoCommonAndroid::EndLogEvent("ball", parameters);
+    EXPECT_EQ(Logged("onEventTimeUseMap ball dress red bow blue"), 1);
+    EXPECT_EQ(Logged("onEventEndTimeUseMap ball dress red bow blue"), 1);
+}
+
+TEST_F(WorldTest, TheNotConnectedNoticeFitsEitherOrientation) {
+    for (const auto& [width, share] : {std::pair{1024, Vec2(.6f)}, {480, Vec2(.8f, .4f)}}) {
+        Shared<Application>().screenWidth = width;
+        const Handle<SocialNotConnectedCanvas> notice = CreateObject().Add<SocialNotConnectedCanvas>();
+        notice->mainPanelRectTransform = notice->Object().Add<TextureWidget>();
+        Frames();
+        EXPECT_NEAR(notice->mainPanelRectTransform->size.y, 768 * share.y, 1);
+        EXPECT_NEAR(notice->mainPanelRectTransform->size.x, float(width) * share.x, 1);
+        notice->OnClickClose();
+        Frames();
+        EXPECT_FALSE(notice);
+    }
 }
 
 }  // namespace

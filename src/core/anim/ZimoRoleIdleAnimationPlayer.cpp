@@ -34,7 +34,7 @@ void ZimoRoleIdleAnimationPlayer::SwitchAnimation(bool isSpecial) {
 void ZimoRoleIdleAnimationPlayer::StopAnimation() {
     if (!CanPlayAnimation()) return;
     StopTargetAnimations(mCurrAnimData->AnimName);
-    StopVoice(Object(), mCurrAnimData->AnimAudioData);
+    StopAnimAudio(mCurrAnimData->AnimAudioData);
     CleanAppendObjectFromTargets(true);
 }
 
@@ -66,7 +66,7 @@ void ZimoRoleIdleAnimationPlayer::UpdateAnimationTargets() {
 void ZimoRoleIdleAnimationPlayer::SwitchTargetAnimations() {
     if (!CanPlayAnimation()) return;
     PlayTargetAnimations(mCurrAnimData->AnimName);
-    PlayVoice(Object(), mCurrAnimData->AnimAudioData);
+    PlayAnimAudio(mCurrAnimData->AnimAudioData);
     if (mCurrAnimData->AppendContents) AddAppendObjectToTargets(*mCurrAnimData->AppendContents);
 }
 
@@ -88,6 +88,14 @@ void ZimoRoleIdleAnimationPlayer::StopTargetAnimations(const std::string& animNa
     for (const auto& [name, target] : *mAnimTargets) {
         if (target.TargetAnim && target.TargetAnim->State(animName)) target.TargetAnim->Stop(animName);
     }
+}
+
+void ZimoRoleIdleAnimationPlayer::PlayAnimAudio(const std::optional<ZimoRoleIdleAnimAudioData>& audio) {
+    PlayVoice(Object(), audio);
+}
+
+void ZimoRoleIdleAnimationPlayer::StopAnimAudio(const std::optional<ZimoRoleIdleAnimAudioData>& audio) {
+    StopVoice(Object(), audio);
 }
 
 void ZimoRoleIdleAnimationPlayer::AddAppendObjectToTargets(
@@ -118,10 +126,12 @@ std::vector<Handle<SceneObject>> ZimoRoleIdleAnimationPlayer::FindBones(
 void ZimoRoleIdleAnimationPlayer::CleanAppendObjectFromTargets(bool immediately) {
     for (const auto& copy : std::exchange(mAppendedObjects, {})) {
         if (!copy) continue;
-        if (immediately || !copy->ActiveInHierarchy()) {
+        const auto particles = copy->GetInChildren<ParticleSystem>();
+        if (immediately || !particles || !copy->ActiveInHierarchy()) {
             copy->Destroy();
         } else {
-            Start(CleanAppendObjectWhenNotAlive(copy));
+            // On the copy itself, which would be left behind if the character went away first.
+            particles->Start(CleanAppendObjectWhenNotAlive(copy));
         }
     }
 }

@@ -37,6 +37,8 @@ private:
     void SwitchTargetAnimations();
     void PlayTargetAnimations(const std::string& animName);
     void StopTargetAnimations(const std::string& animName);
+    void PlayAnimAudio(const std::optional<ZimoRoleIdleAnimAudioData>& audio);
+    void StopAnimAudio(const std::optional<ZimoRoleIdleAnimAudioData>& audio);
     void AddAppendObjectToTargets(const std::vector<ZimoRoleIdleAnimAppendContentData>& contents);
     std::vector<Handle<SceneObject>> FindBones(const ZimoRoleIdleAnimAppendContentData::Target& place) const;
     void CleanAppendObjectFromTargets(bool immediately);

@@ -44,17 +44,20 @@ void GameMapSceneManager::InitFingerGesture() {
             high = glm::max(high, point);
         }
     }
-    mLimitSize = high - low;
-    mClampScale = Shared<Application>().ScreenSize() / mLimitSize;
+    const Vec2 screen = Shared<Application>().ScreenSize();
+    mLimitWidth = high.x - low.x;
+    mLimitHeight = high.y - low.y;
+    mClampScaleX = screen.x / mLimitWidth;
+    mClampScaleY = screen.y / mLimitHeight;
 }
 
 void GameMapSceneManager::UpdateFingerGestureTransform(Vec2 offset, float scale) {
     const auto camera = Camera::ForLayer(mFingerGestureTrans->Layer());
     const Vec2 screen = Shared<Application>().ScreenSize();
-    scale = std::max({scale, mClampScale.x, mClampScale.y});
+    scale = std::max({scale, mClampScaleX, mClampScaleY});
 
     const Vec2 centre = glm::floor(screen / 2.f);
-    const Vec2 overhang = glm::max((scale * mLimitSize - screen) / 2.f, Vec2(0));
+    const Vec2 overhang = glm::max((scale * Vec2(mLimitWidth, mLimitHeight) - screen) / 2.f, Vec2(0));
     const Vec3 now = camera->WorldToScreenPoint(mFingerGestureTrans->Position());
     const Vec2 moved = glm::clamp(Vec2(now) + offset, centre - overhang, centre + overhang);
     mFingerGestureTrans->SetLocalScale(Vec3(scale)).SetPosition(camera->ScreenToWorldPoint({moved, now.z}));

@@ -76,8 +76,8 @@ private:
     Handle<GameRetaus> mGameRetaus;
 
     Handle<SceneObject> mFingerGestureTrans;
-    Vec2 mLimitSize{0};   // of the town on the screen at scale 1, in pixels
-    Vec2 mClampScale{1};  // the least at which it still covers the screen
+    float mLimitWidth = 0, mLimitHeight = 0;   // of the town on the screen at scale 1, in pixels
+    float mClampScaleX = 1, mClampScaleY = 1;  // the least at which it still covers the screen
     Vec2 mHitPointPos{0};
 };
 

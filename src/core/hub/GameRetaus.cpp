@@ -30,19 +30,21 @@ void GameRetaus::OnFirstFrame() {
 }
 
 void GameRetaus::showRetausPopup() {
-    mPreviewPopup = OpenPopup(previewPopupObjectPrefab, &GameRetaus::OnPreviewPopupButtonClicked);
+    mPreviewPopup = OpenPopup(previewPopupObjectPrefab, &GameRetaus::OnPreviewPopupButtonClicked,
+                              &GameRetaus::OnPreviewPopupButtonPressed);
     mPreviewPopup->onUIAppeared.Subscribe(this, &GameRetaus::OnPreviewPopupAppeared);
     mPreviewPopup->onUIDisappeared.Subscribe(this, &GameRetaus::OnPreviewPopupDisappeared);
     for (const auto& button : mPreviewPopup->Object().GetAllInChildren<GameUISwitchSpriteIDButton>()) {
         button->onWidgetClicked.Subscribe(this, &GameRetaus::OnPreviewPopupSwitchButtonClicked);
-        button->onWidgetPressed.Subscribe(this, &GameRetaus::OnPopupButtonPressed<SwitchButtonWidget>);
+        button->onWidgetPressed.Subscribe(this, &GameRetaus::OnPreviewPopupSwitchButtonPressed);
     }
     mPreviewPopup->Appear();
 }
 
 Routine GameRetaus::showFeedBackPopup() {
     co_await Until([this] { return !mRetausPopupIsShowing; });
-    mFeedBackPopup = OpenPopup(feedbackPopupObjectPrefab, &GameRetaus::OnFeedBackPopupButtonClicked);
+    mFeedBackPopup = OpenPopup(feedbackPopupObjectPrefab, &GameRetaus::OnFeedBackPopupButtonClicked,
+                               &GameRetaus::OnFeedBackPopupButtonPressed);
     mFeedBackPopup->onUIAppeared.Subscribe(this, &GameRetaus::OnFeedBackPopupAppeared);
     mFeedBackPopup->onUIDisappeared.Subscribe(this, &GameRetaus::OnFeedBackPopupDisappeared);
     mFeedBackPopup->Appear();
@@ -55,11 +57,12 @@ Routine GameRetaus::destroyRetaus() {
 }
 
 ZimoUITransitionPlayer& GameRetaus::OpenPopup(const TemplateRef& prefab,
-                                              void (GameRetaus::*onClicked)(SpriteButtonWidget&)) {
+                                              void (GameRetaus::*onClicked)(SpriteButtonWidget&),
+                                              void (GameRetaus::*onPressed)(SpriteButtonWidget&, bool)) {
     SceneObject& popup = ZimoGlobalDefs::AddChild(mMainController->ScreenRootTrans(), prefab);
     for (const auto& button : popup.GetAllInChildren<GameUISpriteIDButton>()) {
         button->onWidgetClicked.Subscribe(this, onClicked);
-        button->onWidgetPressed.Subscribe(this, &GameRetaus::OnPopupButtonPressed<SpriteButtonWidget>);
+        button->onWidgetPressed.Subscribe(this, onPressed);
     }
     ZimoGlobalDefs::EnableClickSounds(popup, mMainController->MusicIsOn());
     mMainController->MainScreenMask()->SetColliderEnabled(true);

@@ -26,7 +26,8 @@ private:
     void hideFeedBackPopup() { ClosePopup(*mFeedBackPopup); }
     Routine destroyRetaus();
 
-    ZimoUITransitionPlayer& OpenPopup(const TemplateRef& prefab, void (GameRetaus::*onClicked)(SpriteButtonWidget&));
+    ZimoUITransitionPlayer& OpenPopup(const TemplateRef& prefab, void (GameRetaus::*onClicked)(SpriteButtonWidget&),
+                                      void (GameRetaus::*onPressed)(SpriteButtonWidget&, bool));
     void ClosePopup(ZimoUITransitionPlayer& popup);
     // The popup that stands still on the screen; while one moves, no button or key does anything.
     Handle<ZimoUITransitionPlayer> ShownPopup() const;
@@ -39,8 +40,10 @@ private:
     void OnPreviewPopupButtonClicked(SpriteButtonWidget& button);
     void OnPreviewPopupSwitchButtonClicked(SwitchButtonWidget& button);
     void OnFeedBackPopupButtonClicked(SpriteButtonWidget& button);
-    template <class Button>
-    void OnPopupButtonPressed(Button& button, bool isDown) {
+    void OnPreviewPopupButtonPressed(SpriteButtonWidget& button, bool isDown) { Press(button, isDown); }
+    void OnPreviewPopupSwitchButtonPressed(SwitchButtonWidget& button, bool isDown) { Press(button, isDown); }
+    void OnFeedBackPopupButtonPressed(SpriteButtonWidget& button, bool isDown) { Press(button, isDown); }
+    void Press(auto& button, bool isDown) {
         if (ShownPopup()) button.SetPressed(isDown);
     }
 

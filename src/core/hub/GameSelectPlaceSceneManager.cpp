@@ -16,16 +16,19 @@ void GameSelectPlaceSceneManager::InitContent() {
 
 void GameSelectPlaceSceneManager::InitUI() {
     GameSceneManagerBase::InitUI();
-    for (Place& place : mPlaces) {
-        place.picture = FindObject(place.name);
-        place.highlight = FindObject(std::string(place.name) + "Select");
-        if (place.highlight) place.highlight->SetActive(false);
-        if (!place.picture) continue;
-        auto& area = place.picture->GetOrAdd<TouchArea>();
-        area.onPress.Subscribe(this, [this, &place](bool pressed) { OnDancePlacePress(place, pressed); });
-        area.onClick.Subscribe(this, [this, &place] { OnDancePlaceClick(place); });
-    }
+    InitPlace(mDancePlace1);
+    InitPlace(mDancePlace2);
     WireButtons(mUiRootTrans);
+}
+
+void GameSelectPlaceSceneManager::InitPlace(Place& place) {
+    place.picture = FindObject(place.name);
+    place.highlight = FindObject(std::string(place.name) + "Select");
+    if (place.highlight) place.highlight->SetActive(false);
+    if (!place.picture) return;
+    auto& area = place.picture->GetOrAdd<TouchArea>();
+    area.onPress.Subscribe(this, [this, &place](bool pressed) { OnDancePlacePress(place, pressed); });
+    area.onClick.Subscribe(this, [this, &place] { OnDancePlaceClick(place); });
 }
 
 void GameSelectPlaceSceneManager::InitSceneGestureTypes() {
@@ -34,8 +37,8 @@ void GameSelectPlaceSceneManager::InitSceneGestureTypes() {
 
 void GameSelectPlaceSceneManager::OnDancePlacePress(const Place& place, bool pressed) {
     if (pressed) place.picture->SetLocalScale(Vec3(1.1f));
-    for (const Place& each : mPlaces) {
-        if (each.highlight) each.highlight->SetActive(pressed && &each == &place);
+    for (const Place* each : {&mDancePlace1, &mDancePlace2}) {
+        if (each->highlight) each->highlight->SetActive(pressed && each == &place);
     }
     if (const auto tween = place.picture->Get<WidgetTween>()) tween->SetEnabled(!pressed);
 }

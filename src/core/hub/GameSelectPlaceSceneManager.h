@@ -1,8 +1,6 @@
 // Lets the child choose one of the two dance places by its picture.
 #pragma once
 
-#include <array>
-
 #include "core/scene/GameSceneManagerBase.h"
 
 namespace lark {
@@ -25,11 +23,12 @@ private:
         Handle<SceneObject> picture, highlight;
     };
 
+    void InitPlace(Place& place);
     void OnDancePlacePress(const Place& place, bool pressed);
     void OnDancePlaceClick(const Place& place);
 
-    std::array<Place, 2> mPlaces{
-        {{"Texture - Dance1", GameSceneId::Dance_02}, {"Texture - Dance2", GameSceneId::Dance}}};
+    Place mDancePlace1{"Texture - Dance1", GameSceneId::Dance_02};
+    Place mDancePlace2{"Texture - Dance2", GameSceneId::Dance};
     bool mHasSelectPlace = false;
 };
 

@@ -1,15 +1,8 @@
 #include "core/widgets/ZimoUIFrameSpriteButton.h"
 
+#include "engine/system/Text.h"
+
 namespace lark {
-
-namespace {
-
-bool IsNamedFrame(std::string name) {
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return name.find("frame") != name.npos;
-}
-
-}  // namespace
 
 Handle<SpriteWidget> ZimoUIFrameSpriteButton::Target() {
     FindSprites();
@@ -25,7 +18,7 @@ void ZimoUIFrameSpriteButton::FindSprites() {
     if (target && frameTarget) return;
     if (!frameTarget) frameTarget = Object().Get<SpriteWidget>();
     for (const auto& sprite : Object().GetAllInChildren<SpriteWidget>()) {
-        if (!frameTarget && IsNamedFrame(sprite->Name())) {
+        if (!frameTarget && LowerCase(sprite->Name()).find("frame") != std::string::npos) {
             frameTarget = sprite;
         } else if (!target && sprite.Get() != frameTarget.Get()) {
             target = sprite;
