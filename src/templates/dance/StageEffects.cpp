@@ -132,8 +132,8 @@ void BuildNameTag(SceneObject& root) {
     int dancer = 0;
     for (const char* pill : {"pill", "pill_teal", "pill_violet"}) {
         const std::string number = std::to_string(dancer++);
-        const auto plate = AddSliced(tag, kCommonAtlas, pill, {270, 96}).Named("Plate " + number).Hidden();
-        AddSprite(plate, kDanceAtlas, "badge_" + number).Width(128).At(-104, 4);
+        const auto plate = AddSliced(tag, kCommonAtlas, pill, {290, 96}).Named("Plate " + number).Hidden();
+        AddSprite(plate, kDanceAtlas, "badge_" + number).Width(128).At(-118, 4);
     }
     AddText(tag, "Zimo", 46, {160, 70}).Lines(1).At(30, 3).Depth(2);
 }
