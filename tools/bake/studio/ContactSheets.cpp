@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "bake/core/Files.h"
 #include "bake/doll/figure/Face.h"
 #include "bake/studio/Collage.h"
@@ -50,6 +52,7 @@ public:
             Write(std::string("icons_") + pack, 10, [&] { ShootIcons(pack); });
         Write("outfits_front", 8, [&] { ShootOutfits(0); });
         Write("outfits_back", 8, [&] { ShootOutfits(180); });
+        Write("shoulders", 6, [&] { ShootShoulders(); });
         Write("dyes", 12, [&] { ShootDyes(); });
         Write("faces", 4, [&] { ShootFaces(); });
         Write("expressions", 4, [&] { ShootExpressions(); });
@@ -114,6 +117,20 @@ private:
             framing.height = framing.height * 1.1f + .05f;
             Add(item.Name(), framing, 480, 480);
         }
+    }
+
+    // Every neckline and every sleeve, as close as a pinch brings them.
+    void ShootShoulders() {
+        std::set<std::string> seen;
+        mStudio.Pose(DollPose());
+        for (const WardrobeCategory& category : mWardrobe.categories)
+            for (const WardrobeItem& item : category.items) {
+                if (!item.row.Has("sleeves")) continue;
+                const bool newNeck = seen.insert(item.row.Text("neck")).second;
+                if (!seen.insert(item.row.Text("sleeves")).second && !newNeck) continue;
+                mStudio.Dress(Outfit::Completed(mWardrobe, {item.Name()}));
+                for (float turn : {55, 120}) Add(item.Name(), {{0, .462f, 0}, .15f, turn}, 330, 330);
+            }
     }
 
     void ShootDyes() {

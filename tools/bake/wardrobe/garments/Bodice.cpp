@@ -8,29 +8,28 @@ namespace lark::bake {
 namespace {
 
 constexpr float kTextureHeight = 120;
+constexpr float kSeam = .0419f;  // where the bodice ends on her arm
 
 // Gathered into soft ridges, from the shoulder to a cuff.
 Shape Puff(Vec3 color, float end) {
-    return Surface(16, 5, [&](float u, float v) {
+    return OnBothArms(Surface(16, 5, [&](float u, float v) {
         const float ridge = cos(kTurn * u * 8), swell = pow(Arch(v), .6f), upper = .7f + .3f * sin(kTurn * u);
         const Vec3 p = OnArm(kTurn * u, mix(.031f, end, v), kClothEase + swell * upper * (.0088f + .0007f * ridge));
         return ShapeVertex{p, {}, {color, 1 - .3f * Clamp01(-ridge)}};
-    });
+    }));
 }
 
-// Its rows are the arm's, so that it bends as the elbow does.
+// On both arms. It carries on from the bodice, edge to edge.
 Shape Fitted(Vec3 color, float from, float to, float widening = 0) {
-    std::vector<Vec2> profile{{from, -.001f}};
-    const auto add = [&](float x) {
-        profile.emplace_back(x, .0024f + widening * pow(smoothstep(.095f, to + .02f, x), 1.5f));
-    };
-    for (const Oval& row : ArmRows())
-        if (row.y > from && row.y < to) add(row.y);
-    add(to);
-    return Sleeve(OnArm, profile, color);
+    const auto ease = [=](Vec3 p) { return kClothEase + widening * pow(smoothstep(.095f, to + .02f, abs(p.x)), 1.5f); };
+    return SecondSkin({[=](Vec3 p) { return abs(p.x) - from; }, [=](Vec3 p) { return to - abs(p.x); }}, ease).Tinted(color);
 }
 
-Shape Cuff(float at, Vec3 color) { return Band(OnArm, at - .003f, at + .003f, .0028f, color); }
+Shape Cuff(float at, Vec3 color) { return OnBothArms(Band(OnArm, at - .003f, at + .003f, .0024f, color)); }
+
+Shape Ruffle(float from, float to, float grow, float flare, Vec3 color, int waves = 8) {
+    return OnBothArms(Frill(OnArm, from, to, grow, flare, color, waves));
+}
 
 struct SleeveCut {
     std::string_view name;
@@ -39,32 +38,22 @@ struct SleeveCut {
 
 const SleeveCut kSleeves[] = {
     {"none", [](Vec3, Vec3) { return Shape(); }},
-    {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .039f, .068f) += Cuff(.068f, trim); }},
-    {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .039f, .156f) += Cuff(.156f, trim); }},
+    {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .066f) += Cuff(.067f, trim); }},
+    {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .156f) += Cuff(.156f, trim); }},
     {"puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .069f) += Cuff(.069f, trim); }},
-    {"frilled_puff",
-     [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Frill(OnArm, .065f, .077f, .002f, .006f, trim); }},
-    {"long_puff",
-     [](Vec3 cloth, Vec3 trim) {
-         return (Puff(cloth, .069f) += Fitted(trim, .064f, .152f)) +=
-                Frill(OnArm, .15f, .163f, .0024f, .006f, cloth, 6);
-     }},
-    {"flutter",
-     [](Vec3 cloth, Vec3 trim) {
-         return Frill(OnArm, .037f, .06f, .002f, .0075f, cloth) += Frill(OnArm, .045f, .069f, .002f, .0062f, trim);
-     }},
-    {"bell",
-     [](Vec3 cloth, Vec3 trim) {
-         return Fitted(cloth, .039f, .146f, .012f) += Frill(OnArm, .144f, .156f, .011f, .006f, trim);
-     }},
-    {"furred",
-     [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, .039f, .154f) += FluffyBand(OnArm, .153f, .003f, .005f, trim); }},
+    {"frilled_puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Ruffle(.065f, .077f, .002f, .006f, trim); }},
+    {"long_puff", [](Vec3 cloth, Vec3 trim) { return (Puff(cloth, .07f) += Fitted(trim, .0661f, .152f)) += Ruffle(.15f, .163f, .0024f, .006f, cloth, 6); }},
+    {"flutter", [](Vec3 cloth, Vec3 trim) { return Ruffle(.037f, .06f, .002f, .0075f, cloth) += Ruffle(.05f, .069f, .0012f, .0062f, trim); }},
+    {"bell", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .1429f, .013f) += Ruffle(.14f, .155f, .0095f, .007f, trim); }},
+    {"furred", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .154f) += OnBothArms(FluffyBand(OnArm, .153f, .003f, .005f, trim)); }},
 };
+
+Vec3 SleeveColor(const Row& row) { return row.Tone("sleeve", row.Tone("color")); }
 
 Picture DrawnBodice(const Row& row) {
     const Row cloth =
         Varied(Varied(row, {"print:none", "fade:", "print_size:3.4", "weave_size:10"}), row.Words("bodice"));
-    const std::string armholes = row.Text("sleeves") == "none" ? Fragment("cloth/armholes", cloth) : "";
+    const std::string armholes = Fragment(row.Text("sleeves") == "none" ? "cloth/armholes" : "cloth/shoulders", Varied(cloth, {"sleeve:" + Css(SleeveColor(row))}));
     const auto half = [&](const char* x, const std::string& decoration) {
         return std::string("<g transform='translate(") + x + ")'><g mask='url(#cut)'><g transform='translate(-50)'>" +
                Fabric(cloth, {100, kTextureHeight}) + "</g>" + decoration +
@@ -85,15 +74,14 @@ Piece Bodice(const Row& row) {
     return {Dyeable(row, "Doll/Lace", DrawnBodice(row)), [] {
                 const Shape skin =
                     SecondSkin({[](Vec3 p) { return p.y - kWaistbandBottom - .002f; },
-                                [](Vec3 p) { return .5134f - p.y; }, [](Vec3 p) { return .046f - abs(p.x); }},
+                                [](Vec3 p) { return .5134f - p.y; }, [](Vec3 p) { return kSeam + .0002f - abs(p.x); }},
                                [](Vec3) { return kClothEase; });
                 return MappedFrontAndBack(skin, kTextureHeight);
             }};
 }
 
 Shape BodiceTrimmings(const Row& row) {
-    const Vec3 cloth = row.Tone("sleeve", row.Tone("color")), trim = row.Tone("cuff", row.Tone("trim"));
-    Shape trimmings = OnBothArms(Chosen(kSleeves, row, "sleeves").make(cloth, trim));
+    Shape trimmings = Chosen(kSleeves, row, "sleeves").make(SleeveColor(row), row.Tone("cuff", row.Tone("trim")));
     return trimmings += OrnamentAt(row, "brooch", OnTorso(0, .468f, .0035f)).BoundTo(Bone::Chest);
 }
 

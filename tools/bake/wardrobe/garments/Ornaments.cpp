@@ -207,7 +207,7 @@ Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing) {
     if (words.empty()) return {};
     if (words.size() != 3) row.Fail("has a " + key + " that is not \"kind colour size\"");
     const float size = row.ToNumber(words[2]);
-    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 60.f))
+    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 36 + size * 1.2f))
         .Moved(Place(at, facing, size / 1000));
 }
 
