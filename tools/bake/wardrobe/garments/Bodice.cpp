@@ -22,7 +22,8 @@ Shape Puff(Vec3 color, float end) {
 // On both arms. It carries on from the bodice, edge to edge.
 Shape Fitted(Vec3 color, float from, float to, float widening = 0) {
     const auto ease = [=](Vec3 p) { return kClothEase + widening * pow(smoothstep(.095f, to + .02f, abs(p.x)), 1.5f); };
-    return SecondSkin({[=](Vec3 p) { return abs(p.x) - from; }, [=](Vec3 p) { return to - abs(p.x); }}, ease).Tinted(color);
+    return SecondSkin({[=](Vec3 p) { return abs(p.x) - from; }, [=](Vec3 p) { return to - abs(p.x); }}, ease)
+        .Tinted(color);
 }
 
 Shape Cuff(float at, Vec3 color) { return OnBothArms(Band(OnArm, at - .003f, at + .003f, .0024f, color)); }
@@ -41,11 +42,22 @@ const SleeveCut kSleeves[] = {
     {"short", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .066f) += Cuff(.067f, trim); }},
     {"long", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .156f) += Cuff(.156f, trim); }},
     {"puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .069f) += Cuff(.069f, trim); }},
-    {"frilled_puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Ruffle(.065f, .077f, .002f, .006f, trim); }},
-    {"long_puff", [](Vec3 cloth, Vec3 trim) { return (Puff(cloth, .07f) += Fitted(trim, .0661f, .152f)) += Ruffle(.15f, .163f, .0024f, .006f, cloth, 6); }},
-    {"flutter", [](Vec3 cloth, Vec3 trim) { return Ruffle(.037f, .06f, .002f, .0075f, cloth) += Ruffle(.05f, .069f, .0012f, .0062f, trim); }},
-    {"bell", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .1429f, .013f) += Ruffle(.14f, .155f, .0095f, .007f, trim); }},
-    {"furred", [](Vec3 cloth, Vec3 trim) { return Fitted(cloth, kSeam, .154f) += OnBothArms(FluffyBand(OnArm, .153f, .003f, .005f, trim)); }},
+    {"frilled_puff",
+     [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Ruffle(.065f, .077f, .002f, .006f, trim); }},
+    {"long_puff",
+     [](Vec3 cloth, Vec3 trim) {
+         return (Puff(cloth, .07f) += Fitted(trim, .0661f, .152f)) += Ruffle(.15f, .163f, .0024f, .006f, cloth, 6);
+     }},
+    {"flutter",
+     [](Vec3 cloth, Vec3 trim) {
+         return Ruffle(.037f, .06f, .002f, .0075f, cloth) += Ruffle(.05f, .069f, .0012f, .0062f, trim);
+     }},
+    {"bell", [](Vec3 cloth,
+                Vec3 trim) { return Fitted(cloth, kSeam, .1429f, .013f) += Ruffle(.14f, .155f, .0095f, .007f, trim); }},
+    {"furred",
+     [](Vec3 cloth, Vec3 trim) {
+         return Fitted(cloth, kSeam, .154f) += OnBothArms(FluffyBand(OnArm, .153f, .003f, .005f, trim));
+     }},
 };
 
 Vec3 SleeveColor(const Row& row) { return row.Tone("sleeve", row.Tone("color")); }
@@ -53,7 +65,8 @@ Vec3 SleeveColor(const Row& row) { return row.Tone("sleeve", row.Tone("color"));
 Picture DrawnBodice(const Row& row) {
     const Row cloth =
         Varied(Varied(row, {"print:none", "fade:", "print_size:3.4", "weave_size:10"}), row.Words("bodice"));
-    const std::string armholes = Fragment(row.Text("sleeves") == "none" ? "cloth/armholes" : "cloth/shoulders", Varied(cloth, {"sleeve:" + Css(SleeveColor(row))}));
+    const std::string armholes = Fragment(row.Text("sleeves") == "none" ? "cloth/armholes" : "cloth/shoulders",
+                                          Varied(cloth, {"sleeve:" + Css(SleeveColor(row))}));
     const auto half = [&](const char* x, const std::string& decoration) {
         return std::string("<g transform='translate(") + x + ")'><g mask='url(#cut)'><g transform='translate(-50)'>" +
                Fabric(cloth, {100, kTextureHeight}) + "</g>" + decoration +
