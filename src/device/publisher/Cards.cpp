@@ -53,9 +53,9 @@ SceneObject& OpenCard(const json& description, std::function<void()> onClosed) {
     card.Get<SpriteWidget>()->spriteName = "popup";
     SceneObject& ribbon = AddSliced(card, "common", "banner", {560, 96}).At(0, size.y / 2 - 22);
     AddText(ribbon, LocalizedMember(description, "title"), 38, {380, 52}).At(0, 8).Lines(1);
-    AddSprite(ribbon, "common", "emblem").Width(130).At(-290, 34).Turn(6);
+    AddSprite(ribbon, "common", "emblem").Width(130).At(-345, 22).Turn(6);
     for (size_t i = 0; i < count; ++i)
-        AddGame(card, games[i], {(float(i) - float(count - 1) / 2) * kGamePitch, 36}, .5f * float(i));
+        AddGame(card, games[i], {(float(i) - float(count - 1) / 2) * kGamePitch, 28}, .5f * float(i));
     screen.CloseOnClick(AddSprite(card, "common", "close").Named("Close").At(size / 2.f - Vec2(22)),
                         std::move(onClosed));
     return card;

@@ -16,10 +16,10 @@ std::vector<std::string> SplitAt(std::string_view text, char separator) {
     return parts;
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const size_t first = text.find_first_not_of(kSpace);
-    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(kSpace) + 1 - first));
 }
 
 std::string LowerCase(std::string_view text) {

@@ -10,7 +10,7 @@ namespace lark {
 
 // Empty parts are kept, so there is always one more part than separators.
 std::vector<std::string> SplitAt(std::string_view text, char separator);
-std::string_view Trimmed(std::string_view text);
+std::string Trimmed(std::string_view text);
 std::string LowerCase(std::string_view text);
 // None unless the whole text is a decimal number that fits.
 std::optional<int> ParseInt(std::string_view text);

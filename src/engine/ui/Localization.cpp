@@ -6,17 +6,12 @@
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
+#include "engine/system/Text.h"
 
 namespace lark {
 namespace {
 
 constexpr const char* kEnglish = "language_en";
-
-std::string Trimmed(const std::string& text) {
-    constexpr const char* kBlanks = " \t\r";
-    const size_t first = text.find_first_not_of(kBlanks);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
 
 std::string WithLineBreaks(std::string text) {
     for (size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");

@@ -7,7 +7,11 @@
 
 namespace lark {
 
-HsdkBannersDebug::HsdkBannersDebug() { World::Current().On(Phase::Audio).Subscribe(this, &HsdkBannersDebug::Draw); }
+HsdkBannersDebug::HsdkBannersDebug() {
+    // The Gui begins its frame in the same phase, so it has to subscribe first.
+    Shared<Gui>();
+    World::Current().On(Phase::Audio).Subscribe(this, &HsdkBannersDebug::Draw);
+}
 
 bool HsdkBannersDebug::Show() {
     mShown = true;

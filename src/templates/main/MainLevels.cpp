@@ -71,6 +71,9 @@ void AddAppShelf(SceneObject& ui) {
     // The other games take turns at peeping out of the gift box.
     auto& icons = *AddTexture(button, "game_garden").Size(60, 60).At(0, 32).Add<ZimoAppShelfFadeDisplay>();
     icons.GameIcons = {Load<Texture>("game_bay"), Load<Texture>("game_bakery"), Load<Texture>("game_garden")};
+    for (const TextureRef& icon : icons.GameIcons) {
+        if (icon) icon->mipmaps = true;
+    }
 }
 
 void CreateUiLayers() {
