@@ -37,7 +37,8 @@ protected:
         mOwnedSceneElementTypes = SceneElementType::UI | SceneElementType::Content | SceneElementType::Background;
     }
     void InitSceneGestureTypes() override {
-        mValidGestureTypes = ZimoGestureType::Tap | ZimoGestureType::Down | ZimoGestureType::Up;
+        mValidGestureTypes =
+            ZimoGestureType::Tap | ZimoGestureType::Swipe | ZimoGestureType::Down | ZimoGestureType::Up;
     }
     void InitSceneGestureMaps() override {
         mInferiorityGestureMaps[ZimoGestureType::Pinch] = {ZimoGestureType::TwoFingerDrag};
@@ -54,6 +55,7 @@ protected:
     bool ProcessSceneDragAfterBase(const DragGesture&) override { return Note("drag"); }
     bool ProcessSceneDragBeforeBase(const DragGesture&) override { return Note("second drag hook"); }
     bool ProcessSceneTwoFingerDragAfterBase(const DragGesture&) override { return Note("two fingers"); }
+    bool ProcessSceneSwipeAfterBase(const SwipeGesture&) override { return Note("swipe"); }
     bool ProcessScenePinchAfterBase(const PinchGesture&) override { return Note("pinch"); }
 
 private:
@@ -87,6 +89,8 @@ TEST_F(SceneFramework, GesturesReachAPlayingSceneUnlessTheyStartOnItsUi) {
     EXPECT_THAT(TakeNotes(), testing::UnorderedElementsAre("down", "up", "first tap hook", "second tap hook"));
     Play("drag 0.5 200 200 400 200");
     EXPECT_THAT(TakeNotes(), testing::AllOf(Contains("drag"), Not(Contains("second drag hook"))));
+    Play("drag 0.1 200 200 500 200");
+    EXPECT_THAT(TakeNotes(), Contains("swipe"));
     Play("drag 1 683 384 900 384");
     EXPECT_THAT(TakeNotes(), Not(Contains("drag")));
 
@@ -239,6 +243,18 @@ TEST_F(SceneFramework, ALoopedClipHoldsHerAndALoopedSoundStopsOnlyByItsOwnName) 
     }
     GameGlobalDefs::PlayAudioSource(heroine, "nothing", false);
     EXPECT_EQ(Logged("nothing is missed."), 1);
+}
+
+TEST_F(WorldTest, ASceneManagerWithoutAControllerSaysSoAndGoes) {
+    const Handle<GameSceneManagerBase> scene = CreateObject("stray").Add<GameSceneManagerBase>();
+    Frames(2);
+    EXPECT_EQ(Logged("GameSceneManagerBase(stray)->Init: I need a Main Controller!!"), 1);
+    EXPECT_FALSE(scene);
+}
+
+TEST(Angles, WrapIntoAHalfTurnEitherWay) {
+    for (const auto& [angle, wrapped] : {std::pair{540.f, 180.f}, {-540.f, -180.f}, {190.f, -170.f}, {-190.f, 170.f}})
+        EXPECT_EQ(ZimoGlobalDefs::WrapAngle(angle), wrapped);
 }
 
 }  // namespace

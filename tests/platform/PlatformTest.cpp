@@ -208,5 +208,32 @@ TEST_F(WorldTest, TheNotConnectedNoticeFitsEitherOrientation) {
     }
 }
 
+TEST_F(Platforms, AnAppsOwnLinkIsUsedOnlyWhereItCanBeOpened) {
+    Start([] {
+        Shared<BuildSettings>().storeHost = "store.test";
+        Shared<BuildSettings>().socialPageId = "7";
+        Shared<BuildSettings>().socialPageUrl = "https://social.test/us";
+    });
+    Play("until scene Main");
+    Manager().WebViewShowFacebook();
+    EXPECT_EQ(Logged("offered: https://social.test/us"), 1);
+    ZimoPlatformSpecialSettings::ShowAppInStore("https://web.test/", "https://deep.test/", {});
+    EXPECT_EQ(Logged("offered: https://deep.test/"), 1);
+    ZimoPlatformSpecialSettings::ShowAppInStore("a&b", {});
+    EXPECT_EQ(Logged("offered: https://store.test/store/apps/details?id=a%26b"), 1);
+}
+
+TEST_F(WorldTest, TheDevicesModelTellsWhichCameraIsReversed) {
+    const struct {
+        const char* model;
+        bool front, back;
+    } cases[] = {{"Tablet", true, false}, {"Amazon KF", false, true}, {"Amazon KFJW", true, true}};
+    for (const auto& [model, front, back] : cases) {
+        Shared<Application>().deviceModel = model;
+        EXPECT_EQ(GamePluginManager::ShareManager().FrontFacingCameraIsReversed(), front) << model;
+        EXPECT_EQ(GamePluginManager::ShareManager().BackFacingCameraIsReversed(), back) << model;
+    }
+}
+
 }  // namespace
 }  // namespace lark
