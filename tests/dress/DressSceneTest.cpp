@@ -23,6 +23,12 @@ protected:
 
     static GameMainController& Main() { return *GameMainController::SharedController(); }
     static ZimoDressController& Dress() { return *ZimoDressController::SharedController(); }
+    static ZimoDressAssetManager& Manager() { return ZimoDressAssetManager::SharedManager(); }
+    // To stand in for packs other than the shipped ones.
+    template <class Info>
+    static Info& Edit(const Info& info) {
+        return const_cast<Info&>(info);
+    }
     static std::string OpenCategory() {
         return Main().CurrSceneManager().As<GameDressSceneManager>()->CurrUICategoryData()->Name();
     }
@@ -76,6 +82,8 @@ TEST_F(DressScene, InEveryCategoryATapPutsAnItemOnWithinSixFramesAndAnotherTakes
         DressNames names;
         for (const auto* item : items) names.push_back(item->Name());
         std::ranges::sort(names);
+        EXPECT_TRUE(category->CategoryItemPackDatas().front()->ItemDatas().contains(names.front()))
+            << "It opens on something else than its button shows: " << names.front();
         const std::string name = names.at(3);
         SCOPED_TRACE(name);
         EXPECT_EQ(FindComponents<GameUIDressIconSpriteButton>().size(), std::max<size_t>(items.size(), 10));
@@ -189,6 +197,71 @@ TEST_F(DressScene, OtherTablesGiveFurtherStepsAndACellThatClearsACategory) {
     Play("tap button Common_Back\nwait 3");
     EXPECT_EQ(OpenCategory(), "dress");
     EXPECT_TRUE(SliderShows());
+}
+
+TEST_F(DressScene, ATapOnASuitPutsItsMembersOnAndEverythingElseOff) {
+    for (const std::string name : {"suit_001", "tops_002", "skirt_002"}) {
+        auto* item = AsStyleItem(Manager().StyleCategoryData(name.substr(0, name.find('_')))->ItemDatas().at(name).get());
+        Edit(item->StyleItemInfo()).inSuits = {"picnic"};
+        Edit(Manager().SuitDatas())["picnic"][name] = item;
+    }
+    GameData::SharedData().mDressAllowShowSuitUICategories = {"suit"};
+    Open("tops");
+    EXPECT_FALSE(FindObject("_tops_002"));
+    Open("wings");
+    Tap("_fur_001");
+    Open("suit");
+
+    Tap("_suit_001");
+    driver->Wait(1);
+    EXPECT_TRUE(IconIsSelected("suit_001"));
+    EXPECT_TRUE(Dress().StyleItemIsDressed("tops_002") && Dress().StyleItemIsDressed("skirt_002"));
+    for (const char* gone : {"suit", "fur", "dress"}) EXPECT_FALSE(Dress().RendererOfCategory(gone)) << gone;
+    for (const char* basic : {"face", "body", "hair"}) EXPECT_TRUE(Dress().RendererOfCategory(basic)) << basic;
+    driver->Wait(2);
+    EXPECT_FALSE(IconIsSelected("suit_001"));
+}
+
+TEST_F(DressScene, SkinsWithIconsAreAStepOfTheirOwn) {
+    GameData::SharedData().mDressCategoryStepOrders.push_back(GameDressMainCategory::Skins);
+    Manager().AddUICategoryData(
+        std::make_unique<ZimoUIDressSkinCategoryData>("skin", Manager().DressUICategoryData("hair")->UIItemData()));
+    std::string hers, other;
+    for (const auto& [name, skin] : Manager().SkinCategoryData()->ItemDatas()) {
+        Edit(*skin->itemInfo).icon = "hair_001";
+        Edit(*skin->itemInfo).iconInUiAtlas = "icons_hair";
+        skin->linkedIconPackBundleData = Manager().DressUICategoryData("hair")->Items().front()->linkedIconPackBundleData;
+        (Dress().StyleItemIsSkinned(name) ? hers : other) = name;
+    }
+    Play("wait 1.5\ntap button Common_Next\nwait 3");
+    EXPECT_TRUE(IconIsSelected(hers));
+
+    Tap("_" + other);
+    driver->Wait(.5f);
+    EXPECT_TRUE(Dress().StyleItemIsSkinned(other));
+    EXPECT_TRUE(IconIsSelected(other));
+    EXPECT_FALSE(IconIsSelected(hers));
+    Play("back\nwait 3");
+    EXPECT_EQ(OpenCategory(), "dress");
+}
+
+TEST_F(DressScene, IconsThatAreSlowToFailLockNothingEvenWhenOpenedWhileOthersSlideIn) {
+    for (float pause = .3f; pause < .7f; pause += .05f) {
+        Open("suit");
+        ASSERT_EQ(OpenCategory(), "suit") << pause;
+        Tap("Category_dress");
+        driver->Wait(pause);
+        // It is no file, so it is tried for as long as a server is.
+        Manager().LoadedUiAtlasBundleDatas()["icons_hair"] =
+            std::make_unique<ZimoAssetBundleUiAtlasAssetRefData>("nowhere", 1);
+        Tap("Category_hair");
+        driver->Wait(5);
+    }
+    const bool wasWorn = Dress().StyleItemIsDressed("hair_003");
+    driver->Wait(1);
+    Tap("_hair_003");
+    Play("wait .5\nback\nuntil scene Map");
+    EXPECT_NE(Dress().StyleItemIsDressed("hair_003"), wasWorn);
 }
 
 TEST_F(DressScene, AnImpatientChildNeverLocksTheWardrobeOrGetsASliderWithNothingToDye) {

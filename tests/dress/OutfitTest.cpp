@@ -3,6 +3,8 @@
 #include "dress/catalogue/ZimoDressSuitData.h"
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
 #include "dress/widgets/GameUIDressIconSpriteButton.h"
+#include "dress/widgets/GameUISkinIconFrameSpriteButton.h"
+#include "engine/anim/Animator.h"
 #include "engine/system/Random.h"
 #include "support/DressTest.h"
 
@@ -216,6 +218,43 @@ TEST_F(Outfit, ADesignIsFoundByItsIconsAndThePhotoBackgroundsByWeight) {
     EXPECT_THAT(Worn(), testing::IsSupersetOf({"hair_004", "dress_001", "shoes_001"}));
     EXPECT_EQ(dress->DressPriorityBackgroundNames(),
               Item("dress_001")->linkedIconPackBundleData->PackInfoAs<ZimoDressStylePackInfo>()->prioBgs);
+}
+
+TEST_F(Outfit, SheIdlesOnlyWithTheClipsThatAllHerClothesAllow) {
+    SmallPacks packs;
+    (*SmallPacks::Named(packs.global["categoryInfos"], "dress"))["specAnims"] = {"turn", "hi"};
+    (*SmallPacks::Named(packs.styles["items"], "necklace_1"))["specAnims"] = {"hi", "shakehead"};
+    (*SmallPacks::Named(packs.styles["items"], "dress_2"))["specAnims"] = Json::array({"turn"});
+    StartUp(packs);
+    Frames();
+    const DressNames all{"hi", "shakehead", "shangzhuangshow", "turn", "xiazhuangshow"};
+    const auto clipsPlayed = [&] {
+        std::set<std::string> played;
+        for (int draw = 0; draw < 60; ++draw) {
+            dress->StopCharacterIdleAnimation(true);
+            dress->UpdateCharacterIdleAnimations();
+            for (const auto& clip : all) {
+                if (heroine->Get<Animator>()->IsPlaying(clip)) played.insert(clip);
+            }
+        }
+        return played;
+    };
+
+    EXPECT_THAT(clipsPlayed(), ElementsAre("hi", "turn"));
+    Change({"necklace_1"});
+    EXPECT_THAT(clipsPlayed(), ElementsAre("hi"));
+    Change({"dress_2"});
+    EXPECT_THAT(clipsPlayed(), testing::ElementsAreArray(all));
+}
+
+TEST_F(Outfit, AFramedSkinIconShowsWhetherItsSkinIsHers) {
+    StartUp(SmallPacks());
+    auto& icon = CreateObject().Add<GameUISkinIconFrameSpriteButton>();
+    icon.SetItemData(Manager().SkinCategoryData()->ItemDatas().at("dark").get());
+    SwitchSkin("dark");
+    EXPECT_TRUE(icon.Selected());
+    SwitchSkin("olive");
+    EXPECT_FALSE(icon.Selected());
 }
 
 TEST_F(Outfit, SparklesSitOnTheItemAndEndAndACompleteSuitPlaysItsEffectForAWhile) {

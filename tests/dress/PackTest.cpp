@@ -2,6 +2,7 @@
 
 #include "dress/assets/ZimoTextureRefData.h"
 #include "support/DressTest.h"
+#include "dress/catalogue/ZimoDressSuitData.h"
 #include "support/LoopbackServer.h"
 
 namespace lark {
@@ -35,6 +36,26 @@ TEST_F(Packs, ComeFromAServerAfterAFailedTryAndLaterFromTheCache) {
     EXPECT_THAT(Worn(), ElementsAre("dress_1", "eyebrow_1", "face_1"));
 }
 
+TEST_F(Packs, AMissingFileOrADeadServerKeepsNobodyWaiting) {
+    SmallPacks packs;
+    packs.global["stylePackBaseUrl"] = LoopbackServer().Url("/");
+    packs.global["stylePackInfos"].push_back({{"name", "far"}, {"path", "far"}, {"version", 1}});
+    packs.global["skinPackInfos"].push_back({{"name", "lost"}, {"path", "lost"}, {"embedded", true}});
+    auto files = packs.Files();
+    const std::string model = files.extract("models/dress_2.modab").mapped();
+    files.erase("models/necklace_1.texab");
+    Install(files);
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    EXPECT_EQ(Logged("far.infab] ver[1]: err["), 6);
+    EXPECT_EQ(Logged("lost.infab] ver[-1]: err["), 3);
+
+    Change({"dress_2", "necklace_1"});
+    EXPECT_THAT(Worn(), ElementsAre("dress_1", "eyebrow_1", "face_1", "necklace_1"));
+    WriteFile(Shared<Paths>().data / "streaming/assetbundles/models/dress_2.modab", model);
+    Change({"dress_2"});
+    EXPECT_TRUE(dress->StyleItemIsDressed("dress_2"));
+}
+
 TEST_F(Packs, ThatHoldSomethingElseCountAsEmpty) {
     for (const char* path : {"infos/global_info.infab", "styles/styles.infab", "skins/skins.infab", "slots/slots.infab",
                              "models/pack.modab"}) {
@@ -59,6 +80,8 @@ TEST_F(Packs, WithFaultyRecordsGiveWhatCanBeUsed) {
     (*SmallPacks::Named(packs.slots["items"], "top"))["slotMaskCode"] = 0x80000003u;
     packs.styles["items"].push_back({{"id", 40}, {"name", "hat_1"}, {"category", "hat"}});
     packs.styles["items"].push_back("no record");
+    packs.styles["items"].push_back(
+        {{"name", "dress_1"}, {"category", "dress"}, {"modelPack", "models"}, {"modelItem", "tops_2"}});
     (*SmallPacks::Named(packs.styles["items"], "skirt_2"))["modelItem"] = "lost";
     Json& material = (*SmallPacks::Named(packs.models["items"], "dress_1"))["materialInfos"][0];
     material["skinNames"].push_back("dark");
@@ -82,6 +105,37 @@ TEST_F(Packs, WithFaultyRecordsGiveWhatCanBeUsed) {
     // The top's mask claims the skirt's place, but its layers end before that.
     Change({"tops_2"});
     EXPECT_THAT(Worn(), ElementsAre("eyebrow_1", "face_1", "skirt_1", "tops_2"));
+}
+
+TEST_F(Packs, DescribeThemselvesAndListWhatTheyNeed) {
+    SmallPacks packs;
+    SmallPacks::Named(packs.models["assets"], "head")
+        ->update({{"linkedAsset", "doll/head"}, {"OffsetLinkAsset", {"tops_1"}}, {"Offsets", {{0, 1, 0, 0}}}});
+    (*SmallPacks::Named(packs.models["items"], "necklace_1"))["materialInfos"][0]["commonPropertyInfo"].update(
+        {{"colorePropertys", {"_Color"}}, {"coloreValues", {{1, 2, 3}}}});
+    StartUp(packs);
+    const auto& models = *Item("dress_1")->linkedModelPackBundleData->ModelPackInfo();
+    EXPECT_THAT(models.GetAllNeededShaders(), ElementsAre("Doll/Face"));
+    EXPECT_THAT(models.GetAllNeededTextures(), testing::IsSupersetOf({"dress_2", "dress_2olive"}));
+    EXPECT_EQ(models.GetAllNeededModelAssets().at("doll").at("head"), "head");
+    EXPECT_EQ(Logged("model [dress_1]: is main asset, BUT"), 1);
+    EXPECT_FALSE(Manager().HasDatasIsDownloading());
+
+    ZimoDressSuitData suit("picnic");
+    suit.AddItem(Item("tops_2"));
+    const auto& skins = *Manager().SkinCategoryData();
+    const std::pair<std::string, const char*> texts[] = {
+        {Manager().GlobalPackInfo().ToString(), "name-[styles], id-[7], ver-[0], path-[styles]"},
+        {models.ToString(), "_Color = (1, 2, 3, 255),"},
+        {models.ToString(), "offset: 1 \ntops_1: (0, 1, 0, 0)"},
+        {Item("tops_2")->linkedIconPackBundleData->PackInfo()->ToString(), "model_pack-[models], asset_item-[tops_2]"},
+        {skins.ItemDatas().front().second->linkedIconPackBundleData->PackInfo()->ToString(), "isBasic-[True]"},
+        {Item("dress_1")->linkedSlotItemInfo->ToString(), "name-[dress]\n0: 1, 1: 1, "},
+        {skins.ToString(), "item (3) ----------\nfair - [DressCategoryIconItemData]"},
+        {Manager().DressUICategoryData("wings")->ToString(), "categories: {wings, fur, glove, }"},
+        {suit.ToString(), "picnic\n[tops_2, False], "},
+    };
+    for (const auto& [text, part] : texts) EXPECT_THAT(text, testing::HasSubstr(part));
 }
 
 TEST_F(Packs, LoadAnItemsTexturesBeforeItsModel) {

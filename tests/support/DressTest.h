@@ -172,9 +172,12 @@ protected:
 
     static ZimoDressAssetManager& Manager() { return ZimoDressAssetManager::SharedManager(); }
 
-    // Of the category that its name begins with.
     static ZimoDressStyleCategoryItemData* Item(const std::string& name) {
-        return AsStyleItem(Manager().StyleCategoryData(name.substr(0, name.rfind('_')))->ItemDatas().at(name).get());
+        for (const auto& category : Manager().GlobalPackInfo().categoryInfos) {
+            const auto& items = Manager().StyleCategoryData(category.name)->ItemDatas();
+            if (items.contains(name)) return AsStyleItem(items.at(name).get());
+        }
+        throw std::out_of_range("No item " + name);
     }
 
     void Apply(bool addBasic = true) {

@@ -2,9 +2,18 @@
 
 #include "dress/controller/ZimoDressController.h"
 #include "engine/assets/WebRequest.h"
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 
 namespace lark {
+namespace {
+
+// A file on the device is there or not, whereas a server may be back in a moment.
+constexpr int kTriesOfAFile = 3;
+constexpr int kTriesOfAServer = 6;
+constexpr float kServerPauseSeconds = 1;
+
+}  // namespace
 
 float ZimoAssetRefData::DownloadProgress() {
     // A poll that comes before the routine's turn would otherwise lose a frame, and an item loads in several stages.
@@ -14,7 +23,7 @@ float ZimoAssetRefData::DownloadProgress() {
     }
     if (mIsDownloaded) return 1;
     if (mWWW) return std::clamp(mWWW->Progress(), 0.f, .99f);
-    mDownload = ZimoDressController::SharedController()->Start(Download());
+    if (Time::UnscaledNow() >= mNextTryTime) mDownload = ZimoDressController::SharedController()->Start(Download());
     return 0;
 }
 
@@ -28,10 +37,15 @@ Routine ZimoAssetRefData::Download() {
 
 void ZimoAssetRefData::FinishDownload() {
     const auto request = std::exchange(mWWW, nullptr);
-    if (request->Error().empty()) {
-        ObtainDatasFromWWW(*request);
-    } else {
-        Log::Warning("WWW download: url[{}] ver[{}]: err[{}].", mUrl, mVersion, request->Error());
+    if (request->Error().empty()) return ObtainDatasFromWWW(*request);
+
+    Log::Warning("WWW download: url[{}] ver[{}]: err[{}].", mUrl, mVersion, request->Error());
+    const bool isFile = PathOfFileUrl(mUrl).has_value();
+    if (++mFailures >= (isFile ? kTriesOfAFile : kTriesOfAServer)) {
+        Log::Error("WWW download: url[{}] ver[{}]: given up.", mUrl, mVersion);
+        mIsDownloaded = true;
+    } else if (!isFile && mFailures > 1) {
+        mNextTryTime = Time::UnscaledNow() + kServerPauseSeconds;
     }
 }
 
@@ -40,6 +54,7 @@ bool ZimoAssetRefData::CleanAllUnusedDatas() {
     CleanUnusedDatas();
     if (HasUsingDatas()) return false;
     mIsDownloaded = false;
+    mFailures = 0;
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     const std::string& Url() const { return mUrl; }
     int Version() const { return mVersion; }
 
-    // Asking either starts the download when the reference is idle, so a failed one is tried again at the next poll.
+    // Asking either starts the download when the reference is idle, so a failed one is tried again by a later poll.
+    // After a few failures it counts as downloaded with nothing in it, until it is cleaned: nobody waits for ever.
     float DownloadProgress();
     bool IsDownloaded() { return DownloadProgress() >= 1; }
 
@@ -48,6 +49,8 @@ private:
     const int mVersion;
     std::shared_ptr<WebRequest> mWWW;
     bool mIsDownloaded = false;
+    int mFailures = 0;
+    float mNextTryTime = 0;
     RoutineHandle mDownload;
 };
 

@@ -91,6 +91,10 @@ public:
         mManager.mBasicSkinItemDatas.clear();
         for (const auto& [name, pack] : mManager.mSkinPackBundleDatas) {
             for (const auto& info : InfoOf<ZimoDressSkinPackInfo>(*pack).items) {
+                if (mManager.mSkinCategoryData->ItemDatas().contains(info.name)) {
+                    Warn("skin info [{}] already EXISTS in the skin category!", info.name);
+                    continue;
+                }
                 auto& skin = mManager.mSkinCategoryData->AddItemData<ZimoDressSkinCategoryItemData>(info, pack.get());
                 if (info.isBasic) mManager.mBasicSkinItemDatas.push_back(&skin);
             }
@@ -118,8 +122,10 @@ private:
             return Warn("{}  can NOT add to category data [{}]!", who, info.category);
 
         ZimoDressStyleCategoryItemPackData& category = *found->second;
+        if (category.ItemDatas().contains(info.name))
+            return Warn("{} already EXISTS in category data [{}] as [{}]!", who, info.category, info.name);
+
         auto& item = category.AddItemData<ZimoDressStyleCategoryItemData>(info, &pack);
-        // A name that comes again keeps its record and its icon, but the later pack may give it another model.
         if (LinkModel(item, info, who)) LinkSlot(item, category, who);
         if (info.isBasic) mManager.mBasicCategoryStyleItemDatas[info.category].try_emplace(info.name, &item);
         for (const auto& suit : info.inSuits) mManager.mSuitDatas[suit].try_emplace(info.name, &item);

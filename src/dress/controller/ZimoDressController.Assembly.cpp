@@ -38,6 +38,10 @@ void LogSwitch(const char* what, const StyleItem& item, const std::string& skinN
     Log::Info("[Skin Switch] {}: [{}] {} -> {}", what, item.Name(), item.linkedModelItemInfo->name, skinName);
 }
 
+void LogSwitchOfEachMaterial(const char* what, const StyleItem& item, const std::string& skinName) {
+    for (size_t i = 0; i < Descriptions(item).size(); ++i) LogSwitch(what, item, skinName);
+}
+
 // Logged when it has not.
 bool HasLoadedModel(const StyleItem& item) {
     const std::string& modelName = item.linkedAssetItemInfo->name;
@@ -129,16 +133,16 @@ void ZimoDressController::UpdateDressSkin() {
     }
     for (const StyleItem* item : MainItems(switched)) {
         ReleaseMaterials(*item, orphanedKeys);
-        LogSwitch("remove old skin material (main)", *item, oldName);
+        LogSwitchOfEachMaterial("remove old skin material (main)", *item, oldName);
     }
     for (const StyleItem* item : MainItems(switched)) {
         BuildMaterials(*item, newSkin->Name(), orphanedKeys);
         DressUpdateItemPositionOffset(item, mCurrentScale.x);
-        LogSwitch("add new skin material (main)", *item, newSkin->Name());
+        LogSwitchOfEachMaterial("add new skin material (main)", *item, newSkin->Name());
     }
     for (const StyleItem* item : AdditionalItems(switched)) {
         ApplyAdditional(*item, newSkin->Name());
-        LogSwitch("add new skin material (additional)", *item, newSkin->Name());
+        LogSwitchOfEachMaterial("add new skin material (additional)", *item, newSkin->Name());
     }
     RemoveUnusedAdditionalStyleItems(orphanedKeys, touchedPacks);
 

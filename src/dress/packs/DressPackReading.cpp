@@ -84,6 +84,7 @@ struct Reader {
         Field(json, "linkedSlot", info.linkedSlot);
         Field(json, "focusPos", info.focusPos);
         Field(json, "focusScale", info.focusScale);
+        if (info.focusScale <= 0) info.focusScale = 1;  // the scenes divide by it
         Field(json, "focusAngle", info.focusAngle);
         Field(json, "specAnims", info.specAnims);
         Field(json, "optionalProbability", info.optionalProbability);

@@ -75,6 +75,8 @@ Routine DressIconPanel::DressIconPanelDisappear(std::function<void()> endAction)
 
 // To `drop` below where the cells rest when nothing is scrolled.
 Routine DressIconPanel::Slide(float drop, std::function<void()> endAction) {
+    // One that is overtaken must not report its end, or hidden icons would count as shown.
+    const int slide = ++mLatestSlide;
     SceneObject& object = mPanel->Object();
     const Handle<ScrollView> scrollView = object.Get<ScrollView>();
     if (scrollView) scrollView->SetEnabled(false);
@@ -84,10 +86,11 @@ Routine DressIconPanel::Slide(float drop, std::function<void()> endAction) {
     const auto hasStopped = [spring] { return !spring || !spring->Enabled(); };
     co_await Until(
         [=] { return hasStopped() || glm::distance(spring->Object().LocalPosition(), target) < kLooksStill; });
+    if (slide != mLatestSlide) co_return;
     endAction();
 
     co_await Until(hasStopped);
-    if (scrollView) scrollView->SetEnabled(true);
+    if (scrollView && slide == mLatestSlide) scrollView->SetEnabled(true);
 }
 
 }  // namespace lark

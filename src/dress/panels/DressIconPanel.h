@@ -38,6 +38,7 @@ private:
     Routine Slide(float drop, std::function<void()> endAction);
 
     std::vector<ZimoDressIconPackBundleRefData*> mReleasedPacks;
+    int mLatestSlide = 0;
 };
 
 }  // namespace lark

@@ -9,10 +9,23 @@
 #include "dress/controller/ZimoDressController.h"
 #include "dress/scene/GameCharacterAutoYaw.h"
 #include "dress/widgets/GameDressColorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/TextureWidget.h"
 #include "platform/ZimoPlatformSpecialSettings.h"
 
 namespace lark {
+namespace {
+
+std::vector<AudioClipRef> LoadVoices(const ZimoRoleIdleAnimPlayerData& poses) {
+    std::vector<AudioClipRef> voices;
+    for (const IdleAnimRef& pose : *poses.SpecialAnimDatas) {
+        if (pose->AnimAudioData) voices.push_back(Load<AudioClip>(pose->AnimAudioData->AudioResourceName));
+    }
+    return voices;
+}
+
+}  // namespace
 
 void GameDressSceneManager::SetMainController(Handle<IZimoSceneManagerController> controller) {
     GameSceneManagerBase::SetMainController(std::move(controller));
@@ -29,6 +42,7 @@ void GameDressSceneManager::Init() {
     mDressColorController = &GameDressColorController::SharedController();
     // The first use reads the score tables, which is best done behind the curtain.
     GameScoreManager::SharedScore();
+    mVoices = LoadVoices(*mData->CharacterDressPoseAnimPlayerData());
 }
 
 void GameDressSceneManager::InitSceneElementTypes() {

@@ -11,6 +11,7 @@
 
 namespace lark {
 
+class AudioClip;
 class GameCharacterAutoYaw;
 class GameData;
 class GameDressColorController;
@@ -105,6 +106,8 @@ private:
     ZimoDressAssetManager* mDressAssetManager = nullptr;
     GameDressColorController* mDressColorController = nullptr;
     RoutineHandle mColorSliderActivation;
+    // She answers every change with one of them, and every change ends with a purge of what nobody holds.
+    std::vector<std::shared_ptr<AudioClip>> mVoices;
 
     Handle<SceneObject> mCharacterRootTrans, mCharacterTrans;
     Handle<ZimoSceneObjectShadow> mRoleShadow;

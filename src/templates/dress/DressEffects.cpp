@@ -13,12 +13,11 @@ MaterialRef Translucent(const std::string& texture) {
     return Material::Make(Shader::kUnlitAlpha, Load<Texture>(texture));
 }
 
-void BuildSparkle(SceneObject& root) {
+void BuildSparkle(SceneObject& root, const MaterialRef& twinkle, const AudioClipRef& sound) {
     auto& particles = root.Add<ParticleSystem>();
     particles.settings.rate = 0;
-    // They sit on the cloth, which would hide half of each.
-    particles.SetMaterial(Material::Make("Larkspin/Twinkle", Load<Texture>("dress_twinkle")));
-    root.Add<AudioSource>().SetClip(Load<AudioClip>("sfx_item_on"));
+    particles.SetMaterial(twinkle);
+    root.Add<AudioSource>().SetClip(sound);
 
     // A quick flurry, so that it answers the tap and then lets her be seen.
     auto& sparkle = root.Add<ZimoSkinnedMeshParticleEffect>();
@@ -33,6 +32,14 @@ void BuildSparkle(SceneObject& root) {
     sparkle.particleSizeMin = .014f;
     sparkle.particleSizeMax = .034f;
     sparkle.particleSizeCurveOverLifetime = {{{0, 0, 0, 6}, {.25f, 1}, {1, 0}}};
+}
+
+// It holds its picture and its sound, or the purge after each change would have them read again for the next.
+TemplateRef SparkleTemplate() {
+    // A shader of their own, since they sit on the cloth, which would hide half of each.
+    const MaterialRef twinkle = Material::Make("Larkspin/Twinkle", Load<Texture>("dress_twinkle"));
+    const AudioClipRef sound = Load<AudioClip>("sfx_item_on");
+    return MakeTemplate("Sparkle", [=](SceneObject& root) { BuildSparkle(root, twinkle, sound); });
 }
 
 void BuildShadow(SceneObject& root) {
@@ -50,7 +57,7 @@ void BuildShadow(SceneObject& root) {
 
 ZimoDressController& AddDressController(SceneObject& object) {
     auto& controller = object.Add<ZimoDressController>();
-    controller.DressLightEffectObjectPrefab = MakeTemplate("Sparkle", BuildSparkle);
+    controller.DressLightEffectObjectPrefab = SparkleTemplate();
     controller.CharacterShadowObjectPrefab = MakeTemplate("Shadow", BuildShadow);
     return controller;
 }

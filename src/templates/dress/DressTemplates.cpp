@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kAtlas = GameDressSceneManager::needMatchedUIAtlasResourceName;
 
 constexpr float kWardrobeWidth = 516;  // with the rack of categories
+constexpr float kStageWidth = 570;     // for the colour slider and the widest gown
 constexpr float kCategoryWidth = 96;
 const Vec2 kCellSize{138, 144};
 
@@ -41,9 +42,14 @@ void AddWardrobe(SceneObject& ui) {
     AddCategoryRack(wardrobe);
     AddCupboard(wardrobe);
 
+    // On a narrow screen it makes room for a ball gown.
+    const float screenWidth = UiRoot::ScreenSize().x;
+    const float scale = std::clamp((screenWidth - kStageWidth) / kWardrobeWidth, .88f, 1.f);
+    wardrobe.SetLocalScale({scale, scale, 1});
+
     // She steps into the middle of what is left, as far as the backdrop can follow her.
-    constexpr float kFurthestStep = .189f;
-    const float step = std::min(kWardrobeWidth / 2 / UiRoot::ScreenSize().x, kFurthestStep);
+    constexpr float kFurthestStep = .18f;
+    const float step = std::min(kWardrobeWidth / 2 / screenWidth, kFurthestStep);
     MakeSliding(wardrobe, {kWardrobeWidth + 30, 0}, {-step, 0});
 }
 
