@@ -201,7 +201,8 @@ TEST_F(DressScene, OtherTablesGiveFurtherStepsAndACellThatClearsACategory) {
 
 TEST_F(DressScene, ATapOnASuitPutsItsMembersOnAndEverythingElseOff) {
     for (const std::string name : {"suit_001", "tops_002", "skirt_002"}) {
-        auto* item = AsStyleItem(Manager().StyleCategoryData(name.substr(0, name.find('_')))->ItemDatas().at(name).get());
+        auto* item =
+            AsStyleItem(Manager().StyleCategoryData(name.substr(0, name.find('_')))->ItemDatas().at(name).get());
         Edit(item->StyleItemInfo()).inSuits = {"picnic"};
         Edit(Manager().SuitDatas())["picnic"][name] = item;
     }
@@ -230,7 +231,8 @@ TEST_F(DressScene, SkinsWithIconsAreAStepOfTheirOwn) {
     for (const auto& [name, skin] : Manager().SkinCategoryData()->ItemDatas()) {
         Edit(*skin->itemInfo).icon = "hair_001";
         Edit(*skin->itemInfo).iconInUiAtlas = "icons_hair";
-        skin->linkedIconPackBundleData = Manager().DressUICategoryData("hair")->Items().front()->linkedIconPackBundleData;
+        skin->linkedIconPackBundleData =
+            Manager().DressUICategoryData("hair")->Items().front()->linkedIconPackBundleData;
         (Dress().StyleItemIsSkinned(name) ? hers : other) = name;
     }
     Play("wait 1.5\ntap button Common_Next\nwait 3");

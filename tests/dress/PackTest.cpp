@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "dress/assets/ZimoTextureRefData.h"
-#include "support/DressTest.h"
 #include "dress/catalogue/ZimoDressSuitData.h"
+#include "support/DressTest.h"
 #include "support/LoopbackServer.h"
 
 namespace lark {

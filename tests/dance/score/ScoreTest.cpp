@@ -68,8 +68,8 @@ TEST_F(Scores, TheBestShippedOutfitScoresSeventy) {
     StartUp();
     auto& scores = GameScoreManager::SharedScore();
     EXPECT_EQ(Logged("no appropriate category") + Logged("missing or bad"), 0);
-    Change({"dress_001", "shoes_001", "stockings_001", "accessories_001", "necklace_001", "pair_of_earrings_001", "glasses_001",
-            "fairy_wings_001", "glove_001"});
+    Change({"dress_001", "shoes_001", "stockings_001", "accessories_001", "necklace_001", "pair_of_earrings_001",
+            "glasses_001", "fairy_wings_001", "glove_001"});
     EXPECT_EQ(scores.TotalScore(), 70);
 
     // No one change betters it.
