@@ -111,7 +111,9 @@ void Driver::Execute(Words& words) {
 
 void Driver::Frame() {
     if (HasQuit() || Shared<Application>().paused) return;
-    mStats.Add(mGame->Step(kFrameSeconds, mOptions.drawEveryFrame ? Engine::Draw::Yes : Engine::Draw::No));
+    const auto cost = mGame->Step(kFrameSeconds, mOptions.drawEveryFrame ? Engine::Draw::Yes : Engine::Draw::No);
+    mStats.Add(cost);
+    if (afterFrame) afterFrame(cost);
     CheckFaults();
 }
 

@@ -45,6 +45,9 @@ public:
     bool HasQuit() const;
     void DrawEveryFrame(bool draw) { mOptions.drawEveryFrame = draw; }
 
+    // Runs after each frame.
+    std::function<void(Engine::FrameCost)> afterFrame;
+
 private:
     void Execute(Words& words);
     void Until(Words& words);

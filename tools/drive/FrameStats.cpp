@@ -9,9 +9,8 @@
 #include "engine/assets/Resources.h"
 
 namespace lark {
-namespace {
 
-double Percentile(std::vector<double>& values, double fraction) {
+double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return values[size_t(std::ceil(fraction * double(values.size()))) - 1];
@@ -22,8 +21,6 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
-
-}  // namespace
 
 void FrameStats::Add(Engine::FrameCost cost) {
     mLogicMs.push_back(cost.logicMs);

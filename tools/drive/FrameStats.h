@@ -8,6 +8,10 @@
 
 namespace lark {
 
+// The value that this share of them does not exceed; 0 when there are none.
+double Percentile(std::vector<double> values, double fraction);
+double ResidentMegabytes();
+
 class FrameStats {
 public:
     void Add(Engine::FrameCost cost);

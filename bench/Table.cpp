@@ -1,0 +1,192 @@
+// Plays lap.drive ten times on a fresh home and prints what each scene's frames cost, the start and the memory.
+// The first lap is timed, with every frame drawn, so whatever happens only on first use is in its figures.
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include "drive/Driver.h"
+#include "drive/GameProbe.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/Graphics.h"
+#include "engine/system/OrderedMap.h"
+#include "engine/system/Preferences.h"
+
+namespace lark {
+namespace {
+
+constexpr double kHitchMs = 50;
+// The later laps draw only enough for everything to reach the renderer.
+constexpr int kFramesPerUntimedPicture = 60;
+
+struct Settings {
+    std::string lap = LARKSPIN_LAP;
+    std::vector<std::string> only;
+    int laps = 10;
+    int quality = -1;
+    bool hitches = false;
+};
+
+struct Section {
+    std::string row, script;
+};
+
+struct Row {
+    std::vector<double> frameMs, logicMs, processorMs;
+    std::array<int, 3> framesAtQuality{};
+};
+
+std::vector<Section> ReadSections(const std::string& file) {
+    std::ifstream lines(file);
+    if (!lines) throw DriveError(file + " cannot be read");
+    std::vector<Section> sections;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("## ")) sections.push_back({line.substr(3)});
+        if (!sections.empty()) sections.back().script += line + '\n';
+    }
+    return sections;
+}
+
+// Of all threads together.
+double ProcessorMs() { return 1e3 * double(std::clock()) / CLOCKS_PER_SEC; }
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+double LoadAverage() {
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+}
+
+class Table {
+public:
+    explicit Table(Settings settings) : mSettings(std::move(settings)), mSections(ReadSections(mSettings.lap)) {}
+
+    void Print() {
+        const double loadBefore = LoadAverage();
+        const double startSeconds = Start();
+        TimeLap();
+        std::string growth;
+        for (int lap = 2; lap <= mSettings.laps; ++lap) {
+            PlayUntimedLap();
+            if (lap != 2 && lap != mSettings.laps) continue;
+            growth += fmt::format("After lap {}: {} objects, {} assets, {:.0f} MB\n", lap,
+                                  World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes());
+        }
+        const double peak = PeakMegabytes();
+        mDriver.reset();
+        PrintRows(EmptyFrameMs());
+        fmt::print("\nStart to the home scene: {:.2f} s\nPeak memory: {:.0f} MB\n{}Load before the run: {:.1f}\n",
+                   startSeconds, peak, growth, loadBefore);
+    }
+
+private:
+    double Start() {
+        const auto start = std::chrono::steady_clock::now();
+        mDriver.emplace(Options{.drawEveryFrame = true}, [this] {
+            Shared<Preferences>().SetInt("isFristOpenGame", 1);
+            if (mSettings.quality >= 0) Shared<Graphics>().FixQuality(Graphics::Quality(mSettings.quality));
+        });
+        mDriver->Play("until scene Main");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    void TimeLap() {
+        for (const Section& section : mSections) {
+            const bool timed = mSettings.only.empty() || std::ranges::count(mSettings.only, section.row) > 0;
+            mDriver->DrawEveryFrame(timed);
+            mDriver->afterFrame = [&, before = ProcessorMs(), frame = 0](Engine::FrameCost cost) mutable {
+                if (!timed) return;
+                Row& row = mRows[section.row];
+                row.frameMs.push_back(cost.totalMs);
+                row.logicMs.push_back(cost.logicMs);
+                row.processorMs.push_back(ProcessorMs() - before);
+                ++row.framesAtQuality[int(Shared<Graphics>().CurrentQuality())];
+                if (mSettings.hitches && cost.totalMs > kHitchMs) {
+                    fmt::print("{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors\n",
+                               section.row, GameProbe::SceneName(), float(frame) * Driver::kFrameSeconds, cost.totalMs,
+                               cost.logicMs, row.processorMs.back());
+                }
+                ++frame;
+                before = ProcessorMs();
+            };
+            Play(section);
+        }
+    }
+
+    void PlayUntimedLap() {
+        mDriver->afterFrame = [this, frame = 0](Engine::FrameCost) mutable {
+            mDriver->DrawEveryFrame(++frame % kFramesPerUntimedPicture == 0);
+        };
+        for (const Section& section : mSections) Play(section);
+    }
+
+    void Play(const Section& section) {
+        try {
+            mDriver->Play(section.script);
+        } catch (const DriveError& error) {
+            throw DriveError(fmt::format("{}, {}", section.row, error.what()));
+        }
+    }
+
+    static double EmptyFrameMs() {
+        const TemporaryFolder home;
+        Engine engine({.headless = true, .home = home.Path()});
+        std::vector<double> frameMs(120);
+        for (double& ms : frameMs) ms = engine.Step(Driver::kFrameSeconds, Engine::Draw::Yes).totalMs;
+        return Percentile(frameMs, .5);
+    }
+
+    void PrintRows(double emptyMs) const {
+        constexpr const char* kQualities[] = {"full", "outlines", "plain"};
+        constexpr const char* kLine = "| {:<16} | {:>6} | {:>6} | {:>7} | {:>6} | {:>6} | {:>9} | {:>7} | {:<13} |\n";
+        const auto ms = [](const std::vector<double>& values, double fraction) {
+            return fmt::format("{:.1f}", Percentile(values, fraction));
+        };
+        fmt::print("Milliseconds at 1366x768. An empty frame takes {:.2f}.\n\n", emptyMs);
+        fmt::print(kLine, "scene", "frames", "p50", "x empty", "p99", "max", "logic p99", "cpu p50", "quality");
+        fmt::print("|---|--:|--:|--:|--:|--:|--:|--:|---|\n");
+        for (const auto& [name, row] : mRows) {
+            const auto usual = std::ranges::max_element(row.framesAtQuality);
+            fmt::print(kLine, name, row.frameMs.size(), ms(row.frameMs, .5),
+                       fmt::format("{:.0f}", Percentile(row.frameMs, .5) / emptyMs), ms(row.frameMs, .99),
+                       ms(row.frameMs, 1), fmt::format("{:.2f}", Percentile(row.logicMs, .99)), ms(row.processorMs, .5),
+                       fmt::format("{} {}%", kQualities[usual - row.framesAtQuality.begin()],
+                                   *usual * 100 / std::ssize(row.frameMs)));
+        }
+    }
+
+    Settings mSettings;
+    std::vector<Section> mSections;
+    std::optional<Driver> mDriver;
+    OrderedMap<std::string, Row> mRows;
+};
+
+}  // namespace
+}  // namespace lark
+
+int main(int argc, char** argv) {
+    lark::Settings settings;
+    CLI::App app("Measures Larkspin's frames, start and memory");
+    app.add_option("lap", settings.lap, "Another lap's script");
+    app.add_option("--only", settings.only, "Draw and time only these rows");
+    app.add_option("--laps", settings.laps, "How many laps to play");
+    app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
+        ->check(CLI::Range(0, 2));
+    app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms comes");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        lark::Table(settings).Print();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench-table: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
