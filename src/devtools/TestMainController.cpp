@@ -30,10 +30,7 @@ void TestMainController::SwitchMakeupStep(int pStepIndex) {
     mCurrMakeupStepIndex = pStepIndex;
     const MakeupStepData& step = makeupStepDatas[pStepIndex];
     mMakeupKit->SetIsEraseMode(false);
-    mMakeupKit->SetCurrentCanvasLayer(step.layerId);
-    mMakeupKit->SetCurrentBrush(std::make_shared<ZimoMakeupBrush>(step.brushMask));
-    mMakeupKit->SetCurrentPaintMask(std::make_shared<ZimoMakeupMask>(step.paintMask));
-    mMakeupKit->SetCurrentPattern(std::make_shared<ZimoMakeupPattern>(step.patternMask, step.patternFillMode));
+    mMakeupKit->Equip(step.layerId, step.brushMask, step.paintMask, step.patternMask, step.patternFillMode);
 }
 
 void TestMainController::OnGui() {

@@ -29,10 +29,7 @@ void TestMakeupController::SwitchMakeupStep(int pStepIndex) {
     if (pStepIndex < 0 || pStepIndex >= int(makeupStepDatas.size())) return;
     mCurrMakeupStepIndex = pStepIndex;
     const MakeupStepData& step = *(mCurrMakeupStepData = &makeupStepDatas[pStepIndex]);
-    mMakeupKit->SetCurrentCanvasLayer(step.layerId);
-    mMakeupKit->SetCurrentBrush(std::make_shared<ZimoMakeupBrush>(step.brushMask));
-    mMakeupKit->SetCurrentPaintMask(std::make_shared<ZimoMakeupMask>(step.canvasMask));
-    mMakeupKit->SetCurrentPattern(std::make_shared<ZimoMakeupPattern>(step.patternMask, step.patternFillMode));
+    mMakeupKit->Equip(step.layerId, step.brushMask, step.canvasMask, step.patternMask, step.patternFillMode);
     SwitchEraseMode(false);
 
     const bool nearTheEyes = step.stepType == MakeupStepType::EyeShadow || step.stepType == MakeupStepType::EyeLine;
@@ -46,7 +43,9 @@ void TestMakeupController::SwitchEraseMode(bool pIsEraseMode) {
         mMakeupKit->CurrentBrush()->SetMask(pIsEraseMode ? step.eraseMask : step.brushMask);
 
     showerhead->OnShowerCollision.Unsubscribe(this);
-    if (UsesShower()) showerhead->OnShowerCollision.Subscribe(this, &TestMakeupController::OnShowerCollision);
+    // A shower that a second finger switches away from would otherwise run for ever, and keep the brush from painting.
+    if (!UsesShower()) return showerhead->ShowerEnd();
+    showerhead->OnShowerCollision.Subscribe(this, &TestMakeupController::OnShowerCollision);
 }
 
 bool TestMakeupController::UsesShower() const {

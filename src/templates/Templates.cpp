@@ -24,9 +24,10 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterMakeUpTools(catalog);
     RegisterDressTemplates(catalog);
     RegisterDanceTemplates(catalog);
-
-    RegisterDeveloperLevels(catalog);
     RegisterPublisherTemplates(catalog);
+
+    // Last, so that the harnesses' scene button leads round to the game.
+    RegisterDeveloperLevels(catalog);
 }
 
 }  // namespace lark

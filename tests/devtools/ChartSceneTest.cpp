@@ -1,4 +1,5 @@
 #include "dance/targets/DanceSceneButtonDoubleClick.h"
+#include "devtools/TestDance.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
@@ -29,6 +30,9 @@ TEST_F(ChartScene, TargetsShowOnTheirFramesAndScoresReachTheLabels) {
     DanceSceneButton::sendScore()(3);
     EXPECT_EQ(FindObject("Label - Zimo - Score")->Get<Label>()->text, "3");
     EXPECT_NEAR(std::stof(FindObject("Label - Dancer1 - Score")->Get<Label>()->text), 3, 2);
+
+    FindComponent<TestDance>()->DanceDataDownloadFinished({});
+    EXPECT_EQ(Logged("TestDance->DanceDataDownloadFinished: index data download failed."), 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "devtools/TestMainController.h"
+#include "devtools/TestMakeupController.h"
 #include "dress/controller/ZimoDressController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Levels.h"
@@ -85,6 +87,16 @@ TEST_F(Harnesses, TheFingerHarnessShowersResetsFadesTheLashesAndLeadsOnToTheGame
     Play("tap 1297 87");
     EXPECT_NEAR(Turn(), 45, 3);
     Play("tap 1280 739\nuntil scene Main\ntap button Main_Start\nuntil scene Map");
+}
+
+using BareHarnesses = WorldTest;
+
+TEST_F(BareHarnesses, WithoutGesturesTheyComplainAndStopTheClock) {
+    const auto& controller = CreateObject().Add<TestMainController>();
+    CreateObject().Add<TestMakeupController>();
+    EXPECT_EQ(Logged("the real gesture plug-in is needed"), 2);
+    EXPECT_FALSE(controller.GestureTapRecognizer());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // turns.
 #pragma once
 
+#include "beauty/face/WornFace.h"
 #include "core/anim/ZimoRoleIdleAnimPlayerData.h"
 #include "core/scene/GameSceneManagerBase.h"
 
@@ -12,6 +13,10 @@ class HeadTurner;
 class CloseUpSceneManager : public GameSceneManagerBase {
 public:
     std::string backgroundResourceName;
+
+    static Handle<SkinnedMeshRenderer> FindCurDressedStyleMeshRenderer(std::string_view category) {
+        return WornFace::Find(category);
+    }
 
 protected:
     // `across` is how far to the left she stands.

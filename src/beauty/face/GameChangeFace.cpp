@@ -1,7 +1,6 @@
 #include "beauty/face/GameChangeFace.h"
 
 #include "beauty/face/FaceChannels.h"
-#include "beauty/face/WornFace.h"
 #include "core/GameData.h"
 #include "dress/widgets/GameDressColorController.h"
 
@@ -29,9 +28,9 @@ void GameChangeFace::ChangeHair(float value) const {
     if (WornFace::WearsSuit()) return;
     const Color color = PaletteAt(value);
     TintKnob(kHairKnobTag, color);
-    const WornFace worn;
-    if (!worn.hair || value == kMiddle) return;
-    const MaterialRef material = worn.hair->OwnMaterial();
+    const auto hair = FindCurDressedStyleMeshRenderer("hair");
+    if (!hair || value == kMiddle) return;
+    const MaterialRef material = hair->OwnMaterial();
     material->SetColor("_Graycolor", color.WithAlpha(material->MainColor().a));
 }
 

@@ -1,7 +1,6 @@
 #include "beauty/face/GameFaceController.h"
 
 #include "beauty/face/FaceChannels.h"
-#include "beauty/face/WornFace.h"
 #include "core/GameData.h"
 #include "dress/controller/ZimoDressController.h"
 #include "engine/system/Log.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "beauty/face/SelectFaceModes.h"
+#include "beauty/face/WornFace.h"
 #include "engine/scene/Component.h"
 
 namespace lark {
@@ -15,6 +16,9 @@ public:
     static Event<>& ChangeFaceEnd() { return Shared<Statics>().mChangeFaceEnd; }
     // Where that row's slider stands for the preset.
     static float ChangeProgressBarValue(int row, const SelectFaceModes& preset);
+    static Handle<SkinnedMeshRenderer> FindCurDressedStyleMeshRenderer(std::string_view category) {
+        return WornFace::Find(category);
+    }
 
     PlayStatus Status() const { return mPlayStatus; }
     const std::shared_ptr<SelectFaceModes>& SelectFaceMode();

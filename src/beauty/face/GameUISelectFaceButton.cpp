@@ -12,7 +12,6 @@
 namespace lark {
 namespace {
 
-constexpr float kTweenTime = .3f;
 constexpr float kSecondsToAdmire = .3f;
 
 }  // namespace
@@ -65,10 +64,10 @@ Routine GameUISelectFaceButton::Show() {
         button->onWidgetPressed.Subscribe(this, &GameUISelectFaceButton::OnSpriteButtonPressed);
     }
     UpdateSelectFaceState(GameData::SharedData().SelectedFaceType());
-    Tween::ScaleTo(*mPopup, Vec3(1), {.seconds = kTweenTime});
-    Tween::MoveTo(*mPopup, Vec3(-Vec2(mSelectFaceTrans->LocalPosition()), 0), {.seconds = kTweenTime, .local = true});
+    Tween::ScaleTo(*mPopup, Vec3(1), {.seconds = mTweenTime});
+    Tween::MoveTo(*mPopup, Vec3(-Vec2(mSelectFaceTrans->LocalPosition()), 0), {.seconds = mTweenTime, .local = true});
 
-    co_await Seconds(kTweenTime);
+    co_await Seconds(mTweenTime);
     while (mSelectFacePopupIsShowing) co_await EndOfFrame();
     GameMainController::SharedController()->ShowScreenMask(false);
     std::exchange(mPopup, {})->Destroy();
@@ -80,9 +79,9 @@ Routine GameUISelectFaceButton::Hide(float delay) {
     const Handle<SceneObject> popup = mPopup;
     if (delay > 0) co_await Seconds(delay);
     if (!popup) co_return;
-    Tween::ScaleTo(*popup, Vec3(0), {.seconds = kTweenTime});
-    Tween::MoveTo(*popup, PopupOrigin(), {.seconds = kTweenTime});
-    co_await Seconds(kTweenTime);
+    Tween::ScaleTo(*popup, Vec3(0), {.seconds = mTweenTime});
+    Tween::MoveTo(*popup, PopupOrigin(), {.seconds = mTweenTime});
+    co_await Seconds(mTweenTime);
     if (popup) mSelectFacePopupIsShowing = false;
 }
 

@@ -36,6 +36,7 @@ private:
 
     Handle<SceneObject> mSelectFaceTrans, mPopup;
     bool mSelectFacePopupIsShowing = false;
+    float mTweenTime = .3f;  // seconds
     bool mHasSelectFace = false;
 };
 

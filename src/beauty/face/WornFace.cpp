@@ -5,22 +5,19 @@
 #include "dress/controller/ZimoDressController.h"
 
 namespace lark {
-namespace {
 
-Handle<SkinnedMeshRenderer> Worn(std::string_view category) {
+Handle<SkinnedMeshRenderer> WornFace::Find(std::string_view category) {
     return ZimoDressController::SharedController()->RendererOfCategory(category);
 }
 
-}  // namespace
-
 WornFace::WornFace()
-    : hair(Worn("hair")),
-      face(Worn("face")),
-      body(Worn("body")),
-      eyelash(Worn("eyelash")),
-      eyecolor(Worn("eyecolor")) {}
+    : hair(Find("hair")),
+      face(Find("face")),
+      body(Find("body")),
+      eyelash(Find("eyelash")),
+      eyecolor(Find("eyecolor")) {}
 
-bool WornFace::WearsSuit() { return bool(Worn(GameData::SharedData().GetCategoryName(GameDressSubCategory::Suit))); }
+bool WornFace::WearsSuit() { return bool(Find(GameData::SharedData().GetCategoryName(GameDressSubCategory::Suit))); }
 
 void WornFace::SetSkinColor(Color color) const {
     for (const auto& skin : {face, body}) {

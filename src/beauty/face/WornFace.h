@@ -9,6 +9,8 @@ namespace lark {
 struct WornFace {
     WornFace();
 
+    // Of the item worn in any category.
+    static Handle<SkinnedMeshRenderer> Find(std::string_view category);
     static bool WearsSuit();
 
     // Each material keeps its alpha.

@@ -27,11 +27,37 @@ const Step* StepAt(int index) { return size_t(index) < std::size(kSteps) ? &kSte
 
 }  // namespace
 
+void GameMakeUpSceneManager::SwitchDressUiCategoryButtons() {
+    mCategoryBar.Rebuild(mSteps.Current().AvailableUICategoryDatas(), mCurrUICategoryData, uiCategoryButtonObjectPrefab,
+                         mNeedMatchedUIAtlas);
+}
+
+void GameMakeUpSceneManager::SwitchUICategoryButton(const Handle<DressCategoryBar::Button>& button) {
+    mCurrUICategoryData = mCategoryBar.Select(button);
+}
+
 void GameMakeUpSceneManager::OnDressCategoryButtonClicked(DressCategoryBar::Button& button) {
     if (!AllowUITouch() || mCategoryBar.Selected() == &button) return;
-    mCurrUICategoryData = mCategoryBar.Select(button);
+    SwitchUICategoryButton(button);
     UpdateDressPanel(false);
-    mPlayStatus = PlayStatus::DressIconPrepare;
+}
+
+TemplateRef* GameMakeUpSceneManager::IconPrefabOf(std::string_view category) {
+    const std::pair<std::string_view, TemplateRef*> prefabs[] = {
+        {"eyebrow", &uiIconItemObjectPrefab_eyebrows_shap}, {"eyelash", &uiIconItemObjectPrefab_eyelash},
+        {"eyeliner", &uiIconItemObjectPrefab_eyeline},      {"eyeshadow", &uiIconItemObjectPrefab_eyeshadow},
+        {"lip_gloss", &uiIconItemObjectPrefab_lip_gloss},   {"lipstick", &uiIconItemObjectPrefab_lipstick},
+        {"painting", &uiIconItemObjectPrefab_painting},     {"eyecolor", &uiIconItemObjectPrefab_pupil},
+        {"cheek", &uiIconItemObjectPrefab_rouge},
+    };
+    for (const auto& [name, prefab] : prefabs) {
+        if (name == category) return prefab;
+    }
+    return nullptr;
+}
+
+void GameMakeUpSceneManager::getCurUiIconItemObject(std::string_view category) {
+    if (const TemplateRef* prefab = IconPrefabOf(category)) mCurrUiIconItemObjectPrefab = *prefab;
 }
 
 void GameMakeUpSceneManager::SwitchUiDressIconButtons(ZimoUIDressCategoryData* category) {
@@ -47,8 +73,7 @@ void GameMakeUpSceneManager::AddIconsOf(ZimoUIDressCategoryData& category) {
     mCurrItemDataName = category.Name();
     SceneObject& panel = mIconPanel.GetPanel()->Object();
     panel.SetLocalPosition({Category().panelX, panel.LocalPosition().y, 0});
-    if (uiIconItemObjectPrefabs.contains(mCurrItemDataName))
-        mCurrUiIconItemObjectPrefab = uiIconItemObjectPrefabs.at(mCurrItemDataName);
+    getCurUiIconItemObject(mCurrItemDataName);
 
     const DressIconItems items = mSteps.Current().GetAvailableIconItemDatas(&category);
     for (auto* item : items) {
@@ -132,10 +157,7 @@ void GameMakeUpSceneManager::SwitchMakeupStep(int index) {
     initMakeUpStepData(index);
     mCurrMakeupStepIndex = index;
     const MakeupStepData& step = mCurrMakeupStepData;
-    mMakeupKit->SetCurrentCanvasLayer(step.layerId);
-    mMakeupKit->SetCurrentBrush(std::make_shared<ZimoMakeupBrush>(step.brushMask));
-    mMakeupKit->SetCurrentPaintMask(std::make_shared<ZimoMakeupMask>(step.canvasMask));
-    mMakeupKit->SetCurrentPattern(std::make_shared<ZimoMakeupPattern>(step.patternMask, step.patternFillMode));
+    mMakeupKit->Equip(step.layerId, step.brushMask, step.canvasMask, step.patternMask, step.patternFillMode);
     initMakeUpBrushSize(index);
 }
 

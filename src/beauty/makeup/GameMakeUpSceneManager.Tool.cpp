@@ -1,6 +1,5 @@
 // The tool in the child's hand, and every touch on the scene.
 #include "beauty/makeup/GameMakeUpSceneManager.h"
-#include "beauty/face/WornFace.h"
 #include "core/GameData.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "engine/assets/Resources.h"
@@ -135,6 +134,7 @@ bool GameMakeUpSceneManager::ProcessSceneDragAfterBase(const DragGesture& gestur
 void GameMakeUpSceneManager::BeginDrag(const DragGesture& gesture) {
     if (CategoryPaints()) SwitchIdleAnimations(GameData::SharedData().CharacterSpaEyeAnimPlayerData());
     RemoveTutorialHand();
+    if (Category().tutorialHand) SetIdling(mCharacterTrans, true);
     if (Category().fadesLashes) SetEyelashAlpha(kFadedLashes);
 
     // By where the finger came down: a quick one has left the tool by the time that it counts as dragging.
@@ -160,7 +160,7 @@ void GameMakeUpSceneManager::EndDrag() {
 }
 
 void GameMakeUpSceneManager::SetEyelashAlpha(float alpha) const {
-    const auto lashes = WornFace().eyelash;
+    const auto lashes = FindCurDressedStyleMeshRenderer("eyelash");
     if (const MaterialRef material = lashes ? lashes->OwnMaterial() : nullptr)
         material->SetMainColor(material->MainColor().WithAlpha(alpha));
 }

@@ -1,7 +1,6 @@
 // A visit: set-up, play states, score and clean-up.
 #include "beauty/makeup/GameMakeUpSceneManager.h"
 
-#include "beauty/face/WornFace.h"
 #include "core/GameMainController.h"
 #include "dance/score/GameScoreManager.h"
 #include "dress/controller/ZimoDressController.h"
@@ -33,13 +32,13 @@ void GameMakeUpSceneManager::InitContent() {
     CloseUpSceneManager::InitContent();
     PrepareFace();
     for (const char* category : kHiddenCategories) {
-        if (const auto worn = mDressController->RendererOfCategory(category))
+        if (const auto worn = FindCurDressedStyleMeshRenderer(category))
             mHiddenItems.emplace_back(worn->Object().SetActive(false));
     }
 }
 
 void GameMakeUpSceneManager::PrepareFace() {
-    if (const auto face = WornFace().face) {
+    if (const auto face = FindCurDressedStyleMeshRenderer("face")) {
         makeupTarget = face->Object();
         TextureRef& unpainted = GameData::SharedData().mMakeupTexture;
         if (!unpainted) unpainted = face->OwnMaterial()->MainTexture();
@@ -107,14 +106,14 @@ void GameMakeUpSceneManager::PlayStart() {
 
 void GameMakeUpSceneManager::SwitchDressUICategoryStep(bool forward) {
     if (!mSteps.Switch(forward)) return EnterGameScene(forward ? GameSceneId::Photo : GameSceneId::Map);
-    mCategoryBar.Select({});
+    SwitchUICategoryButton({});
     mCurrUICategoryData = mSteps.FirstCategory();
-    mPlayStatus = PlayStatus::DressIconPrepare;
     UpdateDressPanel(true);
 }
 
 void GameMakeUpSceneManager::UpdateDressPanel(bool updateCategories) {
     mUICategoryPanelShouldUpdated = updateCategories;
+    mPlayStatus = PlayStatus::DressIconPrepare;
     mIconPanel.Transition()->Disappear();
 }
 
@@ -137,15 +136,12 @@ void GameMakeUpSceneManager::PlayUpdate() {
 void GameMakeUpSceneManager::FinishDressPrepare() {
     if (mMakeUpMode) return iconClick();
     mDressController->UpdateStyleItems(true, false, true);
-    WornFace().FitEyesToFace();
+    ResetEyelashAndEyeMorph();
 }
 
 void GameMakeUpSceneManager::FinishDressIconPrepare() {
     SwitchUiDressIconButtons(mCurrUICategoryData);
-    if (std::exchange(mUICategoryPanelShouldUpdated, false)) {
-        mCategoryBar.Rebuild(mSteps.Current().AvailableUICategoryDatas(), mCurrUICategoryData,
-                             uiCategoryButtonObjectPrefab, mNeedMatchedUIAtlas);
-    }
+    if (std::exchange(mUICategoryPanelShouldUpdated, false)) SwitchDressUiCategoryButtons();
     mIconPanel.Transition()->Appear();
     resetCharacterPos();
 }

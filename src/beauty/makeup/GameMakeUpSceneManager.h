@@ -28,13 +28,18 @@ public:
 
     std::string needMatchedUIAtlasResourceName = "uiatlas_quarn_makeup";
     TemplateRef uiCategoryButtonObjectPrefab;
-    std::map<std::string, TemplateRef> uiIconItemObjectPrefabs;  // by category
+    TemplateRef uiIconItemObjectPrefab_eyebrows_shap, uiIconItemObjectPrefab_eyelash, uiIconItemObjectPrefab_eyeline,
+        uiIconItemObjectPrefab_eyeshadow, uiIconItemObjectPrefab_lip_gloss, uiIconItemObjectPrefab_lipstick,
+        uiIconItemObjectPrefab_painting, uiIconItemObjectPrefab_pupil, uiIconItemObjectPrefab_rouge;
+    TemplateRef uiIconClearItemObjectPrefab;  // no category shows one: a second tap takes a product off
 
     GameMakeUpSceneManager() : CloseUpSceneManager(.13f) { backgroundResourceName = "moravel_makeup_background_back"; }
 
     // None outside a visit.
     ZimoMakeupPaintKit* MakeupKit() const { return mMakeupKit.get(); }
-    // Sends the icons away, for both panels to be rebuilt.
+    // The template of that category's icons; none for any other name.
+    TemplateRef* IconPrefabOf(std::string_view category);
+    // Sends the icons away to be rebuilt, and with them the categories if asked.
     void UpdateDressPanel(bool updateCategories);
     void ResumeDressPlayStatus() { mPlayStatus = PlayStatus::DressPlay; }
 
@@ -69,6 +74,7 @@ private:
     void SwitchDressUICategoryStep(bool forward);
     void FinishDressPrepare();
     void FinishDressIconPrepare();
+    void ResetEyelashAndEyeMorph() const { WornFace().FitEyesToFace(); }
     void FocusSceneContent(const FocusTarget& target);
     void resetCharacterPos() { FocusSceneContent({mStartPosition, Vec3(kStartScale)}); }
     void StoreScore() const;
@@ -76,9 +82,12 @@ private:
     bool CategoryPaints() const;
 
     // Products
+    void SwitchDressUiCategoryButtons();
+    void SwitchUICategoryButton(const Handle<DressCategoryBar::Button>& button);
     void OnDressCategoryButtonClicked(DressCategoryBar::Button& button);
     void SwitchUiDressIconButtons(ZimoUIDressCategoryData* category);
     void AddIconsOf(ZimoUIDressCategoryData& category);
+    void getCurUiIconItemObject(std::string_view category);
     void OnDressIconItemClicked(DressIconPanel::Button& button);
     void ChooseProduct(StyleItem& item);
     void DropProduct();

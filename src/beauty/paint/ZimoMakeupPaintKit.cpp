@@ -86,6 +86,14 @@ void ZimoMakeupPaintKit::SetCurrentCanvasLayer(int id) {
     for (const auto& [layerId, layer] : mLayers) mStack.push_back(layer.LayerPixels().data());
 }
 
+void ZimoMakeupPaintKit::Equip(int layerId, const TextureRef& brush, const TextureRef& paintMask,
+                               const TextureRef& pattern, ZimoMakeupPattern::FillMode fillMode) {
+    SetCurrentCanvasLayer(layerId);
+    mBrush = std::make_shared<ZimoMakeupBrush>(brush);
+    mMask = std::make_shared<ZimoMakeupMask>(paintMask);
+    mPattern = std::make_shared<ZimoMakeupPattern>(pattern, fillMode);
+}
+
 void ZimoMakeupPaintKit::Paint(Vec2 uv) {
     const auto stamp = [this](Vec2 corner) { Stamp(corner); };
     Stroke(uv, stamp, {}, [this] { PaintPost(); });

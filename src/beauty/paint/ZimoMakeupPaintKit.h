@@ -36,6 +36,9 @@ public:
     ZimoMakeupCanvasLayer* CurrentCanvasLayer() const { return mLayer; }
     // Makes the layer if it is new.
     void SetCurrentCanvasLayer(int id);
+    // The layer, and a new brush, paint mask and pattern from these textures.
+    void Equip(int layerId, const TextureRef& brush, const TextureRef& paintMask, const TextureRef& pattern,
+               ZimoMakeupPattern::FillMode fillMode);
     bool IsEraseMode() const { return mIsEraseMode; }
     void SetIsEraseMode(bool erase) { mIsEraseMode = erase; }
     bool CanPaint() const { return mTexture && mBrush && mPattern && mMask && mLayer; }

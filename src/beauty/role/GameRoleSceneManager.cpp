@@ -98,8 +98,11 @@ void GameRoleSceneManager::RandRoleStatus() {
 void GameRoleSceneManager::SetProgressBarValue() {
     const SelectFaceModes& preset = *GameFaceController::SharedController()->SelectFaceMode();
     for (const auto& slider : mSliders)
-        slider->SetValue(
-            GameFaceController::ChangeProgressBarValue(slider->Object().Get<GameChangeFace>()->index, preset));
+        ChangeProgressBarValue(slider->Object().Get<GameChangeFace>()->index, *slider, preset);
+}
+
+void GameRoleSceneManager::ChangeProgressBarValue(int row, Slider& slider, const SelectFaceModes& preset) {
+    slider.SetValue(GameFaceController::ChangeProgressBarValue(row, preset));
 }
 
 void GameRoleSceneManager::OnSelectFacePopupFinished() {

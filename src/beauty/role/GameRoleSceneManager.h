@@ -7,6 +7,7 @@ namespace lark {
 
 class GameUISelectFaceButton;
 class Slider;
+struct SelectFaceModes;
 
 class GameRoleSceneManager : public CloseUpSceneManager {
 public:
@@ -37,6 +38,7 @@ protected:
 
 private:
     void SetProgressBarValue();
+    static void ChangeProgressBarValue(int row, Slider& slider, const SelectFaceModes& preset);
     void RandRoleStatus();
     void OnSelectFacePopupFinished();
     static Routine SetColorProgressBarEnable(Handle<SceneObject> slider, bool enable);

@@ -1,12 +1,13 @@
 #include "dance/score/GameScoreManager.h"
 
-#include <charconv>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "dress/controller/ZimoDressController.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/system/Log.h"
+#include "engine/system/Text.h"
 
 namespace lark {
 namespace {
@@ -25,11 +26,9 @@ public:
 
     // Sixteen bits, so that no sum of them overflows.
     int Number(const char* name) {
-        const std::string_view text = mElement.attribute(name).value();
-        int16_t number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) Reject(name);
-        return number;
+        const std::optional<int> number = ParseInt(mElement.attribute(name).value());
+        if (!number || !std::in_range<int16_t>(*number)) Reject(name);
+        return number.value_or(0);
     }
 
     bool IsSound() const { return mIsSound; }

@@ -51,9 +51,11 @@ void DressIconPanel::Wire(Button& button, std::function<void()> onClick) {
     button.onWidgetClicked.Subscribe(this, [this, onClick](SpriteButtonWidget&) {
         if (IsShowed()) onClick();
     });
-    button.onWidgetPressed.Subscribe(this, [this](SpriteButtonWidget& widget, bool isDown) {
-        widget.SetPressed(isDown && IsShowed() && (!allowsTouch || allowsTouch()));
-    });
+    button.onWidgetPressed.Subscribe(this, &DressIconPanel::OnDressIconItemPressed);
+}
+
+void DressIconPanel::OnDressIconItemPressed(SpriteButtonWidget& button, bool isDown) {
+    button.SetPressed(isDown && IsShowed() && (!allowsTouch || allowsTouch()));
 }
 
 void DressIconPanel::Arrange(int itemCount, bool isNew) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void Wire(Button& button, std::function<void()> onClick);
+    void OnDressIconItemPressed(SpriteButtonWidget& button, bool isDown);
     Routine DressIconPanelAppear(std::function<void()> endAction) { return Slide(0, std::move(endAction)); }
     Routine DressIconPanelDisappear(std::function<void()> endAction);
     Routine Slide(float drop, std::function<void()> endAction);

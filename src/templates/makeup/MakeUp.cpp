@@ -29,7 +29,7 @@ void RegisterMakeUp(Catalog& catalog) {
         catalog, "scene_manager_makeup", BuildMakeUpUi, [](GameMakeUpSceneManager& room) {
             room.uiCategoryButtonObjectPrefab = CategoryButtonTemplate(92);
             for (const MakeupCategory& category : kMakeupCategories)
-                room.uiIconItemObjectPrefabs[std::string(category.name)] = IconCellTemplate({120, 110}, 1, kCell);
+                *room.IconPrefabOf(category.name) = IconCellTemplate({120, 110}, 1, kCell);
         });
 }
 

@@ -195,6 +195,37 @@ TEST_F(Paint, PaintInfoCountsWhatIsPainted) {
     EXPECT_TRUE(info.IsPainted());
     EXPECT_EQ(info.UpdatePaintAlpha(1, -300, 200), 0);
     EXPECT_FALSE(info.IsPainted());
+    info.UpdatePaintAlpha(0, 50, 200);
+    info.CleanPaintAlpha();
+    EXPECT_FALSE(info.IsPainted());
+    EXPECT_EQ(info.UpdatePaintAlpha(0, 10, 200), 10);
+}
+
+TEST_F(Paint, ABrushIsHalfItsTextureAndMissingTexturesAreOneFullTexel) {
+    using enum ZimoMakeupBrushInfo::PatternFillMode;
+    const ZimoMakeupBrushInfo drawn(Noise(31, 2), Noise(3, 5), Point), bare(nullptr, nullptr, Area);
+    EXPECT_EQ(drawn.brush.Size(), 16);
+    EXPECT_EQ(drawn.brush.PointMaxSpacing(), 2);
+    EXPECT_EQ(drawn.BrushPatternFillMode(), Point);
+    EXPECT_EQ(bare.brush.Size(), 1);
+    EXPECT_THAT(bare.MaskPoints(), ElementsAre(255));
+    EXPECT_THAT(bare.pattern.PatternPixels(), ElementsAre(Color32{255, 255, 255, 255}));
+}
+
+TEST_F(Paint, AnOperationOfOnesOwnWritesALayerAndRecomposesItsTexels) {
+    auto& kit = KitOn(Noise(8, 8), 2);
+    constexpr Color32 kInk{1, 2, 3, 255};
+    const auto ink = [&](int texel, int, int, int) {
+        kit.CurrentCanvasLayer()->LayerPixels()[texel] = kInk;
+        kit.UpdateTargetPixel(texel);
+    };
+    const ZimoMakeupCanvasLayer* lower = kit.CurrentCanvasLayer();
+    kit.PaintProcess(
+        {.5f, .5f}, ink, [&] { kit.SetCurrentCanvasLayer(1); }, [&] { kit.SetCurrentCanvasLayer(0); });
+    kit.Paint({.5f, .5f});
+    EXPECT_EQ(std::ranges::count(kit.TargetTexture()->Pixels().pixels, kInk), 4);
+    kit.SetCurrentCanvasLayer(1);
+    EXPECT_TRUE(std::is_lt(lower->CompareTo(kit.CurrentCanvasLayer())) && std::is_gt(lower->CompareTo(nullptr)));
 }
 
 TEST_F(Paint, TheShowerheadBoxesTheHitsOnEachObject) {

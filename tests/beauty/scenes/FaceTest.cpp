@@ -1,7 +1,9 @@
 #include "BeautyTest.h"
 #include "bake/wardrobe/Table.h"
 #include "beauty/face/FaceChannels.h"
+#include "beauty/face/Face_Effect_Manager.h"
 #include "beauty/face/GameChangeFace.h"
+#include "beauty/face/GameFaceController.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "engine/anim/Animator.h"
 
@@ -53,6 +55,31 @@ TEST_F(Faces, ThePopupTakesOnePickAndTheBackKeyClosesItFirst) {
     Play("tap button Role_Plastic\nwait .5\nback\nwait 1");
     EXPECT_EQ(GameMainController::SharedController()->CurSceneId(), GameSceneId::Role);
     Play("back\nuntil scene Map");
+}
+
+TEST_F(Faces, LookingRoundTheSalonLeavesHerAsSheIs) {
+    Pick(2);
+    GoToSalon();
+    const auto thumb = FindObject("Nose Height")->Find("Thumb");
+    const Vec3 before = thumb->Position();
+    Play("drag .5 object \"Nose Height/Thumb\" 1160 323\nwait .5");
+    EXPECT_GT(thumb->Position().y, before.y);
+    EXPECT_EQ(thumb->Position().x, before.x);
+    Play("tap button Role_Plastic\ntap button Common_Close\nwait 1");
+    EXPECT_FALSE(FindObject("Face1"));
+    ExpectLook(2);
+}
+
+TEST_F(Faces, ASecondControllerAndASpentEffectRemoveThemselves) {
+    const auto first = GameFaceController::SharedController();
+    const Handle<SceneObject> object = CreateObject();
+    object->Add<GameFaceController>();
+    object->Add<Face_Effect_Manager>().LifeTime = .5f;
+    Play("wait .4");
+    EXPECT_FALSE(object->Get<GameFaceController>());
+    Play("wait .2");
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(first && GameFaceController::SharedController() == first);
 }
 
 TEST_F(Faces, EverySliderAndTheDiceChangeThePicture) {

@@ -1,5 +1,8 @@
 #include "BeautyTest.h"
+#include "beauty/makeup/GameMakeUpSceneManager.h"
 #include "dance/score/GameScoreManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 
 namespace lark {
@@ -137,6 +140,42 @@ TEST_F(MakeUp, OnlyTheToolPaintsAndTapsMoveOrDismissIt) {
     Tap("_cheek_001");
     EXPECT_TRUE(FindObject("Tool"));
     EXPECT_FALSE(FindObject("Page"));
+}
+
+TEST_F(MakeUp, AHeldEyeToolSoundsAndFadesTheLashesAndADragBesideItMakesHerBow) {
+    Enter();
+    Choose("eyeliner");
+    const auto tool = FindObject("Tool");
+    bool sounded = false;
+    float faintest = 1;
+    const auto watch = [&]() -> Routine {
+        for (; tool; co_await NextFrame()) {
+            sounded |= tool->Get<AudioSource>()->IsPlaying();
+            faintest = std::min(faintest, WornFace().eyelash->SharedMaterial()->MainColor().a);
+        }
+    };
+    const auto room = FindComponent<GameMakeUpSceneManager>();
+    RoutineHandle watcher = room->Start(watch());
+    Play("drag .5 object Tool 600 500");
+    watcher.Stop();
+    EXPECT_TRUE(sounded);
+    EXPECT_FLOAT_EQ(faintest, .3f);
+
+    Play("wait 1\ndrag .5 300 200 300 500\nwait .1");
+    EXPECT_TRUE(
+        GameMainController::SharedController()->SceneCharacterTrans()->Get<Animator>()->IsPlaying("face_headdown0"));
+}
+
+TEST_F(MakeUp, PanelsComeBackRebuiltOnRequestAndBackLeadsToTheWardrobe) {
+    Enter();
+    const auto category = FindObject("Category_eyebrow"), icon = FindObject("_eyebrow_002");
+    ASSERT_TRUE(category && icon);
+    FindComponent<GameMakeUpSceneManager>()->UpdateDressPanel(true);
+    Play("wait 2");
+    EXPECT_FALSE(category || icon);
+    Tap("_eyebrow_002");
+    EXPECT_TRUE(Wears("eyebrow_002"));
+    Play("tap button Common_Back\nuntil scene Dress");
 }
 
 }  // namespace

@@ -52,13 +52,16 @@ TEST_F(Scores, RepeatedAndMalformedRulesAreReportedAndSkipped) {
           <category scene_name="dressup" category_name="tops" score="2"/>
           <category scene_name="dressup" category_name="skirt" score="4 points"/>
           <category category_name="skirt" score="8"/>
+          <category scene_name="dressup" category_name="skirt" score="2147483647"/>
         </categorys>
         <suits>
           <suit scene_name="dressup" suit_name="a" score="16"><item model_item="tops_2" category_name="tops"/></suit>
           <suit scene_name="dressup" suit_name="b" score="32" limit="1"><item model_item="tops_2" category_name="x"/></suit>
           <suit scene_name="dressup" suit_name="c" score="64" limit="1"><item model_item="tops_2" category_name="tops"/></suit>
         </suits>)");
-    EXPECT_EQ(Logged("missing or bad"), 3);
+    EXPECT_EQ(Logged("missing or bad"), 4);
+    scores.LoadScoreInfoDataFromXmlFile("");
+    EXPECT_EQ(Logged("score config file path is empty"), 1);
     EXPECT_EQ(Logged("tops_2 has no appropriate category"), 1);
     Change({"tops_2", "skirt_2"});
     EXPECT_EQ(scores.SceneScore(DressUp), 33);
