@@ -154,8 +154,9 @@ void GamePhotoSceneManager::ShowDressEffect() {
 void GamePhotoSceneManager::photoSceneEffectController() {
     if (!mPhotoSceneEffect) return;
     const bool playing = mPhotoSceneEffect->IsPlaying();
-    Log::Warning("photoSceneEffectController: playing {}", playing);
+    Log::Warning("photoSceneEffectController: playing {}, stopped {}", playing, !playing);
     if (playing) mPhotoSceneEffect->Stop();
+    Log::Warning("photoSceneEffectController");
     mPhotoSceneEffect->Play();
 }
 

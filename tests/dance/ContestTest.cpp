@@ -3,13 +3,14 @@
 #include "core/GameMainController.h"
 #include "dance/contest/GameDanceSceneManager.h"
 #include "dance/score/GameScoreManager.h"
-#include "dance/targets/DanceSceneButton.h"
+#include "dance/targets/DanceSceneButtonClick.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipReader.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/ClickSound.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
@@ -176,7 +177,11 @@ TEST_F(Contest, HerWinIsPhotographedAndLeadsBackToTheMap) {
     // More than any rival can draw.
     GameScoreManager::SharedScore().setModelWithoutItem(GameSceneNames::SPA, 300);
     Choose("Beginner");
-    Play("dance 0\nuntil button Share_Closed");
+    Play("dance 0");
+    Await(Status::GetAwards);
+    Play("wait 6");
+    for (const int rival : {1, 2}) EXPECT_TRUE(Dancers()[rival]->Get<Animator>()->IsPlaying("applaud"));
+    Play("until button Share_Closed");
     EXPECT_TRUE(std::filesystem::exists(GameMainController::ScreenshotPath()));
     EXPECT_NEAR(FindObject("Crown")->Position().x, Dancers()[kHeroine]->Position().x, .05f);
     Play("wait 1\nback\nuntil scene Map");
@@ -223,6 +228,93 @@ TEST_F(Contest, TheMusicThatIsHeardKeepsToTheChart) {
     expectInStep("after_stall");
     Play("dance 0 130.9");
     expectInStep("last_beat");
+}
+
+// A stall reaches the game as one step of a tenth of a second. The engine's own tests bring the sound card back to it.
+TEST_F(Contest, RingsAndDancersKeepToTheClockThroughLongFrames) {
+    Enter();
+    Choose("Master");
+    const auto& beats = contest->Chart().AppDatas;
+    int rings = 0;
+    while (!contest->IsDancing() || contest->DanceClock() < 20) {
+        World::Current().Step(.1f);
+        if (!contest->IsDancing()) continue;
+        ASSERT_NEAR(Dancers()[1]->Get<Animator>()->State("dance")->time, contest->DanceClock(), .005f);
+        for (const auto& target : FindWithTag("DanceButtonPos")->Children()) {
+            const float ring = target->FindDescendant(DanceSceneButton::kRingName)->LocalScale().x;
+            if (ring == 0) continue;
+            const float onTheRim = contest->DanceClock() + ring - .5f;
+            ASSERT_TRUE(std::ranges::any_of(beats, [&](auto& beat) {
+                return std::abs(beat->ShowTime - onTheRim) < .005f;
+            })) << onTheRim;
+            ++rings;
+        }
+    }
+    EXPECT_GT(rings, 50);
+}
+
+TEST_F(Contest, ShowTimesSwapTheStageAndRewardAStretchWithoutAMiss) {
+    const auto shownAt = [&](float seconds) {
+        driver->Dance(0, seconds);
+        std::string shown;
+        for (const char* name : {"UI - Texture - Read GO", "UI - Texture - 321", "Sprite - Combo", "Sprite - AllCombo",
+                                 "Show Time Effects", "DanceScene"}) {
+            if (FindObject(name)) shown += fmt::format("[{}]", name);
+        }
+        return shown;
+    };
+    Enter();
+    Choose("Beginner");
+    EXPECT_EQ(shownAt(4.5f), "[UI - Texture - Read GO][DanceScene]");
+    EXPECT_EQ(shownAt(58.9f), "[Sprite - Combo][DanceScene]");
+    EXPECT_EQ(shownAt(59.1f), "[Sprite - AllCombo][Show Time Effects]");
+    EXPECT_EQ(shownAt(70.2f), "[UI - Texture - 321][Sprite - AllCombo][Show Time Effects][DanceScene]");
+    EXPECT_EQ(shownAt(74.1f), "[Sprite - Combo][DanceScene]");
+    DanceSceneButton::sendScore()(DanceSceneButton::kMiss);
+    EXPECT_EQ(shownAt(74.2f), "[DanceScene]");
+    EXPECT_EQ(shownAt(103.2f), "[Show Time Effects]");
+    EXPECT_EQ(shownAt(118.1f), "[Sprite - Combo][DanceScene]");
+}
+
+TEST_F(Contest, TheRankingFollowsTheScoresAndThePanelsAddWhatSheDidInTown) {
+    Enter();
+    GameScoreManager& town = GameScoreManager::SharedScore();
+    town.setModelWithoutItem(GameSceneNames::SPA, 40);
+    town.setModelWithoutItem(GameSceneNames::MakeUp, 35);
+    Play("until button Dance_Beginner\nback\ndance 250");
+    const char* rows[] = {"Label - Zimo", "Label - Dancer1", "Label - Dancer2"};
+    const Places places = FinalPlaces(contest->DancerScores());
+    for (int place = 0; place < kDancerCount; ++place) {
+        const std::string row = rows[places[place]];
+        EXPECT_NEAR(FindObject(row)->LocalPosition().y, contest->RankingRowPosition(place).y, .01f) << row;
+        EXPECT_EQ(FindObject(row + " - Score")->Get<Label>()->text,
+                  std::to_string(contest->DancerScores()[places[place]]));
+    }
+    Await(Status::ShowScoreFinished);
+    std::vector<int> totals;
+    for (const char* panel : contest->kScorePanels)
+        totals.push_back(std::stoi(FindObject(panel)->FindDescendant("UI - Label - ScoreTotal")->Get<Label>()->text));
+    EXPECT_TRUE(std::ranges::is_sorted(totals, std::greater()));
+    EXPECT_THAT(totals,
+                testing::Contains(75 + town.SceneScore(GameSceneNames::DressUp) + contest->DancerScores()[kHeroine]));
+}
+
+TEST_F(Contest, TheFirstOneIsLostToTheRivalsAndTryAgainHidesItsOwnPopup) {
+    Enter();
+    GameData::SharedData().isFristOpenGame = 0;
+    ZimoGlobalDefs::SetSettings_MusicIsOn(false);
+    Play("until button Dance_Beginner\nback\nuntil button Dance_Tutorial_Close\nback");
+    ASSERT_TRUE(driver->WaitUntil([] { return bool(FindComponent<DanceSceneButtonClick>()); }, 20));
+    EXPECT_FALSE(FindComponent<DanceSceneButtonClick>()->Object().Get<ClickSound>()->Enabled());
+    Play("dance 0");
+    const auto [hers, first, second] = contest->DancerScores();
+    EXPECT_EQ(second, hers + TargetsInChart());
+    EXPECT_GT(first, second);
+
+    Play("until button Dance_TryAgain");
+    EXPECT_TRUE(FindObject("UI Panel - Popup DanceContinue_01"));
+    Play("tap button Dance_TryAgain");
+    EXPECT_FALSE(FindObject("UI Panel - Popup DanceContinue_01"));
 }
 
 TEST_F(Contest, WithoutAChartTheChildCanStillLeave) {

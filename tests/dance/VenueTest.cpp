@@ -1,5 +1,6 @@
 #include "dance/venue/GamePrinceCharacter.h"
 #include "dance/venue/GameRaceSpeedLineController.h"
+#include "dance/venue/GameRaceWindUvEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/WorldTest.h"
 
@@ -24,6 +25,17 @@ TEST_F(VenueWidgets, SpeedLinesScrollAndFadeInWhileTheyRun) {
     lines.StartOrStopUvChange(false);
     RunFor(1);
     EXPECT_LT(lines.GetMaterialColor().a, .01f);
+}
+
+TEST_F(VenueWidgets, WindScrollsRoundAndRoundUntilItIsStopped) {
+    auto& renderer = CreateObject().Add<MeshRenderer>();
+    renderer.SetMaterial(Material::Make(Shader::kUnlitAlpha));
+    auto& wind = renderer.Object().Add<GameRaceWindUvEffect>();
+    wind.mUvChangeSpeed = 2;
+    RunFor(.75f);
+    wind.mIsShouldChangeUv = false;
+    RunFor(.2f);
+    EXPECT_NEAR(renderer.SharedMaterial()->MainTextureOffset().x, .55f, .07f);
 }
 
 TEST_F(VenueWidgets, APrinceSwapsTheSpritesThatHeHas) {

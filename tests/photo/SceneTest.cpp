@@ -6,6 +6,7 @@
 #include "dress/catalogue/ZimoDressAssetManager.h"
 #include "dress/controller/ZimoDressController.h"
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Graphics.h"
@@ -155,6 +156,42 @@ TEST_F(Photo, TheCarouselAlwaysSettlesOnTheExpectedPicture) {
     Play("back\nuntil scene Map");
     EnterPhoto();
     EXPECT_FALSE(FindWithTag(GamePhotoSceneManager::kMoveTipTag));
+}
+
+TEST_F(Photo, TheCarouselSettlesWhateverBreaksItsDragOff) {
+    EnterPhoto();
+    Input& input = Shared<Input>();
+    const auto button = FindObject("Common_Shoot");
+    const Vec2 shutter = Camera::ForLayer(button->Layer())->WorldToScreenPoint(button->Position());
+    const std::pair<const char*, std::function<void()>> breaks[] = {
+        {"a second finger",
+         [&] {
+             input.FeedFingerDown(1, {300, 500}), Frames(9), input.FeedFingerUp(1, {300, 500});
+         }},
+        {"the background", [&] { Play("pause\nresume"); }},
+        {"a photo", [&] { input.FeedFingerDown(1, shutter), Frames(2), input.FeedFingerUp(1, shutter), Frames(2); }},
+    };
+    for (const auto& [what, breakOff] : breaks) {
+        input.FeedFingerDown(0, {1100, 500});
+        for (float x = 1100; x > 900; x -= 10, Frames()) input.FeedFingerMove(0, {x, 500});
+        ASSERT_LT(CentredX(), -.1f) << what;
+        breakOff();
+        input.FeedFingerUp(0, {900, 500});
+        Play("wait 2.5");
+        EXPECT_EQ(CentredX(), 0) << what;
+    }
+}
+
+TEST_F(Photo, EveryTapShowsTheFocusRingUnderTheFingerForAMoment) {
+    EnterPhoto();
+    for (const int x : {1000, 300}) {
+        Play(fmt::format("tap {} 384\nwait 0.2", x));
+        const auto ring = FindWithTag(GamePhotoSceneManager::kFocusEffectTag);
+        ASSERT_TRUE(ring);
+        EXPECT_NEAR(Camera::ForLayer(ring->Layer())->WorldToScreenPoint(ring->Position()).x, x, 1);
+        Play("wait 1");
+        EXPECT_FALSE(ring->ActiveSelf());
+    }
 }
 
 TEST_F(Photo, SlotsThatMoveOnWhileLoadingHoldOneUseEachAndLeaveNone) {

@@ -66,6 +66,8 @@ Routine GameDanceSceneManager::StartDance() {
     co_await FadeWhite(0);
     SlidePauseButton(true);
 
+    // Begun any earlier in the frame, the clips would be moved on by all of it, and stay that far ahead of the music.
+    co_await EndOfFrame();
     PerDancer<size_t> nextClips{};
     SetUpDance();
     while (nextClips[kPacemaker] < mCurDanceOrder.size() || AnimatorOf(kPacemaker).IsPlaying()) {
@@ -143,11 +145,14 @@ void GameDanceSceneManager::Rejoin(PerDancer<size_t>& nextClips) {
 }
 
 template <class Target, class Record>
-void GameDanceSceneManager::SpawnTarget(const Record& record) {
+void GameDanceSceneManager::SpawnTarget(const Record& record, float secondsLate) {
     SceneObject& object = ZimoGlobalDefs::AddChild(mDancePositionObj, Load<ObjectTemplate>(Target::kResource));
     Target& target = *object.Get<Target>();
     target.init();
     target.setButtonPosition(record, !isAngery);
+    // Its clip is about to move on by this whole frame, which would close the ring early after a long one.
+    Animator& show = *object.Get<Animator>();
+    show.State(show.defaultClip)->time = std::min(secondsLate - Time::Delta(), 0.f);
     if (!ZimoGlobalDefs::Settings_MusicIsOn()) ZimoGlobalDefs::EnableClickSounds(object, false);
 }
 
@@ -155,9 +160,10 @@ void GameDanceSceneManager::SpawnDueTargets() {
     for (const auto& beats = mDanceIndexData.AppDatas; mCurDanceBtnIndex < beats.size(); ++mCurDanceBtnIndex) {
         const auto& beat = beats[mCurDanceBtnIndex];
         if (!beat) continue;
-        if (beat->ShowTime - kTargetLeadSeconds > DanceClock()) return;
-        for (const auto& single : beat->oneButtonClickDatas) SpawnTarget<DanceSceneButtonClick>(single);
-        for (const auto& pair : beat->twoButtonClickDatas) SpawnTarget<DanceSceneButtonDoubleClick>(pair);
+        const float late = DanceClock() - (beat->ShowTime - kTargetLeadSeconds);
+        if (late < 0) return;
+        for (const auto& single : beat->oneButtonClickDatas) SpawnTarget<DanceSceneButtonClick>(single, late);
+        for (const auto& pair : beat->twoButtonClickDatas) SpawnTarget<DanceSceneButtonDoubleClick>(pair, late);
     }
 }
 
@@ -168,9 +174,13 @@ void GameDanceSceneManager::RunTimeline() {
         void (Self::*happen)();
     };
     static constexpr Cue kCues[] = {
-        {4.4f, &Self::ShowReadyGo},                                                                   //
-        {59, &Self::BeginShowTime},      {70.12f, &Self::ShowCountdown},  {74, &Self::EndShowTime},   //
-        {103.14f, &Self::BeginShowTime}, {114.28f, &Self::ShowCountdown}, {118, &Self::EndShowTime},  //
+        {4.4f, &Self::ShowReadyGo},  //
+        {59, &Self::BeginFirstShowTime},
+        {70.12f, &Self::ShowCountdown},
+        {74, &Self::EndShowTime},  //
+        {103.14f, &Self::BeginSecondShowTime},
+        {114.28f, &Self::ShowCountdown},
+        {118, &Self::EndShowTime},  //
     };
     while (mNextCue < std::size(kCues) && DanceClock() >= kCues[mNextCue].seconds) (this->*kCues[mNextCue++].happen)();
 }
@@ -182,10 +192,10 @@ void GameDanceSceneManager::ShowCountdown() {
     ShowDecor(true);
 }
 
-void GameDanceSceneManager::BeginShowTime() {
+void GameDanceSceneManager::BeginShowTime(std::string_view allComboClip) {
     mIsShowTimed = true;
     mComboObj->hideEffect();
-    if (mAllCombo) Show(*mAllComboObj, "Dance_UI_ShowAllCombo");
+    if (mAllCombo) Show(*mAllComboObj, allComboClip);
     mShowTimeEffects->SetActive(true);
     Show(*mShowTime, "Dance_UI_ShowTime_Appear");
     PlaySoundOf(*mShowTime);

@@ -133,6 +133,10 @@ Routine GameDanceSceneManager::Celebrate() {
     while (rig.Motion().IsPlaying()) {
         mAwardEffects->SetLocalPosition(winner->LocalPosition() + drift->LocalPosition());
         rig.Hold(mMainCamera->Object());
+        // A loser's sulk is soon over, and then she is glad for the winner.
+        for (const int loser : {mPlaces[1], mPlaces[2]}) {
+            if (!AnimatorOf(loser).IsPlaying()) AnimatorOf(loser).Play("applaud");
+        }
         co_await NextFrame();
     }
 }

@@ -34,6 +34,8 @@ public:
 
     static constexpr const char* kScorePanels[] = {"UI - ScoreTotal - NO1", "UI - ScoreTotal - NO2",
                                                    "UI - ScoreTotal - NO3"};
+    // The banner's clip at each show time.
+    static constexpr const char* kAllComboClips[] = {"mallComboDance_UI_ShowAllCombo", "Dance_UI_ShowAllCombo"};
     // Under the ranking panel, from the first row to the third.
     static Vec3 RankingRowPosition(int place);
     static std::vector<std::string> RivalNames();
@@ -156,11 +158,13 @@ private:
     void Rejoin(PerDancer<size_t>& nextClips);
     void SpawnDueTargets();
     template <class Target, class Record>
-    void SpawnTarget(const Record& record);
+    void SpawnTarget(const Record& record, float secondsLate);
     void RunTimeline();
     void ShowReadyGo();
     void ShowCountdown();
-    void BeginShowTime();
+    void BeginFirstShowTime() { BeginShowTime(kAllComboClips[0]); }
+    void BeginSecondShowTime() { BeginShowTime(kAllComboClips[1]); }
+    void BeginShowTime(std::string_view allComboClip);
     void EndShowTime();
     void ShowDecor(bool show);
     void SlidePauseButton(bool in);

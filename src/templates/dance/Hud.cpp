@@ -108,7 +108,8 @@ void AddAllCombo(SceneObject& ui) {
     AddBanner(body, "dance_all_combo", {0, 0}, 480);
     for (const float side : {-1.f, 1.f})
         AddSprite(body, kCommonAtlas, "heart").At(side * 200, 8).Turn(-side * 14).Depth(3);
-    AddClip(award, AnimationClip("Dance_UI_ShowAllCombo", {Pop("Body", 3, 7)}, {SoundAt(3, "sfx_success")}));
+    for (const char* name : GameDanceSceneManager::kAllComboClips)
+        AddClip(award, AnimationClip(name, {Pop("Body", 3, 7)}, {SoundAt(3, "sfx_success")}));
 }
 
 }  // namespace

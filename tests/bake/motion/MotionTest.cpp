@@ -154,8 +154,9 @@ TEST_F(ShippedMotion, EveryClipThatScenesPlayLooksAsItWasWritten) {
     EXPECT_EQ(animator.defaultClip, "breathe");
     for (const std::string& name : SplitAt(
              "dance breathe shangzhuangshow xiazhuangshow turn hi shakehead pose1 pose2 pose3 pose4 pose5 entrance01 "
-             "entrance02 entrance03 entrance01circle entrance02circle entrance03circle angery qingzhu face_breathe "
-             "face_look face_shakehead face_sing face_headup face_headup0 face_headdown face_headdown0 face_closeeyes "
+             "entrance02 entrance03 entrance01circle entrance02circle entrance03circle angery applaud qingzhu "
+             "face_breathe face_look face_shakehead face_sing face_headup face_headup0 face_headdown face_headdown0 "
+             "face_closeeyes "
              "face_openeyes spa_pain spa_perfume spa_look spa_zhengmian spa_zhengmian0 facenod facelookhappy facehi",
              ' ')) {
         ASSERT_TRUE(animator.Play(name)) << name;
