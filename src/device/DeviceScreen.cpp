@@ -122,7 +122,7 @@ void DeviceScreen::Toast(const std::string& text) {
     Log::Info("Device: toast: {}", text);
     if (mToast) mToast->Destroy();
     const auto toast = AddPanel(*mLayers, "Toast", kNoticeDepth);
-    SceneObject& bubble = AddSliced(toast, "common", "panel_plum", {680, 116}).At(0, -200);
+    SceneObject& bubble = AddSliced(toast, "common", "panel_plum", {680, 116}).At(0, 310);
     AddText(bubble, text.substr(0, text.find_last_not_of('\n') + 1), 28, {600, 76}).Named("Text");
     FadeIn(toast);
     mToast = toast.Object();

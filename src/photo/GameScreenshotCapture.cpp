@@ -22,7 +22,7 @@ namespace lark {
 namespace {
 
 constexpr int kWatermarkMarginParts = 64;
-constexpr float kDimAlpha = .75f, kDimSeconds = .3f;
+constexpr float kDimSeconds = .3f;
 
 // In the bottom right corner, unless it would cover more than half the width or height.
 void StampWatermark(Image& shot, const Image& mark) {
@@ -159,7 +159,7 @@ bool GameScreenshotCapture::IsOffered(GameButtonId id) const {
 
 void GameScreenshotCapture::DimScreen(bool dim) {
     mMainController->MainScreenMask()->SetColliderEnabled(dim);
-    mMainController->ScreenFadeMask(Color::Black.WithAlpha(dim ? kDimAlpha : 0), kDimSeconds);
+    mMainController->ScreenFadeMask(dim ? maskColor : maskColor.WithAlpha(0), kDimSeconds);
 }
 
 void GameScreenshotCapture::ProcessBackEvent() {

@@ -29,6 +29,7 @@ public:
     std::string watermarkTextureName = "texture_photo_watermark_logo";  // the key of a text that names the texture
     TextureRef flashTexture;
     Color flashColor = Color::White;
+    Color maskColor = Color::Black.WithAlpha(.75f);  // behind the popup
     TemplateRef previewPopupObjectPrefab;
 
     // What that camera alone sees, opaque and with the watermark.

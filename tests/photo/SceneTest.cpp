@@ -61,7 +61,7 @@ TEST_F(Photo, TwoSavedPhotosShowHerMakeUpUprightWithTheWatermarkAndNoButtons) {
             wait 1.5
             tap object "_cheek_003"
             wait 1
-            drag 3 810 590 650 580 750 640 650 640 400 640 480 600 400 600
+            drag 3 object "Tool" 650 580 750 640 650 640 400 640 480 600 400 600
             back
             until scene Map)");
     EnterPhoto();

@@ -15,7 +15,9 @@ public:
     ZimoAssetRefData& Data() const { return mPicked ? static_cast<ZimoAssetRefData&>(*mPicked) : *mBundled; }
 
     // Ends when it is loaded, at once if it is already, or when it has turned out that it cannot be.
-    Routine Download() const;
+    Wait Download() const {
+        return Until([this] { return Data().IsDownloaded(); }, Wait::Moment::EndOfFrame);
+    }
     // None, and no use is counted, unless it is loaded and a picture.
     TextureRef Use() const { return mPicked ? mPicked->UseTexture() : mBundled->UseAsset(); }
     void Unuse() const { mPicked ? mPicked->UnuseTexture() : mBundled->UnuseAsset(); }

@@ -18,8 +18,7 @@ namespace {
 const Vec2 kPictureSize{600, 450};
 constexpr float kFrameMargin = 44;
 constexpr float kPrintTilt = 2;
-constexpr Color kVeil = Color::Hex(0x7a3fb0, .55f);  // warms the black of the screen mask
-constexpr float kButtonPitch = 132;
+constexpr float kButtonPitch = 140;
 
 struct ShareButton {
     GameButtonId id;
@@ -62,7 +61,6 @@ void AddShareButtons(SceneObject& popup) {
 
 void BuildPreviewPopup(SceneObject& popup) {
     popup.SetLayer(kScreenLayer).Add<Panel>().depth = kPopupDepth;
-    AddTexture(popup, ZimoGlobalDefs::ResourceName_TextureWhite).Named("Veil").Stretched().Tint(kVeil.WithAlpha(0));
     AddPrint(popup);
     AddShareButtons(popup);
     const auto burst = AddSparkleBurst(popup, 560).At(0, 72);
@@ -73,14 +71,12 @@ void BuildPreviewPopup(SceneObject& popup) {
     const Vec3 barShown{0, -288, 0}, barHidden{0, -520, 0}, tilted{0, 0, kPrintTilt};
     const AnimationClip appear(
         {},
-        {{"Veil", "alpha", {{0, 0.f}, {.3f, kVeil.a}}},
-         {"Print", "scale", {{0, Vec3(.3f)}, {.5f, Vec3(1), Ease::OutBack}}},
+        {{"Print", "scale", {{0, Vec3(.3f)}, {.5f, Vec3(1), Ease::OutBack}}},
          {"Print", "euler", {{0, Vec3(0, 0, -18)}, {.55f, tilted, Ease::OutBack}}},
          {"Bar", "position", {{0, barHidden}, {.15f, barHidden}, {.55f, barShown, Ease::OutBack}}}},
         {SoundAt(0, "sfx_success")});
     const AnimationClip disappear({},
-                                  {{"Veil", "alpha", {{0, kVeil.a}, {.3f, 0.f}}},
-                                   {"Print", "scale", {{0, Vec3(1)}, {.3f, Vec3(0), Ease::InBack}}},
+                                  {{"Print", "scale", {{0, Vec3(1)}, {.3f, Vec3(0), Ease::InBack}}},
                                    {"Print", "euler", {{0, tilted}, {.3f, Vec3(0, 0, 16), Ease::InCubic}}},
                                    {"Bar", "position", {{0, barShown}, {.25f, barHidden, Ease::InCubic}}}},
                                   {SoundAt(0, "sfx_popup_close")});
@@ -92,6 +88,7 @@ void BuildCapture(SceneObject& root) {
     auto& capture = root.Add<GameScreenshotCapture>();
     capture.captureSound = Load<AudioClip>("sfx_shutter");
     capture.flashTexture = Load<Texture>(ZimoGlobalDefs::ResourceName_TextureWhite);
+    capture.maskColor = Palette::Plum.WithAlpha(.88f);
     capture.previewPopupObjectPrefab = MakeTemplate("Photo Popup", BuildPreviewPopup);
 
     const Color bright = Color::White.WithAlpha(.9f), gone = Color::White.WithAlpha(0);
