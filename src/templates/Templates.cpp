@@ -10,6 +10,7 @@
 #include "templates/photo/PhotoTemplates.h"
 #include "templates/publisher/PublisherTemplates.h"
 #include "templates/role/RoleTemplates.h"
+#include "templates/spa/SpaTemplates.h"
 
 namespace lark {
 
@@ -23,6 +24,7 @@ void RegisterTemplates(Catalog& catalog) {
     RegisterMakeUp(catalog);
     RegisterMakeUpTools(catalog);
     RegisterDressTemplates(catalog);
+    RegisterSpa(catalog);
     RegisterDanceTemplates(catalog);
     RegisterPublisherTemplates(catalog);
 

@@ -49,6 +49,10 @@ void HeadTurner::StopPalyOperationAnimation(const std::string& clip) {
 
 Routine HeadTurner::IdleAfter(float seconds) {
     co_await Seconds(seconds);
+    Idle();
+}
+
+void HeadTurner::Idle() {
     if (const auto player = character ? character->Get<ZimoRoleIdleAnimationPlayer>() : nullptr) {
         player->SetEnabled(true);
         player->SwitchAnimation(true);

@@ -18,6 +18,7 @@ public:
     // She idles again after the clip, unless another has been played through this meanwhile.
     void PalyOperationAnimation(const std::string& clip);
     void StopPalyOperationAnimation(const std::string& clip);
+    void Idle();
 
 private:
     Routine IdleAfter(float seconds);

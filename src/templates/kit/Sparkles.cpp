@@ -6,7 +6,11 @@
 namespace lark {
 
 Built<ParticleSystem> AddParticles(SceneObject& parent, const std::string& texture) {
-    auto& system = parent.AddChild(texture).Add<ParticleSystem>();
+    return MakeParticles(parent.AddChild(texture), texture);
+}
+
+Built<ParticleSystem> MakeParticles(SceneObject& object, const std::string& texture) {
+    auto& system = object.Add<ParticleSystem>();
     system.SetMaterial(Material::Make(Shader::kUnlitAlpha, Load<Texture>(texture)));
     system.settings.alphaOverLife = {{{0, 0}, {.15f, 1}, {.7f, 1}, {1, 0}}};
     return system;

@@ -8,6 +8,8 @@ namespace lark {
 
 // A bare system that draws one of the "particle_…" textures and fades each particle in and out.
 Built<ParticleSystem> AddParticles(SceneObject& parent, const std::string& texture);
+// The same on the object itself.
+Built<ParticleSystem> MakeParticles(SceneObject& object, const std::string& texture);
 
 // Flies apart to about that radius at each Play().
 Built<ParticleSystem> AddSparkleBurst(SceneObject& parent, float radius = 120,

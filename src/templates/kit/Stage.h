@@ -24,6 +24,8 @@ inline constexpr int kPopupDepth = 50;
 
 // In front of her nose in a close-up.
 inline const Vec3 kPropRootPosition{-.05f, .125f, .5f};
+// A UI unit at that distance, in the world's units.
+inline constexpr float kPropUnit = 1 / 1272.f;
 
 inline constexpr const char* kCommonAtlas = "common";
 

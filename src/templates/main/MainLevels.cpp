@@ -16,6 +16,7 @@
 #include "templates/kit/Motion.h"
 #include "templates/kit/Scenes.h"
 #include "templates/main/MainTemplates.h"
+#include "templates/spa/SpaTemplates.h"
 
 namespace lark {
 
@@ -110,7 +111,7 @@ void CreateStage() {
     AddSuitEffect(characters);
 
     stage.AddChild("Prop Root").SetTag("Scene_Prop_Root").SetLocalPosition(kPropRootPosition);
-    stage.AddChild("Nozzle Root").SetTag("Scene_Nozzle_Root");
+    AddNozzleRoot(stage);
 }
 
 void CreateControllers() {

@@ -12,8 +12,6 @@
 namespace lark {
 namespace {
 
-// A UI unit at the prop root's distance, in the world's units.
-constexpr float kUnit = 1 / 1272.f;
 constexpr float kLeanDegrees = 28;
 constexpr float kReach = 132;  // from the tip to where it is held
 
@@ -34,10 +32,10 @@ SceneObject& AddBody(SceneObject& grip, const char* tool) {
 // The scene stands it upright, which makes +z point down and +y face the camera.
 void BuildTool(SceneObject& root, const Tool& tool) {
     root.SetName("Tool");
-    root.Add<BoxCollider>().size = Vec3(220, 20, 310) * kUnit;
+    root.Add<BoxCollider>().size = Vec3(220, 20, 310) * kPropUnit;
     root.Add<AudioSource>().SetClip(Load<AudioClip>(tool.sound));
 
-    SceneObject& grip = root.AddChild("Grip").SetLocalEuler({0, -kLeanDegrees, 0}).SetLocalScale(Vec3(kUnit));
+    SceneObject& grip = root.AddChild("Grip").SetLocalEuler({0, -kLeanDegrees, 0}).SetLocalScale(Vec3(kPropUnit));
     SceneObject& tip = AddBody(grip, tool.name).AddChild("Tip").SetLocalPosition({0, 0, 10});
     tip.SetTag(GameMakeUpSceneManager::kTipTag);
 
@@ -59,7 +57,7 @@ const struct Lesson {
 // The hand takes hold where the tool waits, carries a ghost of it over, and rubs.
 AnimationClip LessonClip(const Lesson& lesson) {
     constexpr Ease kSoft = Ease::InOutSine;
-    const Vec3 rest = (kPropRootPosition + GameMakeUpSceneManager::kToolRest - kUp * .28f) / kUnit;
+    const Vec3 rest = (kPropRootPosition + GameMakeUpSceneManager::kToolRest - kUp * .28f) / kPropUnit;
     const Vec3 toGrip = AngleAxis(kLeanDegrees, kForward) * kUp * -kReach;
     const Vec3 home(-rest.x, rest.y, 0), from = Vec3(lesson.from, 0) + toGrip, to = Vec3(lesson.to, 0) + toGrip;
     return AnimationClip(
@@ -77,7 +75,7 @@ AnimationClip LessonClip(const Lesson& lesson) {
 void BuildLesson(SceneObject& root, const Lesson& lesson) {
     const Vec3 screenMiddle = Vec3(0, .28f, kPropRootPosition.z + .01f) - Vec3(.13f, -3.16f, 0);
     SceneObject& page = AddPanel(root, "Page").Object();
-    page.SetLocalPosition(screenMiddle / 6.f).SetLocalEuler({0, 180, 0}).SetLocalScale(Vec3(kUnit / 6));
+    page.SetLocalPosition(screenMiddle / 6.f).SetLocalEuler({0, 180, 0}).SetLocalScale(Vec3(kPropUnit / 6));
     SceneObject& carrier = page.AddChild("Carrier");
     const auto hand = AddSprite(carrier, kCommonAtlas, "hand").Width(120).Pivot({.44f, .95f});
     hand.Tint(Color::White.WithAlpha(0)).Object().SetLocalPosition({0, 0, -40});
