@@ -6,6 +6,7 @@
 #include "engine/system/Log.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/PressFeedback.h"
 #include "engine/ui/WidgetTween.h"
 
 namespace lark {
@@ -71,7 +72,7 @@ SceneObject& DeviceScreen::OpenSheet(std::string name, const std::string& title,
 
 void DeviceScreen::CloseOnClick(SceneObject& button, std::function<void()> action) {
     auto& area = button.GetOrAdd<TouchArea>();
-    area.onPress.Subscribe(&area, [&button](bool down) { ScaleTween::Begin(button, .08f, Vec3(down ? .94f : 1)); });
+    ShrinkWhilePressed(area, button);
     area.onClick.Subscribe(&area, [this, &button, action = std::move(action)] {
         if (Close(button) && action) action();
     });

@@ -51,7 +51,8 @@ void ZimoAdRewardController::InitAdReward() {
 
 void ZimoAdRewardController::SubscribeToHub() {
     using Self = ZimoAdRewardController;
-    HsdkEventSystem& hub = *HsdkEventSystem::Instance();
+    mHub = HsdkEventSystem::Instance();
+    HsdkEventSystem& hub = *mHub;
     hub.onHsdkReady.Subscribe(this, &Self::OnHsdkReady);
     hub.onResumeEvent.Subscribe(this, &Self::onHsdkResumeEvent);
     hub.onLocationLoadedEvent.Subscribe(this, &Self::OnLocationLoaded);
@@ -61,6 +62,14 @@ void ZimoAdRewardController::SubscribeToHub() {
     hub.onConfigurationLoadedEvent.Subscribe(this, &Self::OnConfigurationLoaded);
     hub.onSplashAdded.Subscribe(this, &Self::OnSplashAdded);
     hub.onSplashRemoved.Subscribe(this, &Self::OnSplashRemoved);
+}
+
+void ZimoAdRewardController::OnDisable() {
+    if (!mHub) return;
+    const auto leave = [this](auto&... events) { (events.Unsubscribe(this), ...); };
+    leave(mHub->onHsdkReady, mHub->onResumeEvent, mHub->onLocationLoadedEvent, mHub->onLocationFailedEvent,
+          mHub->onShownEvent, mHub->onClosedEvent, mHub->onConfigurationLoadedEvent, mHub->onSplashAdded,
+          mHub->onSplashRemoved);
 }
 
 bool ZimoAdRewardController::FetchAnalytics() {

@@ -7,6 +7,7 @@
 
 namespace lark {
 
+class HsdkEventSystem;
 class IHsdkAnalytics;
 class IHsdkAppsFlyer;
 class IHsdkLocationManagerService;
@@ -38,6 +39,9 @@ public:
     bool IsAppShelfLocationSucceed = false;
     bool IsSessionStartLocationSucceed = false;
 
+protected:
+    void OnDisable() override;
+
 private:
     void SubscribeToHub();
     bool FetchAnalytics();
@@ -54,6 +58,7 @@ private:
     void OnSplashAdded();
     void OnSplashRemoved();
 
+    Handle<HsdkEventSystem> mHub;  // the one subscribed to
     // The manager owns these, and outlives every object.
     IHsdkLocationManagerService* _locationManager = nullptr;
     IHsdkAnalytics* analyticsService = nullptr;

@@ -2,9 +2,11 @@
 #include <sys/syscall.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "PublisherTest.h"
+#include "ZimoCommon/EmbeddedAdvertising/ZimoAdController.h"
 #include "engine/assets/WebRequest.h"
 #include "engine/audio/Mixer.h"
 #include "engine/ui/Pointer.h"
@@ -121,14 +123,20 @@ TEST_F(PublisherInGame, APermissionIsAskedUntilItIsGrantedAndAnsweredOnAnotherTh
     EXPECT_EQ(parsed.granted, (PermissionGrants{true, false}));
 }
 
-TEST_F(PublisherInGame, ATouchOnTheTestBillboardAsksForTheAppsPage) {
+TEST_F(PublisherInGame, TheTestBillboardRotatesAndATouchOffersThePageOfWhatShows) {
     options.level = "TestAd";
     Play("wait 1.5\ntap 20 20");
-    EXPECT_EQ(Logged("Device: toast"), 0);
-    Play("tap 683 384");
-    EXPECT_GT(Logged("Device: toast"), 0);
-    const Color32 middle = driver->Shot().At(683, 384), corner = driver->Shot().At(5, 5);
-    EXPECT_NE(middle.g, corner.g);
+    EXPECT_EQ(Logged("offered: "), 0);
+    std::set<std::string> pictures;
+    for (const std::string app : {"bay", "bakery", "garden"}) {
+        pictures.insert(EncodePng(driver->Shot()));
+        Play("tap 683 384\nback");
+        EXPECT_EQ(Logged("offered: https://store.example/" + app), 1);
+        for (const auto status :
+             {ZimoAdRotation::ProcessStatus::ImageDisplay, ZimoAdRotation::ProcessStatus::LoopDelay})
+            ASSERT_TRUE(driver->WaitUntil([=] { return ZimoAdController::SharedController()->Status() == status; }, 5));
+    }
+    EXPECT_EQ(pictures.size(), 3u);
 }
 
 }  // namespace

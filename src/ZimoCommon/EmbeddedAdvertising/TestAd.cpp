@@ -6,13 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
-#include "engine/system/Paths.h"
 #include "engine/ui/Pointer.h"
+#include "platform/Utils.h"
 
 namespace lark {
 
 void TestAd::OnFirstFrame() {
-    ZimoAdController::InitAd(FileUrl(Shared<Paths>().data / "Assets/ZimoCommon/EmbeddedAdvertising/Test/index.json"));
+    ZimoAdController::InitAd(FileUrl(Utils::ProjectFile("Assets/ZimoCommon/EmbeddedAdvertising/Test/index.json")));
 }
 
 void TestAd::Update() {

@@ -25,19 +25,14 @@ std::string AllowedImage(const std::string& image, const std::string& indexUrl) 
     return image.find("://") == image.npos ? indexUrl.substr(0, indexUrl.rfind('/') + 1) + image : image;
 }
 
-nlohmann::json ParseOrNull(const std::string& body) try {
-    return body.size() <= kMaxIndexBytes ? ParseJsonData(body) : nlohmann::json();
-} catch (const std::exception&) {
-    return {};
-}
-
 std::optional<ZimoAdIndexData> ReadIndex(const WebRequest& request) {
     const auto fail = [](const std::string& why) {
         Log::Warning("{}->DownloadIndexData: {}", kTypeName, why);
         return std::nullopt;
     };
     if (!request.Error().empty()) return fail("www error [" + request.Error() + "]");
-    const nlohmann::json document = ParseOrNull(request.Bytes());
+    const nlohmann::json document =
+        request.Bytes().size() <= kMaxIndexBytes ? JsonObjectOr(request.Bytes(), nullptr) : nullptr;
     if (!document.is_object()) {
         Log::Warning("{}", request.Bytes().substr(0, kMaxLoggedBytes));
         return fail("json parse failed.");

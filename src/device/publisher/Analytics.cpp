@@ -18,12 +18,7 @@ struct Journal {
     std::string instanceId;
 };
 
-Json ObjectOf(const JavaValue& text) try {
-    const Json value = ParseJsonData(text.String());
-    return value.is_object() ? value : Json::object();
-} catch (const std::exception&) {
-    return Json::object();
-}
+Json ObjectOf(const JavaValue& text) { return JsonObjectOr(text.String(), Json::object()); }
 
 void LogEvent(const JavaArgs& args) {
     Journal& journal = Shared<Journal>();

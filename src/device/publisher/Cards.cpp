@@ -5,6 +5,7 @@
 #include "engine/assets/JsonData.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/PressFeedback.h"
 #include "engine/ui/WidgetTween.h"
 
 namespace lark {
@@ -24,8 +25,7 @@ void AddGame(SceneObject& card, const json& game, Vec2 place, float delay) {
     SceneObject& tile = card.AddChild("Game").SetLocalPosition({place, 0});
     const auto icon = AddTexture(tile, TextOf(MemberOf(game, "picture"))).Size(Vec2(kIconSize)).Turn(-1.5f);
     icon.OnClick([url = TextOf(MemberOf(game, "url"))] { OfferWebPage(url); });
-    icon.Object().Get<TouchArea>()->onPress.Subscribe(
-        &*icon, [&tile](bool down) { ScaleTween::Begin(tile, .08f, Vec3(down ? .95f : 1)); });
+    ShrinkWhilePressed(*icon.Object().Get<TouchArea>(), tile);
     AddText(tile, LocalizedMember(game, "name"), 28, {kGamePitch - 24, 76})
         .At(0, -172)
         .Tint(DeviceScreen::kInk)

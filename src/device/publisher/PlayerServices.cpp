@@ -1,6 +1,7 @@
 // The publisher's privacy settings, game services and on-demand bundles. All that they know stays in the preferences.
 #include "device/DeviceScreen.h"
 #include "device/publisher/PublisherSide.h"
+#include "engine/assets/JsonData.h"
 #include "engine/assets/Resources.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
@@ -56,10 +57,7 @@ void DefinePrivacy(Side& side, Preferences& saved) {
 }
 
 // The best figure for each id, under one preference.
-Json Records(const char* key) {
-    const Json records = Json::parse(Shared<Preferences>().GetString(key), nullptr, false);
-    return records.is_object() ? records : Json::object();
-}
+Json Records(const char* key) { return JsonObjectOr(Shared<Preferences>().GetString(key), Json::object()); }
 
 void Record(const char* key, const std::string& id, const Json& figure) {
     Json records = Records(key);

@@ -127,8 +127,9 @@ void PublisherSide::OnPause(bool paused) {
         mPausedAt = now;
         return;
     }
+    const double away = std::difftime(now, std::exchange(mPausedAt, {}).value_or(now));
     const Json& timeout = Setting("/sessionTimeoutSeconds");
-    if (std::difftime(now, mPausedAt) >= (timeout.is_number() ? timeout.get<double>() : kUsualSessionTimeoutSeconds)) {
+    if (away >= (timeout.is_number() ? timeout.get<double>() : kUsualSessionTimeoutSeconds)) {
         BeginSession();
         ReportUnits();
     }

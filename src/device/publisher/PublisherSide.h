@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/system/Java.h"
@@ -51,7 +52,7 @@ private:
     Json mConfig;
     JavaRef mServiceManager = std::make_shared<JavaObject>("QZPServiceManager");
     std::map<std::string, JavaRef> mServices;
-    std::time_t mPausedAt = 0;
+    std::optional<std::time_t> mPausedAt;
     Handle<SceneObject> mCard;
     std::function<void()> mOnCardClosed;
 };

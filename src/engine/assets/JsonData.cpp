@@ -21,6 +21,13 @@ nlohmann::json ParseJsonData(std::string_view text) {
     return document;
 }
 
+nlohmann::json JsonObjectOr(std::string_view text, const nlohmann::json& otherwise) try {
+    const nlohmann::json document = ParseJsonData(text);
+    return document.is_object() ? document : otherwise;
+} catch (const std::exception&) {
+    return otherwise;
+}
+
 const nlohmann::json& MemberOf(const nlohmann::json& object, const char* name) {
     static const nlohmann::json kAbsent;
     const auto found = object.find(name);

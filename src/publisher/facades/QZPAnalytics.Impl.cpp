@@ -4,6 +4,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "platform/Utils.h"
 #include "publisher/facades/QZPAnalytics.h"
 #include "publisher/support/QZPUtils.h"
 
@@ -61,9 +62,9 @@ public:
                   QZPJson::Serialize(eventParams));
     }
     std::string GetCurrentConfig() override {
-        return ReadFile(
-                   QZPUtils::CombinePaths({"Assets", "StreamingAssets", "qzpGameConfig", "keyvalue", "deafults.json"}))
-            .value_or("");
+        const std::string file =
+            QZPUtils::CombinePaths({"Assets", "StreamingAssets", "qzpGameConfig", "keyvalue", "deafults.json"});
+        return ReadFile(Utils::ProjectFile(file)).value_or("");
     }
     void DdnaIsReady(bool isReady, Text userId) override {
         Log::Info("QZPAnalytics::EditorImpl::DdnaIsReady: isReady={} userId={}", isReady, userId);

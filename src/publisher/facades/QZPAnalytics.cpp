@@ -134,7 +134,7 @@ std::string QZPAnalytics::GetStringValue(Text key) {
     return value.is_string() ? value.get<std::string>() : QZPJson::Serialize(value);
 }
 
-const QZPValue& QZPAnalytics::OverrideCurrentConfig() {
+QZPValue QZPAnalytics::OverrideCurrentConfig() {
     _overrideConfig = std::make_shared<QZPValue>(MapOrEmpty(JsonMessage(Impl().GetCurrentConfig()).Map()));
     return *_overrideConfig;
 }

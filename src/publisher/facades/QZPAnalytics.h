@@ -47,7 +47,7 @@ public:
     std::string GetStringValue(Text key);
     bool IsRemoteFetchComplete() { return Impl().IsRemoteFetchComplete(); }
     std::string GetInstanceIdFirebase() { return Impl().GetFirebaseInstanceId(); }
-    Map OverrideCurrentConfig();
+    QZPValue OverrideCurrentConfig();
     void OverrideParameter(Text key, const QZPValue& value);
     void GetGeoCodeWhenReady(TextAction callback);
     JsonMessage GetAdditionalParams() { return JsonMessage(Impl().GetAdditionalParams()); }

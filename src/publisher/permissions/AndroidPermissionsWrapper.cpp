@@ -51,6 +51,7 @@ bool AndroidPermissionsWrapper::ShouldShowRequestPermissionRationale(const std::
 }
 
 void AndroidPermissionsWrapper::RequestPermissions(const PermissionNames& permissions) const {
+    if (permissions.empty()) return Log::Error("java object is not initiated.");
     Call("requestPermissions", fmt::to_string(fmt::join(permissions, ";")));
 }
 

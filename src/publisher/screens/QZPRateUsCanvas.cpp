@@ -25,7 +25,8 @@ void QZPRateUsCanvas::OnCreate() { Shared<QZPRateUs>().SetOpenScreen(this); }
 
 void QZPRateUsCanvas::OnFirstFrame() {
     FitPanel(*mainPanel, {.7f, .4f}, {.3f, .6f});
-    Object().FindDescendant("TitleText")->Get<Label>()->text = "Enjoying " + Localize("txt_app_display_name") + "?";
+    Object().FindDescendant("TitleText")->Get<Label>()->text =
+        fmt::format(fmt::runtime(Localize("publisher_rate_title")), Localize("txt_app_display_name"));
 
     const std::string file = "qzp/rateus/game_icon." + Shared<QZPRateUs>().IconFileExtenstion();
     if (auto icon = DecodeImage(QZPUtils::ReadDataFromStreamingAssets(file).value_or(""), file))

@@ -17,6 +17,9 @@ public:
 
 private:
     void QZPBanners_OnStatusChangeEvent(int height);
+    void QZPBanners_OnBannersModalViewShownEvent();
+    void QZPBanners_OnBannersModalViewClosedEvent();
+    void QZPBanners_OnBannersReadyEvent();
 
     bool _isActive = false;
 };

@@ -1,5 +1,6 @@
 #include "templates/devtools/DeveloperLevels.h"
 
+#include "ZimoCommon/EmbeddedAdvertising/TestAd.h"
 #include "core/GameData.h"
 #include "dance/targets/DanceSceneButtonClick.h"
 #include "dance/targets/DanceSceneButtonDoubleClick.h"
@@ -154,10 +155,21 @@ void BuildChartTest() {
     stage.Add<TestDance>();
 }
 
+void BuildAdTest() {
+    SceneObject& stage = CreateObject("Stage");
+    AddBackdrop(stage, "select_place_bg");
+    SceneObject& ui = AddUiRoot(stage);
+    ui.GetInChildren<Camera>()->Object().SetTag(Camera::kMainTag);
+    AddSliced(ui, kCommonAtlas, "panel", {610, 610}).Depth(-1);
+    Load<ObjectTemplate>("ad_billboard")->Instantiate(ui).SetLayerOfTree(ui.Layer());
+    stage.Add<TestAd>();
+}
+
 }  // namespace
 
 void RegisterDeveloperLevels(Catalog& catalog) {
     catalog.AddLevel("TestDance", BuildChartTest);
+    catalog.AddLevel("TestAd", BuildAdTest);
     catalog.AddLevel("TestMakeupScene", [] { BuildCloseUp(AddSceneHarness); });
     catalog.AddLevel("TestMakeup", [] { BuildCloseUp(AddFingerHarness); });
 }

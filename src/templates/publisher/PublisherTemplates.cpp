@@ -1,10 +1,9 @@
 #include "templates/publisher/PublisherTemplates.h"
 
-#include "ZimoCommon/EmbeddedAdvertising/TestAd.h"
 #include "ZimoCommon/EmbeddedAdvertising/ZimoAdFadeDisplay.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/PressFeedback.h"
 #include "engine/ui/WidgetTween.h"
 #include "platform/SocialNotConnectedCanvas.h"
 #include "publisher/HSDKMgr.h"
@@ -39,8 +38,7 @@ void AddButton(SceneObject& parent, const char* sprite, const char* name, Vec2 p
     SceneObject& button =
         AddSprite(parent, "common", sprite).Named(name).Width(width).At(place).OnClick(std::move(onClick));
     AddClickSound(button);
-    button.Get<TouchArea>()->onPress.Subscribe(
-        &button, [&button](bool down) { ScaleTween::Begin(button, .08f, Vec3(down ? .92f : 1)); });
+    ShrinkWhilePressed(*button.Get<TouchArea>(), button);
 }
 
 Built<SpriteWidget> AddNoConnectionPanel(SceneObject& root, Screen screen, Action close) {
@@ -72,11 +70,15 @@ void BuildRateUs(SceneObject& root) {
     screen.neverAction = [] {
         if (auto* service = HSDKMgr::Instance().GetRateUs()) service->NeverShow();
     };
-    AddTexture(panel, TextureRef()).Named("GameIconImage").Size(170, 170).At(0, 106);
-    AddText(panel, "", 30, {250, 80}).Named("TitleText").At(0, -32).Tint(Palette::Plum);
-    AddButton(panel, "delete", "Never", {-90, -140}, 84, [&screen] { screen.OnClickNever(); });
-    AddButton(panel, "pause", "Later", {0, -140}, 84, [&screen] { screen.OnClickLater(); });
-    AddButton(panel, "rate", "Store", {90, -140}, 84, [&screen] { screen.OnClickStore(); });
+    AddTexture(panel, TextureRef()).Named("GameIconImage").Size(150, 150).At(0, 122);
+    for (int star = -2; star <= 2; ++star) {
+        const auto step = float(star);
+        AddSprite(panel, "common", "star").Width(54).At(52 * step, 14 + 4 * step * step).Turn(9 * step).Depth(3);
+    }
+    AddText(panel, "", 28, {270, 44}).Named("TitleText").At(0, -50).Lines(1).Tint(Palette::Plum);
+    AddButton(panel, "delete", "Never", {-98, -148}, 72, [&screen] { screen.OnClickNever(); });
+    AddButton(panel, "rate", "Store", {0, -144}, 112, [&screen] { screen.OnClickStore(); });
+    AddButton(panel, "close", "Later", {98, -148}, 72, [&screen] { screen.OnClickLater(); });
 }
 
 void BuildLoadingScreen(SceneObject& root) {
@@ -113,15 +115,6 @@ void BuildBillboard(SceneObject& root) {
     root.Add<ZimoAdFadeDisplay>();
 }
 
-void BuildTestLevel() {
-    SceneObject& root = MakeUiRoot(CreateObject("TestAd"));
-    Camera& camera = *root.GetInChildren<Camera>();
-    camera.clearColor = Color::Hex(0xd2b6f7);
-    camera.Object().SetTag(Camera::kMainTag);
-    BuildBillboard(root.AddChild("Billboard"));
-    root.Add<TestAd>();
-}
-
 }  // namespace
 
 void RegisterPublisherTemplates(Catalog& catalog) {
@@ -132,7 +125,6 @@ void RegisterPublisherTemplates(Catalog& catalog) {
     catalog.AddTemplate("LoggerCanvas", BuildLoggerConsole);
     catalog.AddTemplate("campaign_video", BuildCampaignVideo);
     catalog.AddTemplate("ad_billboard", BuildBillboard);
-    catalog.AddLevel("TestAd", BuildTestLevel);
 }
 
 }  // namespace lark

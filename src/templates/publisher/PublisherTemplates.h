@@ -1,4 +1,4 @@
-// The screens of the publisher's package, the house ads' billboard and its test level.
+// The screens of the publisher's package, and the house ads' billboard.
 #pragma once
 
 #include "engine/scene/Catalog.h"

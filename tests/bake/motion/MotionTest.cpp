@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Model.h"
 #include "engine/assets/Resources.h"
+#include "engine/system/Text.h"
 #include "support/WorldTest.h"
 
 namespace lark::bake {

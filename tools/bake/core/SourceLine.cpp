@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/system/Text.h"
+
 namespace lark::bake {
 
 void SourceLine::Fail(const std::string& problem) const { throw std::runtime_error(place + ": " + problem); }
@@ -27,18 +29,6 @@ double SourceLine::ToNumber(const std::string& text) const {
 std::pair<double, double> SourceLine::NumberPair(size_t index, char separator) const {
     const auto halves = SplitAt(Word(index), separator);
     return {ToNumber(halves.front()), ToNumber(halves.back())};
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (char letter : text) {
-        if (letter == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
 }
 
 std::vector<SourceLine> ReadSourceLines(const std::string& text, const std::string& fileName) {

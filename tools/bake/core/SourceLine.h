@@ -24,6 +24,4 @@ struct SourceLine {
 // Drops comments and empty lines, and replaces each "$name" with the words of the earlier line "let name ...".
 std::vector<SourceLine> ReadSourceLines(const std::string& text, const std::string& fileName);
 
-std::vector<std::string> SplitAt(const std::string& text, char separator);
-
 }  // namespace lark::bake

@@ -9,7 +9,6 @@ namespace lark::bake {
 namespace {
 
 constexpr const char* kCurrencyList = "streaming/iso_4217.xml";
-constexpr const char* kTestAds = "Assets/ZimoCommon/EmbeddedAdvertising/Test/";
 
 std::string CurrencyList(const fs::path& table) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ISO_4217>\n  <CcyTbl>\n";
@@ -39,7 +38,6 @@ void AddPublisherJobs(Plan& plan) {
               .outputs = {kCurrencyList},
               .run = [table](JobOutput& out) { out.Write(kCurrencyList, CurrencyList(table)); }});
     AddTwin(plan, "resources/app_icon.png", "streaming/qzp/rateus/game_icon.png");
-    plan.AddCopy(plan.Content("publisher/test-index.json"), std::string(kTestAds) + "index.json");
 }
 
 }  // namespace lark::bake

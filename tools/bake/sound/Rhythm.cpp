@@ -1,4 +1,5 @@
 #include "bake/sound/Rhythm.h"
+#include "engine/system/Text.h"
 
 namespace lark::bake {
 

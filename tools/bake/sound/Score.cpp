@@ -6,6 +6,7 @@
 #include <span>
 
 #include "bake/sound/Rhythm.h"
+#include "engine/system/Text.h"
 
 namespace lark::bake {
 namespace {

@@ -9,14 +9,10 @@
 
 #include "bake/core/Files.h"
 #include "bake/doll/mesh/Curves.h"
+#include "engine/system/Text.h"
 
 namespace lark::bake {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::vector<std::string> WordsOf(const std::string& text) {
     std::istringstream stream(text);
