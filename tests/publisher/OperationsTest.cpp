@@ -62,7 +62,10 @@ TEST_F(Operations, EveryReportReachesTheDevice) {
         {[&] { sdk.LogTimedEvent("b", nullptr); }, "timed event b to 2"},
         {[&] { sdk.EndTimedEvent("b", nullptr); }, "timed event b ends"},
         {[&] { service.ReachedMainScreen(nullptr); }, "mainScreen to 2"},
-        {[&] { service.LogComplexEvent("c", service.generateProductsSpent(1, 2, service.generateVirtualCurrency(3, "", ""))); },
+        {[&] {
+             service.LogComplexEvent("c",
+                                     service.generateProductsSpent(1, 2, service.generateVirtualCurrency(3, "", "")));
+         },
          R"(c to 2 {"items":1,"realCurrency":2,"virtualCurrencies":{"virtualCurrency":{"virtualCurrencyAmount":3}}})"},
         {[&] { progress.ReachedMainScreen(nullptr); }, "mainScreen to 6"},
         {[&] { progress.TutorialStep(false, 1, "a", "b", nullptr); }, R"(tutorialStep to 6 {"stepType":"optional")"},
@@ -83,9 +86,17 @@ TEST_F(Operations, EveryReportReachesTheDevice) {
         {[&] { sdk.ReportScore("dance", 42); }, "SetPlayerScore:42,Leaderboard id:dance"},
         {[] { Manager().GetSocial()->ResetAllAchievements(); }, "ResetAllAchievements not implemented."},
         {[&] { sdk.LogoutGameServices(); }, "SocialService::OnSignOut"},
+        {[&] { sdk.ShareImage("a.png"); }, "ShareImage called although"},
+        {[&] { sdk.ShareVideo("a.mp4"); }, "ShareVideo called although"},
+        {[&] { sdk.ShareAppLink(); }, "ShareAppLink called although"},
+        {[&] { analytics.ShowImageMessage("d"); }, "ShowImageMessage:decisionPoint=d"},
+        {[&] { analytics.OnDecisionPointResponse("d", nullptr); }, "OnDecisionPointResponse: decisionPoint=d"},
+        {[] { Shared<QZPCore>().setGeoServiceAlwaysReturnLocation("US"); }, "Feature unavailible unless in iOS"},
+        {[] { Shared<QZPCore>().Setup(); }, "was called already in this lifecycle."},
         {[&] { sdk.GetGLDData("x"); }, "GetGLDData called although"},
         {[&] { sdk.ShowAppShelf(); }, "Device: the card moreApps"},
     });
+    EXPECT_FALSE(sdk.IsLoggedInGameServices());
 }
 
 TEST_F(Operations, EveryQuestionIsAnsweredByTheDevice) {

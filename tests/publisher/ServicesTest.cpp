@@ -245,6 +245,13 @@ TEST_F(PublisherTest, TheLoggerWritesLabelledLinesInPackets) {
     EXPECT_THAT(FindObject("VerticalListView")->Get<Label>()->text, testing::EndsWith("7\nOnShowConsoleClicked"));
     Restart();
     EXPECT_EQ(ReadFile(file), "1\n2\n3\n4\n5\n6\n7\nOnShowConsoleClicked\n");
+
+    Boot();
+    QZPLogger::GetLogs();
+    Shared<QZPLogger>().SetUseTimestamp(true);
+    Click("Show");
+    Click("Panel/Minimize");
+    EXPECT_THAT(QZPLogger::GetLogs().back(), testing::MatchesRegex("[0-9:]{8}\\.[0-9]{3} OnMinimizeConsoleClicked"));
 }
 
 }  // namespace
