@@ -48,7 +48,7 @@ void BuildPerfume(SceneObject& root) {
         jet.rate = 0;
         jet.bursts = {{0, count}};
         jet.lifetime = {.55f, .7f};
-        jet.speed = {250, 750};
+        jet.speed = {350, 950};
         jet.drag = 3;
         jet.size = {size * .6f, size};
     };
@@ -57,7 +57,7 @@ void BuildPerfume(SceneObject& root) {
     puff(mist, 6, 140);
     mist.colors = {Palette::Rose.WithAlpha(.7f), Palette::Lilac.WithAlpha(.7f)};
     ParticleSettings& hearts = MakeJet(AddParticles(root, "particle_heart"), 34);
-    puff(hearts, 9, 58);
+    puff(hearts, 9, 72);
     hearts.colors = {Palette::Raspberry, Palette::Gold, Color::White};
     puff(MakeJet(AddParticles(root, "particle_petal"), 34), 6, 50);
 }

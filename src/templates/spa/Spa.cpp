@@ -60,8 +60,9 @@ void BuildTool(SceneObject& root) {
     glitter.size = {18, 36};
 }
 
+// The scene holds it over the spout; the picture hangs lower, where it hides neither her eyes nor the mist.
 void BuildRing(SceneObject& root) {
-    const auto plate = AddSprite(root, kSpaToolAtlas, "ring_back").Depth(1);
+    const auto plate = AddSprite(root, kSpaToolAtlas, "ring_back").At(-10, -165).Depth(1);
     const auto fill = AddSprite(plate, kSpaToolAtlas, "ring_fill");
     fill->mode = SpriteWidget::Mode::FilledRadial;
     fill->fillAmount = 0;
@@ -70,7 +71,7 @@ void BuildRing(SceneObject& root) {
     RingProgressBar& ring = root.Add<RingProgressBar>();
     ring.ForeGround = fill;
     ring.mUseTime = 4;
-    const Handle<ParticleSystem> cheer = AddSparkleBurst(root, 110);
+    const Handle<ParticleSystem> cheer = AddSparkleBurst(plate, 110);
     ring.RingProgressBarFinlshed.Subscribe(&ring, [cheer] { cheer->Play(); });
 }
 

@@ -32,7 +32,7 @@ Value ValueOrZero(const pugi::xml_node& node, const char* name, std::optional<Va
     const pugi::xml_attribute attribute = node.attribute(name);
     const std::optional<Value> value = parse(attribute.value());
     if (attribute && !value)
-        Log::Error("SpaPropModelKit: the {} of a {} is malformed: \"{}\"", name, node.name(), attribute.value());
+        Log::Error("SpaPropModelKit: \"{}\" of <{}> is malformed: \"{}\"", name, node.name(), attribute.value());
     return value.value_or(Value(0));
 }
 
