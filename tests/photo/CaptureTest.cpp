@@ -1,5 +1,6 @@
 #include "PhotoFixture.h"
 #include "engine/render/Graphics.h"
+#include "platform/BuildSettings.h"
 #include "support/FullDisk.h"
 
 namespace lark {
@@ -85,6 +86,16 @@ TEST_F(Capture, EachShareReachesTheDeviceWithThePhotoAndItsText) {
         if (words == social) Play("tap object First");
         Play("wait 0.5");
     }
+}
+
+TEST_F(Capture, WhereTheBuildHasAParentalGateAShareGoesThroughIt) {
+    InstallOpeners(0);
+    EnterPhoto();
+    Shared<BuildSettings>().parentalGate = true;
+    Shoot();
+    Play("tap button Share_Mail");
+    EXPECT_TRUE(HandOver("Mail").starts_with("[xdg-email]"));
+    EXPECT_EQ(Logged("ParentalGateClosed: True"), 1);
 }
 
 TEST_F(Capture, TheBackKeyWaitsForTheFlashThenCancelsAShareThenCloses) {

@@ -231,16 +231,21 @@ TEST_F(Photo, ItWorksWithoutThePreferredBackgroundsAndWithoutAny) {
     WriteFile(Pictures() / "flag.png", EncodePng(Flag()));
     EnterPhoto();
     Play("back\nuntil scene Map");
-    auto other = std::make_unique<ZimoDressAssetManager::TextureReference>(Backgrounds().begin()->second->Url(), -1);
-    Backgrounds().clear();
-    Backgrounds().emplace("unasked", std::move(other));
+    const auto offerOnly = [](const std::string& url) {
+        auto& table = Backgrounds();  // once, because asking for an empty table fills it
+        table.clear();
+        table.emplace("unasked", std::make_unique<ZimoDressAssetManager::TextureReference>(url, -1));
+    };
+    offerOnly(std::string(Backgrounds().begin()->second->Url()));
     EnterPhoto();
+    EXPECT_EQ(Logged("there is no background"), 1);
     EXPECT_EQ(Uses(), 3);
 
     Play("back\nuntil scene Map");
-    Backgrounds().clear();
-    Backgrounds().emplace("gone", std::make_unique<ZimoDressAssetManager::TextureReference>("file:///gone.texab", -1));
+    offerOnly("file:///gone.texab");
     EnterPhoto();
+    EXPECT_FALSE(Background().BackgroundImageIsUpdated());
+    EXPECT_TRUE(IsIdle());
     Play("back\nuntil scene Map");
     const_cast<ZimoDressGlobalInfo&>(ZimoDressAssetManager::SharedManager().GlobalPackInfo()).bgInfos = {};
     Backgrounds().clear();
