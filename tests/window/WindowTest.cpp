@@ -1,9 +1,12 @@
 // A real window on a virtual X server, worked by xdotool.
 #include <fmt/core.h>
 
+#include <future>
+
 #include "engine/Engine.h"
 #include "engine/gesture/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/system/Files.h"
 #include "engine/ui/Build.h"
 #include "support/VirtualDesktop.h"
 #include "support/WorldTest.h"
@@ -58,6 +61,38 @@ TEST(Window, MouseAndKeysReachWidgetsAndGestures) {
     EXPECT_GT(witness.pinched, 0);
     EXPECT_TRUE(witness.wentBack);
     EXPECT_TRUE(World::Current().Faults().empty());
+}
+
+TEST(Window, TheGameIsPlayedFromTheCoverToANewDress) {
+    const VirtualDesktop desktop(1024, 640);
+    const TemporaryFolder home;
+    const std::string folder = home.Path().string();
+    auto game = std::async(std::launch::async, RunShell,
+                           fmt::format("echo $$ > {0}/pid; exec {1} --size 1024x640 --language en --home {0}", folder,
+                                       ProgramPath("larkspin")));
+    const auto logged = [&](const std::string& text) {
+        return ReadFile(home.Path() / "larkspin.log").value_or("").find(text) != std::string::npos;
+    };
+
+    // Like a child, it tries again until something happens.
+    const std::pair<const char*, const char*> steps[] = {
+        {"mousemove 670 403 click 1", "create new scene :Map"},
+        {"mousemove 385 220 click 1 sleep 0.2 mousemove 512 528 click 1", "create new scene :SelectPlace"},
+        {"key Escape", "playEnd -> SelectPlace"},
+        {"mousemove 843 115 click 1 sleep 0.2 mousemove 730 590 click 1", "create new scene :Dress"},
+        {"mousemove 775 120 click 1", "add dress item (main): [dress_002]"},
+    };
+    for (const auto& [action, outcome] : steps) {
+        for (int tries = 0; tries < 100 && !logged(outcome); ++tries)
+            RunShell(fmt::format("xdotool {} sleep 0.6", action));
+        EXPECT_TRUE(logged(outcome)) << outcome;
+        if (HasFailure()) break;
+    }
+
+    RunShell(fmt::format("kill $(cat {}/pid)", folder));
+    const ShellResult result = game.get();
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_FALSE(logged("Engine fault") || logged("Missing content"));
 }
 
 TEST(Window, WithoutADisplayTheGameSaysSoAndFails) {
