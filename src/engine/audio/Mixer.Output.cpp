@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.Output.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
@@ -49,7 +50,7 @@ void Mixer::Output::Follow(const VoiceRef& voice, double now, float gain) {
         channel->Feed();
         const bool steered = voice->clip->IsLong() && !voice->IsOver(now) && !channel->IsDrained();
         if (steered && !channel->Steer(channel->LeadOver(seconds), Time::UnscaledDelta()))
-            FadeOut(std::move(channel), now);
+            FadeOut(std::exchange(channel, nullptr), now);
     }
     if (!channel) channel = std::make_unique<Channel>(voice->clip, voice->loop, seconds, gain);
     voice->lead = channel->LeadOver(seconds);

@@ -18,7 +18,7 @@ struct KeyEvent {
     int velocity;  // 0 lets the key go, and sorts before a new stroke at the same moment
     int key;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const = default;  // NOLINT(modernize-use-nullptr): the comparison's own zero
 };
 
 double SwungSeconds(const Score& score, double beat) {

@@ -18,7 +18,7 @@ struct GpuProgram {
         bool skinned = false;
         bool hull = false;
 
-        auto operator<=>(const Variant&) const = default;
+        auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): the comparison's own zero
     };
 
     struct Uniform {
