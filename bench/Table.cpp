@@ -91,7 +91,10 @@ private:
     double Start() {
         const auto start = std::chrono::steady_clock::now();
         mDriver.emplace(Options{.drawEveryFrame = true}, [this] {
+            // A child who has been through the tutorial and has answered rate-us, so that no popup covers the town.
             Shared<Preferences>().SetInt("isFristOpenGame", 1);
+            Shared<Preferences>().SetInt("record_version", 1);
+            Shared<Preferences>().SetInt("isShowPopupLater", 1);
             if (mSettings.quality >= 0) Shared<Graphics>().FixQuality(Graphics::Quality(mSettings.quality));
         });
         mDriver->Play("until scene Main");

@@ -61,7 +61,9 @@ void GameMainController::PlayBgMusic(const std::optional<GameBgMusicContentInfo>
         music->SetClip(Load<AudioClip>(mCurrBgMusicName));
         music->SetLoop(isLooped);
     }
-    if (music->Clip() && !music->IsPlaying() && MusicIsOn()) music->Play();
+    if (!music->Clip() || music->IsPlaying() || !MusicIsOn()) return;
+    music->Play();
+    Log::Info("GameMainController->PlayBgMusic: {}", mCurrBgMusicName);
 }
 
 void GameMainController::PauseBgMusic() { BgMusicSource()->Pause(); }
