@@ -63,13 +63,15 @@ TEST(Window, MouseAndKeysReachWidgetsAndGestures) {
     EXPECT_TRUE(World::Current().Faults().empty());
 }
 
-TEST(Window, TheGameIsPlayedFromTheCoverToANewDress) {
+// Offered no way to reach a sound card, the game plays on in silence.
+TEST(Window, TheGameIsPlayedFromTheCoverToANewDressWithoutASoundCard) {
     const VirtualDesktop desktop(1024, 640);
     const TemporaryFolder home;
     const std::string folder = home.Path().string();
-    auto game = std::async(std::launch::async, RunShell,
-                           fmt::format("echo $$ > {0}/pid; exec {1} --size 1024x640 --language en --home {0}", folder,
-                                       ProgramPath("larkspin")));
+    auto game = std::async(
+        std::launch::async, RunShell,
+        fmt::format("echo $$ > {0}/pid; ALSOFT_DRIVERS=none exec {1} --size 1024x640 --language en --home {0}", folder,
+                    ProgramPath("larkspin")));
     const auto logged = [&](const std::string& text) {
         return ReadFile(home.Path() / "larkspin.log").value_or("").find(text) != std::string::npos;
     };
@@ -92,6 +94,7 @@ TEST(Window, TheGameIsPlayedFromTheCoverToANewDress) {
     RunShell(fmt::format("kill $(cat {}/pid)", folder));
     const ShellResult result = game.get();
     EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(logged("There is no sound card"));
     EXPECT_FALSE(logged("Engine fault") || logged("Missing content"));
 }
 
