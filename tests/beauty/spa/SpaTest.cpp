@@ -5,6 +5,7 @@
 #include "beauty/spa/widgets/RingProgressBar.h"
 #include "core/GameData.h"
 #include "dance/score/GameScoreManager.h"
+#include "engine/assets/Asset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/system/Preferences.h"
 #include "support/GameTest.h"
@@ -124,6 +125,22 @@ TEST_F(Spa, TheShowerFinishesNothingBeforeTheFoamOrTheCucumbers) {
     LayCucumbers(1);
     Rinse();
     EXPECT_FALSE(Scene().IsFinished(Mask));
+}
+
+TEST_F(Spa, TenVisitsLeaveAsManyObjectsAndAssetsAsTheFirst) {
+    const auto visit = [&] {
+        for (const SpaStep step : {Cleanser, Steam}) {
+            if (step != Cleanser) Choose(step);
+            Treat(step);
+        }
+        Play("back\n until scene Map\n wait 1");
+        return std::pair(World::Current().ObjectCount(), Asset::LiveCount());
+    };
+    const auto first = visit();
+    for (int again = 1; again < 10; ++again) {
+        Enter();
+        EXPECT_EQ(visit(), first) << "visit " << again + 1;
+    }
 }
 
 TEST_F(Spa, ATapOnTheSteamerOrThePerfumeLeavesNoRing) {
