@@ -10,8 +10,10 @@ namespace lark {
 namespace {
 
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trimmed(text);
+std::optional<Number> ParseNumber(std::string_view attribute) {
+    // The view must not outlive the trimmed copy that it looks into.
+    const std::string trimmed = Trimmed(attribute);
+    std::string_view text = trimmed;
     if (text.starts_with('+')) text.remove_prefix(1);
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
