@@ -5,6 +5,7 @@
 #include "beauty/spa/widgets/RingProgressBar.h"
 #include "core/GameData.h"
 #include "dance/score/GameScoreManager.h"
+#include "dress/catalogue/ZimoDressAssetManager.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/system/Preferences.h"
@@ -148,6 +149,19 @@ TEST_F(Spa, ATapOnTheSteamerOrThePerfumeLeavesNoRing) {
         Choose(step);
         Play(fmt::format("tap object \"icon_spa_01_{}_01\"\n wait .2", kSpaStepNames[size_t(step)]));
         EXPECT_FALSE(FindComponent<RingProgressBar>());
+    }
+}
+
+TEST_F(Spa, WithoutTreatmentsTheTrayStaysEmptyAndSheCanLeave) {
+    Play("back\n until scene Map");
+    for (const std::string_view step : kSpaStepNames)
+        ZimoDressAssetManager::SharedManager().DressUICategoryData(std::string(step))->SetUIItemData({});
+    for (const char* leave : {"back\n until scene Map", "tap button Common_Next\n until scene Dress"}) {
+        Play("tap button Map_SPA\n until scene Spa\n wait 1");
+        EXPECT_EQ(Scene().CurrentStep(), SpaStep::None);
+        EXPECT_EQ(FindWithTag(GameSpaSceneManager::kTrayItemsTag)->Children().size(), 0u);
+        Play(leave);
+        if (std::string_view(leave).starts_with("tap")) Play("tap button Common_Map\n until scene Map");
     }
 }
 
