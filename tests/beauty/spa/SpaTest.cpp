@@ -4,6 +4,7 @@
 #include "beauty/spa/props/SpaPropModelKit.h"
 #include "beauty/spa/widgets/RingProgressBar.h"
 #include "core/GameData.h"
+#include "core/widgets/GameUISpriteIDButton.h"
 #include "dance/score/GameScoreManager.h"
 #include "dress/catalogue/ZimoDressAssetManager.h"
 #include "engine/assets/Asset.h"
@@ -150,6 +151,17 @@ TEST_F(Spa, ATapOnTheSteamerOrThePerfumeLeavesNoRing) {
         Play(fmt::format("tap object \"icon_spa_01_{}_01\"\n wait .2", kSpaStepNames[size_t(step)]));
         EXPECT_FALSE(FindComponent<RingProgressBar>());
     }
+}
+
+TEST_F(Spa, ThePerfumeButtonOnlyLogsAndTheSceneGoesOn) {
+    for (const auto& button : FindObject("UI Root (2D) - Spa")->GetAllInChildren<GameUISpriteIDButton>()) {
+        if (button->buttonId != GameButtonId::Common_Next) continue;
+        button->buttonId = GameButtonId::perfume_1;
+        button->OnClick();
+    }
+    Choose(Steam);
+    Treat(Steam);
+    EXPECT_EQ(ScoreOnLeaving("back\n until scene Map"), 5);
 }
 
 TEST_F(Spa, WithoutTreatmentsTheTrayStaysEmptyAndSheCanLeave) {
