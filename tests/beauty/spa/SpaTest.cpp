@@ -4,7 +4,10 @@
 #include "beauty/spa/props/SpaPropModelKit.h"
 #include "beauty/spa/widgets/RingProgressBar.h"
 #include "core/GameData.h"
+#include "core/widgets/GameUISpriteIDButton.h"
 #include "dance/score/GameScoreManager.h"
+#include "dress/catalogue/ZimoDressAssetManager.h"
+#include "engine/assets/Asset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/system/Preferences.h"
 #include "support/GameTest.h"
@@ -126,11 +129,51 @@ TEST_F(Spa, TheShowerFinishesNothingBeforeTheFoamOrTheCucumbers) {
     EXPECT_FALSE(Scene().IsFinished(Mask));
 }
 
+TEST_F(Spa, TenVisitsLeaveAsManyObjectsAndAssetsAsTheFirst) {
+    const auto visit = [&] {
+        for (const SpaStep step : {Cleanser, Steam}) {
+            if (step != Cleanser) Choose(step);
+            Treat(step);
+        }
+        Play("back\n until scene Map\n wait 1");
+        return std::pair(World::Current().ObjectCount(), Asset::LiveCount());
+    };
+    const auto first = visit();
+    for (int again = 1; again < 10; ++again) {
+        Enter();
+        EXPECT_EQ(visit(), first) << "visit " << again + 1;
+    }
+}
+
 TEST_F(Spa, ATapOnTheSteamerOrThePerfumeLeavesNoRing) {
     for (const SpaStep step : {Steam, Perfume}) {
         Choose(step);
         Play(fmt::format("tap object \"icon_spa_01_{}_01\"\n wait .2", kSpaStepNames[size_t(step)]));
         EXPECT_FALSE(FindComponent<RingProgressBar>());
+    }
+}
+
+TEST_F(Spa, ThePerfumeButtonOnlyLogsAndTheSceneGoesOn) {
+    for (const auto& button : FindObject("UI Root (2D) - Spa")->GetAllInChildren<GameUISpriteIDButton>()) {
+        if (button->buttonId != GameButtonId::Common_Next) continue;
+        button->buttonId = GameButtonId::perfume_1;
+        button->OnClick();
+    }
+    Choose(Steam);
+    Treat(Steam);
+    EXPECT_EQ(ScoreOnLeaving("back\n until scene Map"), 5);
+}
+
+TEST_F(Spa, WithoutTreatmentsTheTrayStaysEmptyAndSheCanLeave) {
+    Play("back\n until scene Map");
+    for (const std::string_view step : kSpaStepNames)
+        ZimoDressAssetManager::SharedManager().DressUICategoryData(std::string(step))->SetUIItemData({});
+    for (const char* leave : {"back\n until scene Map", "tap button Common_Next\n until scene Dress"}) {
+        Play("tap button Map_SPA\n until scene Spa\n wait 1");
+        EXPECT_EQ(Scene().CurrentStep(), SpaStep::None);
+        EXPECT_EQ(FindWithTag(GameSpaSceneManager::kTrayItemsTag)->Children().size(), 0u);
+        Play(leave);
+        if (std::string_view(leave).starts_with("tap")) Play("tap button Common_Map\n until scene Map");
     }
 }
 
