@@ -21,6 +21,14 @@ bool DeliversFrames(const CameraFeed& feed) {
     return std::min(feed.Picture()->Width(), feed.Picture()->Height()) >= kSmallestFrame;
 }
 
+// Every feed comes upright and unmirrored; the log says so wherever the widget is set up for one.
+void LogFeed(const char* where, const std::unique_ptr<CameraFeed>& feed) {
+    if (!feed) return;
+    const TextureRef picture = feed->Picture();
+    Log::Info("GamePhotoSceneBgController->{}: {}x{}, rotated 0, not mirrored.", where, picture->Width(),
+              picture->Height());
+}
+
 }  // namespace
 
 // Every switch goes to the other camera, so the first one opens the back camera where there is one.
@@ -73,6 +81,7 @@ Routine GamePhotoSceneBgController::SwitchCamera(float pDuration, bool pIsForced
         ZimoGlobalDefs::NormalizeUITextureUVRect(*mCameraBackground, true);
     }
     co_await RotateBackground(CurrCameraBackgroundTrans(), pDuration / 2, kEdgeOn, {CameraRestAngle(), 0, 0});
+    LogFeed("SwitchCamera", mCurrWebCamTexture);
     mCameraIsSwitching = false;
 }
 
@@ -98,9 +107,7 @@ Routine GamePhotoSceneBgController::PrepareNextWebCamTexture(bool pIsForeCamera)
         }
         co_await EndOfFrame();
     }
-    const TextureRef picture = mNextWebCamTexture->Picture();
-    Log::Info("GamePhotoSceneBgController->PrepareNextWebCamTexture: {}x{}, upright and not mirrored.",
-              picture->Width(), picture->Height());
+    LogFeed("PrepareNextWebCamTexture", mNextWebCamTexture);
 }
 
 Routine GamePhotoSceneBgController::RotateBackground(Handle<SceneObject> object, float pDuration, Vec3 pFromEulerAngle,
@@ -129,6 +136,7 @@ void GamePhotoSceneBgController::UpdateCameraBackgroundTextureDirection() {
     const float sign = reversed != (orientation.screen == ScreenOrientation::LandscapeRight) ? -1 : 1;
     SceneObject& object = mCameraBackground->Object();
     object.SetLocalScale({glm::abs(Vec2(object.LocalScale())) * sign, object.LocalScale().z});
+    LogFeed("UpdateCameraBackgroundTextureDirection", mCurrWebCamTexture);
 }
 
 }  // namespace lark

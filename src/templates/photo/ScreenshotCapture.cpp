@@ -88,7 +88,7 @@ void BuildCapture(SceneObject& root) {
     auto& capture = root.Add<GameScreenshotCapture>();
     capture.captureSound = Load<AudioClip>("sfx_shutter");
     capture.flashTexture = Load<Texture>(ZimoGlobalDefs::ResourceName_TextureWhite);
-    capture.maskColor = Palette::Plum.WithAlpha(.88f);
+    capture.maskColor = Palette::Plum.WithAlpha(.75f);
     capture.previewPopupObjectPrefab = MakeTemplate("Photo Popup", BuildPreviewPopup);
 
     const Color bright = Color::White.WithAlpha(.9f), gone = Color::White.WithAlpha(0);
