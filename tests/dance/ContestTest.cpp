@@ -136,6 +136,11 @@ TEST_P(EveryEvening, LeftAloneSheSulksRejoinsInStepAndTheDanceEnds) {
     Animator &heroine = *Dancers()[0]->Get<Animator>(), &rival = *Dancers()[1]->Get<Animator>();
     ASSERT_TRUE(driver->WaitUntil([&] { return heroine.IsPlaying("angery"); }, 20));
     EXPECT_EQ(judgements.size(), 3);
+    // What appears while she sulks cannot be pressed.
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return std::ranges::any_of(FindComponents<DanceSceneButton>(), [](auto& t) { return !t->mIsCanClick; }); },
+        3));
+    EXPECT_TRUE(heroine.IsPlaying("angery"));
     ASSERT_TRUE(driver->WaitUntil([&] { return heroine.IsPlaying("dance"); }, 5));
     EXPECT_NEAR(heroine.State("dance")->time, rival.State("dance")->time, .001f);
 
