@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "ZimoCommon/EmbeddedAdvertising/ZimoAdHelper.h"
 #include "dance/chart/ZimoDanceDataManager.h"
 #include "engine/system/Files.h"
 #include "support/WorldTest.h"
@@ -56,6 +59,36 @@ TEST_F(DanceChart, SaysWhyItIsRefused) {
         WriteFile(file, text);
         EXPECT_FALSE(ZimoDanceDataManager::IsPlayable(Fetch(file), "Test")) << text;
         EXPECT_EQ(Logged(warning), 1) << text;
+    }
+}
+
+// The chart and the house-ad index read every field this way.
+TEST(JsonFields, APresentPriorityKeyWinsAndNoKindBecomesAnother) {
+    using namespace ZimoAdHelper;
+    const nlohmann::json object =
+        nlohmann::json::parse(R"({"n": 12, "s": "12", "b": true, "z": null, "o": {}, "a": []})");
+    struct Case {
+        const char *key, *priority;
+        const char* found;  // the kind of what the value function gives, or none
+        double number;
+        std::string text;
+        bool isObject, isArray;
+    };
+    const Case cases[] = {
+        {"n", "", "number", 12, "", false, false},   {"s", "", "string", 0, "12", false, false},
+        {"b", "", "boolean", 0, "", false, false},   {"o", "", "object", 0, "", true, false},
+        {"a", "", "array", 0, "", false, true},      {"n", "z", "null", 0, "", false, false},
+        {"n", "s", "string", 0, "12", false, false}, {"n", "gone", "number", 12, "", false, false},
+        {"", "s", "string", 0, "12", false, false},  {"", "", nullptr, 0, "", false, false},
+        {"gone", "", nullptr, 0, "", false, false},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json* value = PhaseValueFromJSONObject(object, c.key, c.priority);
+        EXPECT_EQ(value ? std::string(value->type_name()) : "none", c.found ? c.found : "none") << c.key << c.priority;
+        EXPECT_EQ(PhaseNumberFromJSONObject(object, c.key, c.priority), c.number) << c.key << c.priority;
+        EXPECT_EQ(PhaseStringFromJSONObject(object, c.key, c.priority), c.text) << c.key << c.priority;
+        EXPECT_EQ(bool(PhaseObjectFromJSONObject(object, c.key, c.priority)), c.isObject) << c.key << c.priority;
+        EXPECT_EQ(bool(PhaseArrayFromJSONObject(object, c.key, c.priority)), c.isArray) << c.key << c.priority;
     }
 }
 

@@ -120,27 +120,27 @@ TEST_P(EveryEvening, OnTheBeatEveryPressIsPerfectAndTheDancersStayInSight) {
     World::Current().On(Phase::Layout).Unsubscribe(contest.Get());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dance, EveryEvening,
-                         testing::Values(Evening{"GardenBeginnerNarrow", false, "Beginner", 1024},
-                                         Evening{"GardenMasterWide", false, "Master", 1792},
-                                         Evening{"BallroomBeginnerWide", true, "Beginner", 1792},
-                                         Evening{"BallroomMasterNarrow", true, "Master", 1024}),
-                         testing::PrintToStringParamName());
-
-TEST_F(Contest, LatePressesScoreLower) {
-    Enter();
-    Choose("Master");
+TEST_P(EveryEvening, LatePressesScoreLower) {
+    options.engine.width = GetParam().screenWidth;
+    Enter(GetParam().ballroom);
+    Choose(GetParam().level);
     Play("dance 350");
     EXPECT_EQ(judgements.size(), TargetsInChart());
     EXPECT_THAT(judgements, testing::Each(testing::AnyOf(DanceSceneButton::kGood, DanceSceneButton::kCool)));
 }
 
-TEST_F(Contest, LeftAloneSheSulksRejoinsInStepAndTheDanceEnds) {
-    Enter();
-    Choose("Beginner");
+TEST_P(EveryEvening, LeftAloneSheSulksRejoinsInStepAndTheDanceEnds) {
+    options.engine.width = GetParam().screenWidth;
+    Enter(GetParam().ballroom);
+    Choose(GetParam().level);
     Animator &heroine = *Dancers()[0]->Get<Animator>(), &rival = *Dancers()[1]->Get<Animator>();
     ASSERT_TRUE(driver->WaitUntil([&] { return heroine.IsPlaying("angery"); }, 20));
     EXPECT_EQ(judgements.size(), 3);
+    // What appears while she sulks cannot be pressed.
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return std::ranges::any_of(FindComponents<DanceSceneButton>(), [](auto& t) { return !t->mIsCanClick; }); },
+        3));
+    EXPECT_TRUE(heroine.IsPlaying("angery"));
     ASSERT_TRUE(driver->WaitUntil([&] { return heroine.IsPlaying("dance"); }, 5));
     EXPECT_NEAR(heroine.State("dance")->time, rival.State("dance")->time, .001f);
 
@@ -152,6 +152,13 @@ TEST_F(Contest, LeftAloneSheSulksRejoinsInStepAndTheDanceEnds) {
     EXPECT_EQ(contest->DancerScores(), PerDancer<int>{});
     EXPECT_FALSE(FindObject("Crown"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dance, EveryEvening,
+                         testing::Values(Evening{"GardenBeginnerNarrow", false, "Beginner", 1024},
+                                         Evening{"GardenMasterWide", false, "Master", 1792},
+                                         Evening{"BallroomBeginnerWide", true, "Beginner", 1792},
+                                         Evening{"BallroomMasterNarrow", true, "Master", 1024}),
+                         testing::PrintToStringParamName());
 
 TEST_F(Contest, TheBestTotalIsMarkedAndSurvivesARestart) {
     const auto dance = [&](const std::string& offset) {
