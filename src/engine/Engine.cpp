@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/assets/WebRequest.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -104,7 +105,8 @@ Engine::FrameCost Engine::Step(float seconds, Draw draw) {
     });
     const double totalMs = MillisecondsSince(start);
     if (draw == Draw::Yes) Shared<Graphics>().ReportFrameTime(float(totalMs / 1000));
-    return {totalMs - drawMs, totalMs};
+    const double waitMs = WebRequest::TakeFileWaitMs();
+    return {totalMs - drawMs - waitMs, totalMs, waitMs};
 }
 
 Image Engine::StepAndCapture(float seconds) {

@@ -87,13 +87,13 @@ void GamePluginManager::OnFirstFrame() {
 void GamePluginManager::Init() {
     if (std::exchange(Shared<Statics>().mInitialized, true)) return;
     InitLanguage();
-    ZimoCommonAndroid::InitApp();
 
     const std::string index = UrlOnHost("http", Shared<BuildSettings>().studioHost, "/vanta_more_apps/index.json");
     ZimoAdController::InitAd(index);
     ZimoAdController::SharedController()->Object().SetParent(Object());
     ZimoAppShelfIconController::InitAd(index);
     ZimoAppShelfIconController::SharedController()->Object().SetParent(Object());
+    ZimoCommonAndroid::InitApp();
 }
 
 // The house ads know five languages; the game knows the same five, and Russian.

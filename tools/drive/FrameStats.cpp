@@ -25,16 +25,18 @@ double ResidentMegabytes() {
 void FrameStats::Add(Engine::FrameCost cost) {
     mLogicMs.push_back(cost.logicMs);
     mFrameMs.push_back(cost.totalMs);
+    mWaitMs.push_back(cost.waitMs);
 }
 
 std::string FrameStats::Report() {
-    auto logic = std::exchange(mLogicMs, {}), frames = std::exchange(mFrameMs, {});
-    return fmt::format(R"({{"scene": "{}", "frames": {}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, )"
-                       R"("frame_ms_p99": {:.3f}, "frame_ms_max": {:.3f}, "objects": {}, "assets": {}, )"
-                       R"("rss_mb": {:.1f}, "missing_assets": {}}})",
-                       GameProbe::SceneName(), frames.size(), Percentile(logic, .99), Percentile(frames, .5),
-                       Percentile(frames, .99), Percentile(frames, 1), World::Current().ObjectCount(),
-                       Asset::LiveCount(), ResidentMegabytes(), Shared<Resources>().Missing().size());
+    auto logic = std::exchange(mLogicMs, {}), frames = std::exchange(mFrameMs, {}), waits = std::exchange(mWaitMs, {});
+    return fmt::format(
+        R"({{"scene": "{}", "frames": {}, "logic_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, )"
+        R"("frame_ms_p99": {:.3f}, "frame_ms_max": {:.3f}, "file_wait_ms_p99": {:.3f}, "objects": {}, "assets": {}, )"
+        R"("rss_mb": {:.1f}, "missing_assets": {}}})",
+        GameProbe::SceneName(), frames.size(), Percentile(logic, .99), Percentile(frames, .5), Percentile(frames, .99),
+        Percentile(frames, 1), Percentile(waits, .99), World::Current().ObjectCount(), Asset::LiveCount(),
+        ResidentMegabytes(), Shared<Resources>().Missing().size());
 }
 
 }  // namespace lark

@@ -19,7 +19,7 @@ public:
     std::string Report();
 
 private:
-    std::vector<double> mLogicMs, mFrameMs;
+    std::vector<double> mLogicMs, mFrameMs, mWaitMs;
 };
 
 }  // namespace lark

@@ -9,6 +9,15 @@
 
 namespace lark {
 
+namespace {
+
+// What the frame so far has spent waiting for files. Shared.
+struct FileWait {
+    double ms = 0;
+};
+
+}  // namespace
+
 // Runs the transfers and, at the start of a frame, marks the requests whose transfer is over. Shared.
 class WebRequest::Runner : public Tracked {
 public:
@@ -44,7 +53,12 @@ private:
         const auto deadline = std::chrono::steady_clock::now() + patience;
         std::erase_if(mPending, [&](const Pending& pending) {
             if (pending.startFrame == Time::Frame()) return false;
-            if (headless && !pending.transfer->IsRemote()) pending.over.wait();
+            if (headless && !pending.transfer->IsRemote()) {
+                const auto waitStart = std::chrono::steady_clock::now();
+                pending.over.wait();
+                Shared<FileWait>().ms +=
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+            }
             if (pending.over.wait_until(deadline) != std::future_status::ready) return false;
             if (const auto request = pending.request.lock()) request->mDone = true;
             return true;
@@ -62,6 +76,8 @@ std::shared_ptr<WebRequest> WebRequest::GetCached(std::string url, int version) 
     std::filesystem::path file = CacheFileFor(Shared<Paths>().cache, url, version);
     return Shared<Runner>().Start(std::move(url), std::move(file));
 }
+
+double WebRequest::TakeFileWaitMs() { return std::exchange(Shared<FileWait>().ms, 0); }
 
 WebRequest::~WebRequest() { mTransfer->cancelled = true; }
 

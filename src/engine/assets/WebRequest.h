@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     // From the download cache when it holds that URL at that version; otherwise fetched and, if a bundle, kept there.
     static std::shared_ptr<WebRequest> GetCached(std::string url, int version);
+    // How long this frame held still, until now, for the files that a headless clock waits for. A phone never waits:
+    // it finds the file ready in a later frame.
+    static double TakeFileWaitMs();
 
     const std::string& Url() const;
     bool IsDone() const { return mDone; }
