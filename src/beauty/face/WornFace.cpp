@@ -34,9 +34,18 @@ void WornFace::SetMorph(int channel, float percent) const {
     }
 }
 
-void WornFace::FitEyesToFace() const {
-    for (int channel = kFirstEyeChannel; face && channel < kFirstEyeChannel + kEyeChannelCount; ++channel)
-        SetMorph(channel, face->MorphPercent(channel));
+WornFace::EyeShape WornFace::EyeShapeOfFace() const {
+    EyeShape shape{};
+    for (int channel = 0; face && channel < kEyeChannelCount; ++channel)
+        shape[channel] = face->MorphPercent(kFirstEyeChannel + channel);
+    return shape;
+}
+
+void WornFace::SetEyeShape(const EyeShape& shape) const {
+    for (const auto& part : {eyecolor, eyelash}) {
+        for (int channel = 0; part && channel < kEyeChannelCount; ++channel)
+            part->SetMorphPercent(channel, shape[channel]);
+    }
 }
 
 }  // namespace lark

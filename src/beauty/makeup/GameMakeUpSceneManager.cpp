@@ -134,9 +134,19 @@ void GameMakeUpSceneManager::PlayUpdate() {
 }
 
 void GameMakeUpSceneManager::FinishDressPrepare() {
+    Start(ResetEyelashAndEyeMorph());
     if (mMakeUpMode) return iconClick();
     mDressController->UpdateStyleItems(true, false, true);
-    ResetEyelashAndEyeMorph();
+}
+
+Routine GameMakeUpSceneManager::ResetEyelashAndEyeMorph() {
+    if (!mFaceMegaMorphVal) {
+        const WornFace worn;
+        if (!worn.face) co_return;  // nothing for the eyes to follow
+        mFaceMegaMorphVal = worn.EyeShapeOfFace();
+    }
+    co_await NextFrame();
+    WornFace().SetEyeShape(*mFaceMegaMorphVal);
 }
 
 void GameMakeUpSceneManager::FinishDressIconPrepare() {

@@ -2,6 +2,7 @@
 // her face's texture with a tool, and stay there until the next visit.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "beauty/face/CloseUpSceneManager.h"
@@ -74,7 +75,8 @@ private:
     void SwitchDressUICategoryStep(bool forward);
     void FinishDressPrepare();
     void FinishDressIconPrepare();
-    void ResetEyelashAndEyeMorph() const { WornFace().FitEyesToFace(); }
+    // Eyes and lashes that are put on this frame take the face's shape on the next.
+    Routine ResetEyelashAndEyeMorph();
     void FocusSceneContent(const FocusTarget& target);
     void resetCharacterPos() { FocusSceneContent({mStartPosition, Vec3(kStartScale)}); }
     void StoreScore() const;
@@ -124,7 +126,8 @@ private:
     TemplateRef mCurrUiIconItemObjectPrefab;
     std::string mCurrItemDataName;  // of the category whose icons show
     StyleItem* mCurStyleItemData = nullptr;
-    std::set<std::string> mMakeupOptionResult;  // the categories chosen from
+    std::set<std::string> mMakeupOptionResult;            // the categories chosen from
+    std::optional<WornFace::EyeShape> mFaceMegaMorphVal;  // read once a visit: nothing here changes her face's shape
 
     bool mMakeUpMode = false;
     Handle<SceneObject> makeupTarget;

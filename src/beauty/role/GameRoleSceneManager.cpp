@@ -71,8 +71,8 @@ bool GameRoleSceneManager::ProcessSceneDragAfterBase(const DragGesture& gesture)
     if (GameSceneManagerBase::ProcessSceneDragAfterBase(gesture)) return true;
     const float panelEdge =
         float(mMainCamera->PixelWidth()) - float(mMainCamera->PixelHeight()) / kUiHeight * kPanelWidth;
-    // Wherever a look ends, she must come back from it.
-    if (gesture.position.x >= panelEdge && gesture.phase != GesturePhase::Ended) return false;
+    // Over the sliders a drag is theirs, to its end: a look that ends there is held until the next drag.
+    if (gesture.position.x >= panelEdge) return false;
     TurnHead(gesture);
     return true;
 }

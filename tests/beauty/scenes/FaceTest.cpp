@@ -124,14 +124,23 @@ TEST_F(Faces, ANewFaceUnlocksTheHairThatASuitHidAndForgetsTheMixedSkin) {
     EXPECT_EQ(GameData::SharedData().CurrentPlayerSkinColor().WithAlpha(1).ToColor32(), Skin());
 }
 
-TEST_F(Faces, SheTurnsOrLooksAndComesBackWhereverTheDragEnds) {
+TEST_F(Faces, ALookEndedOverTheSlidersIsHeldUntilOneEndsOnHer) {
     GoToSalon();
     const auto heroine = GameMainController::SharedController()->SceneCharacterTrans();
-    Play("drag .5 400 600 400 300 1200 300\nwait .1");
-    EXPECT_TRUE(heroine->Get<Animator>()->IsPlaying("face_headup0"));
+    const Animator& animator = *heroine->Get<Animator>();
+    const auto idles = [&] { return heroine->Get<ZimoRoleIdleAnimationPlayer>()->Enabled(); };
+
+    // Up, then across onto the sliders, where the finger is lifted: she looks up and stays so.
+    Play("drag .5 400 600 400 300 1200 300");
+    EXPECT_FALSE(driver->WaitUntil([&] { return idles() || animator.IsPlaying("face_headup0"); }, 3));
     EXPECT_EQ(heroine->LocalEuler().y, 0);
-    Play("wait 3\ndrag .5 500 400 400 400");
-    EXPECT_TRUE(heroine->Get<ZimoRoleIdleAnimationPlayer>()->Enabled());
+
+    Play("drag .5 400 300 400 600\nwait .1");
+    EXPECT_TRUE(animator.IsPlaying("face_headdown0"));
+    Play("wait 3");
+    EXPECT_TRUE(idles());
+    Play("drag .5 500 400 400 400");
+    EXPECT_TRUE(idles());
     EXPECT_NEAR(heroine->LocalEuler().y, 50, 8);
 }
 

@@ -1,5 +1,8 @@
 #include <pugixml.hpp>
 
+#include <filesystem>
+#include <optional>
+
 #include "beauty/spa/GameSpaSceneManager.h"
 #include "beauty/spa/props/SpaPropModelKit.h"
 #include "beauty/spa/widgets/RingProgressBar.h"
@@ -9,6 +12,7 @@
 #include "dress/catalogue/ZimoDressAssetManager.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "support/GameTest.h"
 
@@ -174,6 +178,57 @@ TEST_F(Spa, WithoutTreatmentsTheTrayStaysEmptyAndSheCanLeave) {
         EXPECT_EQ(FindWithTag(GameSpaSceneManager::kTrayItemsTag)->Children().size(), 0u);
         Play(leave);
         if (std::string_view(leave).starts_with("tap")) Play("tap button Common_Map\n until scene Map");
+    }
+}
+
+// The shipped data, but for the treatments' configuration, which each case writes or leaves out.
+class SpaConfiguration : public Spa {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        mayMissContent = true;
+        const fs::path shipped = Paths::ShippedData(), data = options.engine.data = home.Path() / "data";
+        fs::create_directories(data / "resources");
+        for (const auto& part : fs::directory_iterator(shipped)) {
+            if (part.path().filename() != "resources") fs::create_symlink(part.path(), data / part.path().filename());
+        }
+        for (const auto& file : fs::directory_iterator(shipped / "resources")) {
+            if (file.path().filename() != kFile)
+                fs::create_symlink(file.path(), data / "resources" / file.path().filename());
+        }
+    }
+
+    static inline const std::filesystem::path kFile = "SpaPropConfigs.xml";
+};
+
+TEST_F(SpaConfiguration, AMissingOrBrokenFileIsLoggedAndLeavesAnEmptyTray) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "Missing content: SpaPropConfigs"},
+        {"not XML", R"({"categorys": [{"name": "cleanser"}]})", "SpaPropManager: SpaPropConfigs: No document element"},
+        {"cut short", R"(<categorys><category name="cleanser"><item name=)", "SpaPropManager: SpaPropConfigs: "},
+        {"another root", R"(<spa><category name="cleanser"><item name="cleanser_01"/></category></spa>)",
+         "SpaPropConfigs has no categorys"},
+    };
+    for (const auto& [what, text, logged] : cases) {
+        SCOPED_TRACE(what);
+        const auto file = options.engine.data / "resources" / kFile;
+        std::filesystem::remove(file);
+        if (text) ASSERT_TRUE(WriteFile(file, *text));
+        const int before = Logged(logged);
+        Start([] { Shared<Preferences>().SetInt("isFristOpenGame", 1); });
+        Play("until scene Main\n tap button Main_Start");
+        Enter();
+        EXPECT_EQ(Logged(logged), before + 1);
+        for (const char* step : {"cleanser", "steam"}) {
+            Play(fmt::format("tap object \"Category_{}\"\n wait 1.2", step));
+            EXPECT_EQ(FindWithTag(GameSpaSceneManager::kTrayItemsTag)->Children().size(), 0u) << step;
+        }
+        Play("tap button Common_Next\n until scene Dress");
     }
 }
 
