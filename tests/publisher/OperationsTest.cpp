@@ -15,6 +15,7 @@
 #include "publisher/units/QZPBanners.h"
 #include "publisher/units/QZPInterstitials.h"
 #include "publisher/units/QZPPopupMgr.h"
+#include "publisher/units/QZPPromotion.h"
 
 namespace lark {
 namespace {
@@ -174,10 +175,13 @@ TEST_F(Operations, TheRateUsScreenHearsNeverAndTheBackKey) {
     Start();
     EXPECT_TRUE(Manager().GetRateUs()->ShouldShowRateUs());
     Load<ObjectTemplate>("QZPRateUsCanvas")->Instantiate();
+    ASSERT_TRUE(Shared<QZPPromotion>().ShowStand("moreApps", Note("stand closed")));
     Frames();
+    // One press closes the screen, and the native side hears it too and closes its own card.
     EXPECT_TRUE(Manager().OnBackPressed());
     Frames();
     EXPECT_EQ(Logged("QZPRateUs::Later:") + Logged("popup onClose rateus"), 2);
+    EXPECT_THAT(Heard(), ElementsAre("stand closed"));
 
     Load<ObjectTemplate>("QZPRateUsCanvas")->Instantiate();
     Click("Panel/Never");

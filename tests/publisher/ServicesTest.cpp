@@ -15,6 +15,7 @@
 #include "publisher/hsdk/HsdkRecords.h"
 #include "publisher/hsdk/HsdkUtils.h"
 #include "publisher/support/QZPLogger.h"
+#include "publisher/units/QZPNativeCampaign.h"
 
 namespace lark {
 namespace {
@@ -161,6 +162,8 @@ TEST_F(PublisherTest, TheCampaignPlaysARealVideoUntilItIsHidden) {
     RunFor(2);
     EXPECT_TRUE(EncodePng(view.texture->Pixels()) != first);
     EXPECT_EQ(view.color.a, 1);
+    // The native side asks for a place of its own, which has no video.
+    EXPECT_FALSE(Shared<QZPNativeCampaign>().RequestShow("elsewhere"));
     Click("campaign_video");
 
     campaign.HideLocation("any");

@@ -10,6 +10,12 @@ bool QZPNativeCampaign::Show(const std::string& location) {
     return AttemptShow();
 }
 
+bool QZPNativeCampaign::RequestShow(const std::string& location) {
+    if (!isShowingAllowed) return false;
+    _location = location;
+    return AttemptShow();
+}
+
 bool QZPNativeCampaign::Hide() {
     isShowingAllowed = false;
     return RequestHide();

@@ -25,7 +25,7 @@ public:
     // The game's wishes. The native side's requests to show count only between the two.
     bool Show(const std::string& location);
     bool Hide();
-    bool RequestShow(const std::string& location) { return isShowingAllowed && AttemptShow(); }
+    bool RequestShow(const std::string& location);
     bool RequestShow() { return RequestShow(_location); }
     bool RequestHide();
 
