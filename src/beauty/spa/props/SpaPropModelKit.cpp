@@ -10,8 +10,9 @@ namespace lark {
 namespace {
 
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trimmed(text);
+std::optional<Number> ParseNumber(std::string_view untrimmed) {
+    const std::string trimmed = Trimmed(untrimmed);
+    std::string_view text = trimmed;
     if (text.starts_with('+')) text.remove_prefix(1);
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
