@@ -94,7 +94,11 @@ void Driver::Execute(Words& words) {
              const float offsetSeconds = words.Number() / 1000;
              Dance(offsetSeconds, words.AtEnd() ? INFINITY : words.Number());
          }},
-        {"back", [&] { Back(); }},
+        {"back",
+         [&] {
+             if (words.Take("to")) return BackTo(words.Text());
+             Back();
+         }},
         {"pause", [&] { mGame->SetPaused(true); }},
         {"resume", [&] { mGame->SetPaused(false); }},
         {"restart", [&] { Restart(); }},

@@ -38,6 +38,9 @@ public:
     // Presses every target that long after its beat, until the dance ends or its clock shows that time.
     void Dance(float offsetSeconds, float untilSeconds = INFINITY);
     void Back();
+    // The back key, or where it does nothing a button that leads back, until that scene plays. Failing that within
+    // a minute or so of game time is a dead end.
+    void BackTo(const std::string& scene);
     void Restart();
     // Ends the game as closing its window does.
     void Quit();
