@@ -1,0 +1,126 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "PhotoFixture.h"
+#include "support/HeldToPermissions.h"
+
+namespace lark {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class Survival : public PhotoFixture {
+protected:
+    fs::path Album() const { return Pictures() / "Larkspin"; }
+    fs::path PreferenceFile() const { return home.Path() / "preferences/preferences.json"; }
+
+    // Saves photos to the album, one after another, as long as it lives.
+    [[noreturn]] void KeepSavingPhotos() {
+        try {
+            EnterPhoto();
+            for (;;) {
+                Shoot();
+                Play("tap button Share_PhotoAlbum\nwait .5");
+                Words allow("object \"Allow\"");
+                if (const auto point = Target(allow).Locate()) driver->Tap(*point);
+                Play("wait .5\ntap button Share_Closed\nwait .3");
+            }
+        } catch (...) {
+        }
+        _exit(3);
+    }
+
+    std::map<fs::path, std::string> AlbumNow() const {
+        std::map<fs::path, std::string> album;
+        if (!fs::is_directory(Album())) return album;
+        for (const auto& entry : fs::directory_iterator(Album())) {
+            if (entry.path().extension() == ".png") album[entry.path()] = ReadFile(entry.path()).value_or("");
+        }
+        return album;
+    }
+};
+
+TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
+    std::map<fs::path, std::string> album;
+    std::set<std::string> keys;
+    int sessions = 0;
+    for (int round = 0; round < 7; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) KeepSavingPhotos();
+
+        // The first kills come while it starts; the later ones while it saves photos.
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (round > 1 && AlbumNow().size() < album.size() + 1 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(round < 2 ? 400 + 1500 * round : 97 * round));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself in round " << round;
+
+        const auto text = ReadFile(PreferenceFile());
+        if (round > 0) ASSERT_TRUE(text) << "round " << round;
+        if (text) {
+            const auto saved = nlohmann::json::parse(*text, nullptr, false);
+            ASSERT_TRUE(saved.is_object()) << "round " << round << ": " << *text;
+            for (const std::string& key : keys) EXPECT_TRUE(saved.contains(key)) << key << " in round " << round;
+            for (const auto& entry : saved.items()) keys.insert(entry.key());
+            EXPECT_GE(saved.value("device.publisher_session", 0), sessions);
+            sessions = saved.value("device.publisher_session", 0);
+        }
+        const auto now = AlbumNow();
+        for (const auto& [file, bytes] : album) EXPECT_EQ(now.at(file), bytes) << file << " in round " << round;
+        for (const auto& [file, bytes] : now) {
+            EXPECT_TRUE(DecodeImage(bytes, file.string())) << file << " is damaged in round " << round;
+        }
+        album = now;
+    }
+    EXPECT_GE(album.size(), 5u);
+    EXPECT_GE(sessions, 6);
+
+    Play("until scene Main");
+    EXPECT_EQ(Logged("damaged"), 0);
+    EXPECT_EQ(Shared<Preferences>().GetInt("device.publisher_session"), sessions + 1);
+}
+
+TEST_F(Survival, AReadOnlyHomeKeepsWhatItHeldAndTheGamePlaysOnAndSaysSo) {
+    EnterPhoto();
+    Shoot();
+    Play("tap button Share_PhotoAlbum\ntap object \"Allow\"\nwait .5\ntap button Share_Closed\nwait .5");
+    driver->Quit();
+    driver.reset();
+    const auto preferences = ReadFile(PreferenceFile());
+    const auto album = AlbumNow();
+    ASSERT_TRUE(preferences);
+    ASSERT_EQ(album.size(), 1u);
+
+    for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {
+        if (entry.is_directory()) fs::permissions(entry, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    fs::permissions(home.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const HeldToPermissions held;
+        Start();
+        Play("until scene Main");
+        EXPECT_EQ(Logged("preferences cannot be written (Permission denied): the game plays on"), 1);
+        EXPECT_EQ(Logged("pictures cannot be written (Permission denied): the game plays on"), 1);
+        EXPECT_EQ(Shared<Preferences>().GetInt("isFristOpenGame"), 1) << "what was saved is read";
+        Play("tap button Main_Start\nuntil scene Map\ntap button Map_Photo\nuntil scene Photo\nwait 1.2");
+        Play("tap button Common_Shoot\nwait 1.5");
+        EXPECT_EQ(Logged("cannot save screenshot"), 1);
+        Play("back\nuntil scene Map");
+        driver->Quit();
+        driver.reset();
+    }
+    fs::permissions(home.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadFile(PreferenceFile()), preferences);
+    EXPECT_EQ(AlbumNow(), album);
+}
+
+}  // namespace
+}  // namespace lark
