@@ -34,6 +34,12 @@ protected:
         _exit(3);
     }
 
+    size_t PhotoCount() const {
+        std::error_code ignored;
+        return size_t(std::ranges::count_if(fs::directory_iterator(Album(), ignored),
+                                            [](const auto& entry) { return entry.path().extension() == ".png"; }));
+    }
+
     std::map<fs::path, std::string> AlbumNow() const {
         std::map<fs::path, std::string> album;
         if (!fs::is_directory(Album())) return album;
@@ -48,16 +54,19 @@ TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
     std::map<fs::path, std::string> album;
     std::set<std::string> keys;
     int sessions = 0;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < 10; ++round) {
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) KeepSavingPhotos();
 
-        // The first kills come while it starts; the later ones while it saves photos.
+        // The first kills come while it starts; the later ones the moment a new photo shows, when a photo that is
+        // written in place would still be partly written, or a little after.
         const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (round > 1 && AlbumNow().size() < album.size() + 1 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(5ms);
-        std::this_thread::sleep_for(std::chrono::milliseconds(round < 2 ? 400 + 1500 * round : 97 * round));
+        while (round > 1 && PhotoCount() <= album.size() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(200us);
+        std::this_thread::sleep_for(std::chrono::milliseconds(round < 2        ? 400 + 1500 * round
+                                                              : round % 3 == 2 ? 25
+                                                                               : 0));
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
@@ -80,8 +89,8 @@ TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
         }
         album = now;
     }
-    EXPECT_GE(album.size(), 5u);
-    EXPECT_GE(sessions, 6);
+    EXPECT_GE(album.size(), 8u);
+    EXPECT_GE(sessions, 9);
 
     Play("until scene Main");
     EXPECT_EQ(Logged("damaged"), 0);
