@@ -2,7 +2,6 @@
 
 #include "drive/Driver.h"
 #include "drive/GameProbe.h"
-#include "engine/assets/Resources.h"
 
 namespace lark {
 namespace {
@@ -27,8 +26,6 @@ void Driver::Monkey(int events) {
         }
         if (HasQuit()) Restart();
     }
-    if (const auto& missing = Shared<Resources>().Missing(); !missing.empty())
-        throw DriveError(fmt::format("content is missing, such as {}", *missing.begin()));
 }
 
 void Driver::BackTo(const std::string& scene) {

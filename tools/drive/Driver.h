@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "app/Game.h"
 #include "drive/FrameStats.h"
@@ -46,6 +47,8 @@ public:
     void Quit();
     Image Shot();
     bool HasQuit() const;
+    // Content that the game named but did not find, in this start or an earlier one.
+    std::set<std::string> MissingContent() const;
     void DrawEveryFrame(bool draw) { mOptions.drawEveryFrame = draw; }
 
     // Runs after each frame.
@@ -68,6 +71,7 @@ private:
     std::optional<TemporaryFolder> mHome;
     std::unique_ptr<Game> mGame;
     FrameStats mStats;
+    std::set<std::string> mMissingBefore;
     std::mt19937 mMonkeyRandom;  // apart from the game's, which the monkey must not disturb
 };
 
