@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "PhotoFixture.h"
+#include "support/FullDisk.h"
 #include "support/HeldToPermissions.h"
 
 namespace lark {
@@ -95,6 +96,36 @@ TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
     Play("until scene Main");
     EXPECT_EQ(Logged("damaged"), 0);
     EXPECT_EQ(Shared<Preferences>().GetInt("device.publisher_session"), sessions + 1);
+}
+
+TEST_F(Survival, AFullDiskCostsNoSavedPreferenceOrPhotoAndWhatWaitedIsSavedOnceThereIsRoom) {
+    EnterPhoto();
+    Shoot();
+    Play("tap button Share_PhotoAlbum\ntap object \"Allow\"\nwait .5\ntap button Share_Closed\nwait .5");
+    driver->Quit();
+    const auto preferences = ReadFile(PreferenceFile());
+    const auto album = AlbumNow();
+    ASSERT_TRUE(preferences);
+    const int sessions = nlohmann::json::parse(*preferences).value("device.publisher_session", 0);
+    {
+        const FullDisk full;
+        Start();
+        Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Photo\nuntil scene Photo");
+        Play("wait 1.2\ntap button Common_Shoot\nwait 1.5");
+        EXPECT_EQ(Logged("cannot save screenshot"), 1);
+        EXPECT_EQ(ReadFile(PreferenceFile()), preferences);
+        EXPECT_EQ(AlbumNow(), album);
+        for (const fs::path& folder : {PreferenceFile().parent_path(), Album()}) {
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1)
+                << "nothing half-written is left in " << folder;
+        }
+    }
+    Play("wait .5");
+    driver->Quit();
+    driver.reset();
+    const auto later = nlohmann::json::parse(ReadFile(PreferenceFile()).value_or("null"));
+    EXPECT_EQ(later.value("device.publisher_session", 0), sessions + 1);
+    EXPECT_EQ(AlbumNow(), album);
 }
 
 TEST_F(Survival, AReadOnlyHomeKeepsWhatItHeldAndTheGamePlaysOnAndSaysSo) {
