@@ -35,6 +35,18 @@ protected:
         _exit(3);
     }
 
+    // Into the album, with the permission granted, and then out of the game.
+    void SaveAPhotoAndQuit() {
+        EnterPhoto();
+        Shoot();
+        Play("tap button Share_PhotoAlbum\ntap object \"Allow\"\nwait .5\ntap button Share_Closed\nwait .5");
+        EndGame();
+    }
+    void EndGame() {
+        driver->Quit();
+        driver.reset();
+    }
+
     size_t PhotoCount() const {
         std::error_code ignored;
         return size_t(std::ranges::count_if(fs::directory_iterator(Album(), ignored),
@@ -65,9 +77,8 @@ TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
         const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (round > 1 && PhotoCount() <= album.size() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(200us);
-        std::this_thread::sleep_for(std::chrono::milliseconds(round < 2        ? 400 + 1500 * round
-                                                              : round % 3 == 2 ? 25
-                                                                               : 0));
+        const auto pause = round < 2 ? 400ms + 1500ms * round : round % 3 == 2 ? 25ms : 0ms;
+        std::this_thread::sleep_for(pause);
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
@@ -99,10 +110,7 @@ TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
 }
 
 TEST_F(Survival, AFullDiskCostsNoSavedPreferenceOrPhotoAndWhatWaitedIsSavedOnceThereIsRoom) {
-    EnterPhoto();
-    Shoot();
-    Play("tap button Share_PhotoAlbum\ntap object \"Allow\"\nwait .5\ntap button Share_Closed\nwait .5");
-    driver->Quit();
+    SaveAPhotoAndQuit();
     const auto preferences = ReadFile(PreferenceFile());
     const auto album = AlbumNow();
     ASSERT_TRUE(preferences);
@@ -121,19 +129,14 @@ TEST_F(Survival, AFullDiskCostsNoSavedPreferenceOrPhotoAndWhatWaitedIsSavedOnceT
         }
     }
     Play("wait .5");
-    driver->Quit();
-    driver.reset();
+    EndGame();
     const auto later = nlohmann::json::parse(ReadFile(PreferenceFile()).value_or("null"));
     EXPECT_EQ(later.value("device.publisher_session", 0), sessions + 1);
     EXPECT_EQ(AlbumNow(), album);
 }
 
 TEST_F(Survival, AReadOnlyHomeKeepsWhatItHeldAndTheGamePlaysOnAndSaysSo) {
-    EnterPhoto();
-    Shoot();
-    Play("tap button Share_PhotoAlbum\ntap object \"Allow\"\nwait .5\ntap button Share_Closed\nwait .5");
-    driver->Quit();
-    driver.reset();
+    SaveAPhotoAndQuit();
     const auto preferences = ReadFile(PreferenceFile());
     const auto album = AlbumNow();
     ASSERT_TRUE(preferences);
@@ -154,10 +157,12 @@ TEST_F(Survival, AReadOnlyHomeKeepsWhatItHeldAndTheGamePlaysOnAndSaysSo) {
         Play("tap button Common_Shoot\nwait 1.5");
         EXPECT_EQ(Logged("cannot save screenshot"), 1);
         Play("back\nuntil scene Map");
-        driver->Quit();
-        driver.reset();
+        EndGame();
     }
     fs::permissions(home.Path(), fs::perms::owner_write, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {
+        if (entry.is_directory()) fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add);
+    }
     EXPECT_EQ(ReadFile(PreferenceFile()), preferences);
     EXPECT_EQ(AlbumNow(), album);
 }
