@@ -26,8 +26,6 @@
 namespace lark {
 namespace {
 
-constexpr int kFrames = 3;
-
 // A home and a data folder that live as long as the process. The data folder holds the shipped data, but a reader's
 // own resource file can be put in place of the shipped one.
 struct Scratch {
@@ -66,8 +64,16 @@ Scratch& TheScratch() {
     return scratch;
 }
 
-void Step(int frames = kFrames) {
-    for (int i = 0; i < frames; ++i) World::Current().Step(1.f / 60);
+// An engine fault that a reader let through ends the process, as a crash would.
+void FailOnFaults() {
+    for (const std::string& fault : World::Current().Faults()) {
+        std::fprintf(stderr, "Engine fault: %s\n", fault.c_str());
+        std::abort();
+    }
+}
+
+void Frame() {
+    World::Current().Step(1.f / 60);
     FailOnFaults();
 }
 
@@ -104,7 +110,7 @@ void ReadBundle(std::string_view bytes) {
             ? std::string(bytes)
             : Zipped({{"manifest.json", std::string(bytes)}, {"file", picture}, {"p.png", picture}});
     if (const auto bundle = Bundle::FromBytes(zip, "fuzz")) bundle->mainAsset.reset();
-    Step(1);
+    Frame();
 }
 
 void ReadGltfModel(std::string_view bytes) {
@@ -151,7 +157,7 @@ void ReadPreferences(std::string_view bytes) {
         const auto world = TheScratch().FreshWorld();
         WriteFile(Shared<Paths>().persistent / "preferences.json", bytes);
         Shared<Preferences>().SetInt("fuzz", 1);
-        Step(1);
+        Frame();
     }
     const auto world = TheScratch().FreshWorld();
     if (Shared<Preferences>().GetInt("fuzz") != 1) {
@@ -185,13 +191,6 @@ std::span<const Reader> Readers() { return kReaders; }
 const Reader* FindReader(std::string_view name) {
     const auto found = std::ranges::find(kReaders, name, &Reader::name);
     return found == std::end(kReaders) ? nullptr : found;
-}
-
-void FailOnFaults() {
-    for (const std::string& fault : World::Current().Faults()) {
-        std::fprintf(stderr, "Engine fault: %s\n", fault.c_str());
-        std::abort();
-    }
 }
 
 }  // namespace lark

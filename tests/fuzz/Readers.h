@@ -15,7 +15,4 @@ struct Reader {
 std::span<const Reader> Readers();
 const Reader* FindReader(std::string_view name);
 
-// An engine fault or a content error that a reader let through ends the process, as a crash would.
-void FailOnFaults();
-
 }  // namespace lark
