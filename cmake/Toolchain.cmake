@@ -22,3 +22,10 @@ if(LARKSPIN_SANITIZERS)
     add_compile_options(-fsanitize=${LARKSPIN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LARKSPIN_SANITIZERS})
 endif()
+
+# Coverage for libFuzzer everywhere, and the fuzz-* programs of tests/. It needs a sanitizer build.
+option(LARKSPIN_FUZZ "Build the fuzz-* programs" OFF)
+if(LARKSPIN_FUZZ)
+    # Clang 14 cannot place the function sanitizer's prologue data beside the coverage counters.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

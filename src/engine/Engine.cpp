@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Display.h"
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Random.h"
@@ -52,6 +53,11 @@ Engine::Engine(const EngineOptions& options)
     auto& paths = Shared<Paths>() = Paths::For(options.home);
     if (!options.data.empty()) paths.data = options.data;
     Log::Open(paths.log, options.verbose);
+    for (const auto& [folder, what] : {std::pair{paths.persistent, "preferences"}, {paths.pictures, "photos"}}) {
+        if (const auto why = WhyUnwritable(folder))
+            Log::Warning("{} cannot be written ({}): the game plays on, but new {} are not kept", folder.string(), *why,
+                         what);
+    }
     Random::Seed(options.seed ? *options.seed : std::random_device()());
 
     auto& application = Shared<Application>();

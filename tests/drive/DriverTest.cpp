@@ -1,3 +1,5 @@
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Build.h"
 #include "support/GameTest.h"
 
@@ -36,6 +38,15 @@ TEST_F(Scripts, AScriptThatCannotGoOnNamesItsLineAndTheReason) {
         EXPECT_NE(heard.find(complaint), std::string::npos) << heard;
     }
     World::Current().ForgetFaults();
+}
+
+TEST_F(Scripts, ContentThatWasMissingIsRememberedAcrossRestarts) {
+    mayMissContent = true;
+    Play("until scene Main");
+    EXPECT_TRUE(driver->MissingContent().empty());
+    EXPECT_FALSE(Load<Texture>("no such picture"));
+    Play("restart\nuntil scene Main");
+    EXPECT_EQ(driver->MissingContent(), std::set<std::string>{"no such picture"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "drive/GameProbe.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -94,7 +95,11 @@ void Driver::Execute(Words& words) {
              const float offsetSeconds = words.Number() / 1000;
              Dance(offsetSeconds, words.AtEnd() ? INFINITY : words.Number());
          }},
-        {"back", [&] { Back(); }},
+        {"back",
+         [&] {
+             if (words.Take("to")) return BackTo(words.Text());
+             Back();
+         }},
         {"pause", [&] { mGame->SetPaused(true); }},
         {"resume", [&] { mGame->SetPaused(false); }},
         {"restart", [&] { Restart(); }},
@@ -214,9 +219,16 @@ void Driver::Quit() {
         const Log::Listener listener([&](Log::Level, std::string_view line) {
             if (line.starts_with("Engine fault")) fault = line;
         });
+        if (mGame) mMissingBefore = MissingContent();
         mGame.reset();
     }
     if (!fault.empty()) throw DriveError("while quitting: " + fault);
+}
+
+std::set<std::string> Driver::MissingContent() const {
+    std::set<std::string> missing = mMissingBefore;
+    if (mGame) missing.insert(Shared<Resources>().Missing().begin(), Shared<Resources>().Missing().end());
+    return missing;
 }
 
 void Driver::Restart() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "app/Game.h"
 #include "drive/FrameStats.h"
@@ -38,11 +39,16 @@ public:
     // Presses every target that long after its beat, until the dance ends or its clock shows that time.
     void Dance(float offsetSeconds, float untilSeconds = INFINITY);
     void Back();
+    // The back key, or where it does nothing a button that leads back, until that scene plays. Failing that within
+    // a minute or so of game time is a dead end.
+    void BackTo(const std::string& scene);
     void Restart();
     // Ends the game as closing its window does.
     void Quit();
     Image Shot();
     bool HasQuit() const;
+    // Content that the game named but did not find, in this start or an earlier one.
+    std::set<std::string> MissingContent() const;
     void DrawEveryFrame(bool draw) { mOptions.drawEveryFrame = draw; }
 
     // Runs after each frame.
@@ -65,6 +71,7 @@ private:
     std::optional<TemporaryFolder> mHome;
     std::unique_ptr<Game> mGame;
     FrameStats mStats;
+    std::set<std::string> mMissingBefore;
     std::mt19937 mMonkeyRandom;  // apart from the game's, which the monkey must not disturb
 };
 

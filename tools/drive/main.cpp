@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
         if (options.script != "-" && !file) throw lark::DriveError(options.script + " cannot be read");
         lark::Driver driver(options);
         driver.Play(options.script == "-" ? std::cin : file);
+        if (const auto missing = driver.MissingContent(); !missing.empty())
+            throw lark::DriveError("content is missing, such as " + *missing.begin());
         driver.Quit();
     } catch (const std::exception& error) {
         std::cerr << "larkspin-drive: " << error.what() << "\n";

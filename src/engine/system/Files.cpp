@@ -48,20 +48,34 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t maxBytes) {
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes, Existing existing) {
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+    // Where the folder cannot be made, that is the cause to name, not the missing folder.
+    std::error_code folder;
+    fs::create_directories(path.parent_path(), folder);
 
     std::string draft = (path.parent_path() / ".draft-XXXXXX").string();
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     if (file >= 0) fchmod(file, 0644);
     const bool done = file >= 0 && WriteAll(file, bytes) && MoveIntoPlace(draft, path, existing);
-    const int cause = errno;
+    const int cause = file < 0 && folder ? folder.value() : errno;
     if (file >= 0) close(file);
     if (done) return true;
 
     if (file >= 0) unlink(draft.c_str());
     if (cause != EEXIST) Log::Error("{} cannot be written: {}", path.string(), std::strerror(cause));
     return false;
+}
+
+std::optional<std::string> WhyUnwritable(const fs::path& folder) {
+    // A folder that is not there yet will be made in the nearest one that is.
+    fs::path existing = fs::absolute(folder);
+    std::error_code ignored;
+    while (!fs::is_directory(existing, ignored) && existing.has_relative_path()) existing = existing.parent_path();
+    std::string probe = (existing / ".probe-XXXXXX").string();
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0) return std::strerror(errno);
+    close(file);
+    unlink(probe.c_str());
+    return std::nullopt;
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {

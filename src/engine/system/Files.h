@@ -17,6 +17,9 @@ enum class Existing { Replace, Keep };
 // With Existing::Keep it fails, silently, where the path is taken.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes, Existing existing = Existing::Replace);
 
+// Why no file can be made in the folder, or where it is missing in the nearest folder above it; none when one can.
+std::optional<std::string> WhyUnwritable(const std::filesystem::path& folder);
+
 // folder / relative, or none when that would lie outside the folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
 

@@ -235,7 +235,7 @@ TEST_F(SpaConfiguration, AMissingOrBrokenFileIsLoggedAndLeavesAnEmptyTray) {
 TEST(SpaProps, OddAttributesTakeTheirDefaults) {
     pugi::xml_document document;
     document.load_string(R"(<category name="a" layer="many">
-        <item texturePos="1,,2,3" fillMode="BRUSHarea" IsEraseMode="true" atlasUI="UI" brushSize="0.5"/>
+        <item texturePos="1,,2,3" fillMode="BRUSHarea" IsEraseMode="true" atlasUI="UI" brushSize=" 0.5 "/>
         <item texturePos="1,2" fillMode="brush" IsEraseMode="True" atlasUI="ui" brushSize="nan"/></category>)");
     std::list<SpaCategoryPropModel> categories;
     SpaPropModelKit::LoadSpaCategoryPropInfoDataFromXmlFile(categories, document);

@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "support/FullDisk.h"
+#include "support/HeldToPermissions.h"
 #include "support/WorldTest.h"
 
 namespace lark {
@@ -45,6 +46,23 @@ TEST_F(Storage, AFullDiskLeavesTheOldPreferencesAndTheNextSaveCatchesUp) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     Restart();
     EXPECT_EQ(Shared<Preferences>().GetInt("score"), 2);
+}
+
+TEST_F(Storage, AFolderThatCannotBeWrittenIsNamedWithItsCause) {
+    namespace fs = std::filesystem;
+    const fs::path locked = home.Path() / "locked";
+    fs::create_directories(locked);
+    EXPECT_EQ(WhyUnwritable(locked / "not/yet"), std::nullopt);
+    EXPECT_FALSE(fs::exists(locked / "not")) << "asking makes no folder";
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const HeldToPermissions held;
+        EXPECT_EQ(WhyUnwritable(locked / "not/yet"), "Permission denied");
+        EXPECT_FALSE(WriteFile(locked / "new/file", "x"));
+    }
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(Logged("new/file cannot be written: Permission denied"), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 0);
 }
 
 TEST(Files, NoNameLeadsOutOfItsFolder) {
