@@ -12,14 +12,19 @@ uniform sampler2D _DetailTex1;   // = clear
 // _MainTex and _DetailTex1 start clear black and are painted at run time, which leaves them premultiplied.
 vec4 Shade() {
     vec3 features = texture(_FaceTex, vUv).rgb;
-    vec3 rosy = mix(_Color.rgb * vec3(.98, .5, .58), vec3(.94, .38, .48), .3);
+    // Lips and blush deepen the skin's own hue. Only a fair skin takes a little of a fixed pink; on a dark one that
+    // pink, like a white shine, would read as a pale lipstick.
+    float fair = dot(_Color.rgb, vec3(.3, .59, .11));
+    vec3 rosy = _Color.rgb * mix(vec3(.8, .5, .58), vec3(.98, .5, .58), fair);
+    rosy = mix(rosy, vec3(.94, .38, .48), .3 * fair * fair);
     vec3 base = mix(_Color.rgb, rosy, features.r);
+    float shine = pow(features.b, mix(1.8, 1., fair));
 
     vec4 paint = texture(_MainTex, vUv);
     base = base * (1. - paint.a) + paint.rgb;
     vec4 painting = texture(_PaintingTex, vUv);
     base = mix(base, painting.rgb, painting.a);
-    base = mix(base * mix(vec3(1.), vec3(.48, .24, .3), features.g), vec3(1.), features.b);
+    base = mix(base * mix(vec3(1.), vec3(.48, .24, .3), features.g), vec3(1.), shine);
     vec4 brow = texture(_BrowTex, (vUv - vec2(.20551, .60407)) * vec2(1.44, 6.96));
     base = mix(base, brow.rgb, brow.a);
     vec4 foam = texture(_DetailTex1, vUv);

@@ -2,6 +2,7 @@
 
 #include "ZimoCommon/EmbeddedAdvertising/TestAd.h"
 #include "core/GameData.h"
+#include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "dance/targets/DanceSceneButtonClick.h"
 #include "dance/targets/DanceSceneButtonDoubleClick.h"
 #include "devtools/TestDance.h"
@@ -58,7 +59,15 @@ Routine Dress(Handle<SceneObject> doll, WhenDressed then) {
     dresser->PrepareBasicDress();
     co_await Until([=] { return dresser->AllBasicDressPrepareIsReady(); });
     dresser->UpdateStyleItems(false, false, true);
-    dresser->StopCharacterIdleAnimation(true);
+    // She stands as in the make-up room, arms down, breathing and blinking, but without the room's nods and songs:
+    // her head stays where the collider has it.
+    dresser->StopCharacterIdleAnimation(false);
+    const auto& pose = GameData::SharedData().CharacterMakeupPoseAnimPlayerData();
+    if (const auto player = doll->Get<ZimoRoleIdleAnimationPlayer>(); player && pose) {
+        auto still = std::make_shared<ZimoRoleIdleAnimPlayerData>(*pose);
+        still->SpecialAnimDatas = nullptr;
+        player->UpdateAnimationDatas(still, true, true);
+    }
 
     const Handle<SkinnedMeshRenderer> face = dresser->RendererOfCategory("face");
     face->Object().GetOrAdd<MeshCollider>().SetMesh(face->SharedMesh());

@@ -8,6 +8,7 @@ namespace {
 constexpr float kInnerCorner = kEyeX - 66, kOuterCorner = kEyeX + 74;
 const Vec2 kPupil{kEyeX - 1, 12};
 const Vec3 kInk = Hue(0x35182a);
+constexpr float kLashReach = 200;  // beyond it, lashes would stand out past her cheek in a three-quarter view
 
 Vec2 EyeEdge(float along, float rise) {
     const float t = (1 - cos(kPi * along)) / 2;
@@ -81,7 +82,11 @@ Shape UpperLash(const LashStyle& style, float outer) {
                             Vec2(-direction.y, direction.x) * (v - .5f) * style.width * (1 - t);
         // Shut, a lash hangs below the lid by as much as it stood above it.
         const float shutY = std::min(root.y + offset.y, LowerLidEdge(along).y + 2 - offset.y * .8f);
-        return EyePoint{root + offset, shutY, 9 + 14 * t, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
+        // Towards the temple a lash curls in and lies closer to the skin, so that it stays on her face as she turns.
+        Vec2 p = root + offset;
+        if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
+        const float hug = pow(FaceNormal(p).z, 3.f);
+        return EyePoint{p, shutY, (9 + 14 * t) * hug, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
     });
 }
 

@@ -4,7 +4,13 @@ namespace lark::bake {
 namespace {
 
 constexpr float kWidestY = 50;
-constexpr float kFlatness = 2.35f;
+
+// How square a slice is. Across the eyes it is squarer, so that the temples and cheekbones stand beyond the outer
+// corners and hide the far eye when she turns; above and below it rounds off again.
+float FlatnessAt(float y) {
+    const float band = smoothstep(-200.f, -90.f, y) * (1 - smoothstep(110.f, 220.f, y));
+    return mix(2.35f, 3.f, band);
+}
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
 
@@ -16,7 +22,9 @@ float Relief(Vec2 p) {
            + 17 * Bump(p, {0, -150}, {68, 32})                                           // lips
            + 17 * Bump(p, {0, -218}, {62, 24})                                           // chin
            + 6 * Bump(p, {0, 160}, {170, 90})                                            // forehead
-           - 5 * Bump(p, {85, 12}, {110, 66});                                           // eye hollows
+           - 5 * Bump(p, {85, 12}, {110, 66})                                            // eye hollows
+           + 50 * Bump(p, {262, 40}, {32, 90})                                           // temples
+           + 20 * Bump(p, {235, -40}, {40, 45});                                         // cheekbones
 }
 
 bool InsideHead(Vec3 p) {
@@ -41,7 +49,8 @@ HeadSlice SliceOfHead(float y) {
 
 float FaceDepth(Vec2 p) {
     const HeadSlice slice = SliceOfHead(p.y);
-    const float forward = Rounded(abs(p.x) / std::max(slice.halfWidth, 1e-3f), kFlatness, 1 / kFlatness);
+    const float flatness = FlatnessAt(p.y);
+    const float forward = Rounded(abs(p.x) / std::max(slice.halfWidth, 1e-3f), flatness, 1 / flatness);
     return mix(slice.middle, slice.front, forward) +
            Relief(p) * smoothstep(0.f, .6f, forward) * Clamp01(slice.halfWidth / 90);
 }

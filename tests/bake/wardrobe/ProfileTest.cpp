@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
+#include "bake/wardrobe/Wardrobe.h"
+
+namespace lark::bake {
+namespace {
+
+Shape ShapesOf(const Wardrobe& wardrobe, const std::string& category) {
+    Shape all;
+    for (const WardrobeCategory& found : wardrobe.categories)
+        if (found.Name() == category)
+            for (const WardrobeItem& item : found.items)
+                for (const Piece& piece : item.design.pieces) all += piece.shape();
+    return all;
+}
+
+Shape TurnedBy(const Shape& shape, float degrees) {
+    return shape.Moved(glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 1, 0)));
+}
+
+// Whether a line of sight through the point, straight along the camera's axis, meets the skin anywhere.
+bool WithinOutline(Vec3 point, const Shape& skin) {
+    const Vec3 eye{point.x, point.y, 10}, towards{0, 0, -1};
+    for (glm::uvec3 triangle : skin.triangles) {
+        Vec2 place;
+        float along = 0;
+        if (glm::intersectRayTriangle(eye, towards, skin.vertices[triangle.x].position,
+                                      skin.vertices[triangle.y].position, skin.vertices[triangle.z].position, place,
+                                      along))
+            return true;
+    }
+    return false;
+}
+
+// Turned as far as a three-quarter view, her far eye and every cut of lashes stay on her face, never against the
+// room. (Nearer her profile the far lashes peep past the bridge of her nose, as they should.)
+TEST(Profile, TurnedAwayHerFarEyeAndLashesStayInsideTheFacesOutline) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const Shape face = ShapesOf(wardrobe, "face");
+    Shape eyes = ShapesOf(wardrobe, "eyecolor");
+    eyes += ShapesOf(wardrobe, "eyelash");
+    ASSERT_FALSE(face.triangles.empty());
+    ASSERT_FALSE(eyes.vertices.empty());
+    for (float degrees : {15.f, 30.f, 40.f, 45.f, 50.f}) {
+        const Shape skin = TurnedBy(face, degrees), turned = TurnedBy(eyes, degrees);
+        int outside = 0;
+        for (size_t i = 0; i < eyes.vertices.size(); ++i)
+            outside += eyes.vertices[i].position.x > 0 && !WithinOutline(turned.vertices[i].position, skin);
+        EXPECT_EQ(outside, 0) << "turned by " << degrees << " degrees, of " << turned.vertices.size();
+    }
+}
+
+}  // namespace
+}  // namespace lark::bake
