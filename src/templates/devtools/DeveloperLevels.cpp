@@ -173,6 +173,9 @@ void BuildAdTest() {
     ui.GetInChildren<Camera>()->Object().SetTag(Camera::kMainTag);
     AddSliced(ui, kCommonAtlas, "panel", {610, 610}).Depth(-1);
     Load<ObjectTemplate>("ad_billboard")->Instantiate(ui).SetLayerOfTree(ui.Layer());
+    // Says that the picture leads out of the game. It lies on the billboard and takes no touch of its own,
+    // so a touch on it reaches the billboard.
+    AddSprite(ui, kCommonAtlas, "open").Width(84).At(196, -196).Depth(1);
     stage.Add<TestAd>();
 }
 
