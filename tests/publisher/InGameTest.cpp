@@ -137,6 +137,9 @@ TEST_F(PublisherInGame, TheTestBillboardRotatesAndATouchOffersThePageOfWhatShows
             ASSERT_TRUE(driver->WaitUntil([=] { return ZimoAdController::SharedController()->Status() == status; }, 5));
     }
     EXPECT_EQ(pictures.size(), 3u);
+    // The picture that says where the billboard leads lies on it and lets the touch through.
+    Play("tap 879 580\nback");
+    EXPECT_EQ(Logged("offered: https://larkspin.example/bubblewick"), 2);
 }
 
 }  // namespace
