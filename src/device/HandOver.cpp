@@ -19,7 +19,7 @@ struct Way {
     Command command;
 };
 
-Way Open(std::string what) { return {"Open", "device_open", "share", {"xdg-open", std::move(what)}}; }
+Way Open(std::string what) { return {"Open", "device_open", "open", {"xdg-open", std::move(what)}}; }
 
 Way Mail(const Letter& letter) {
     Command command = {"xdg-email", "--utf8"};

@@ -15,9 +15,9 @@ TEST_F(ChartScene, TargetsShowOnTheirFramesAndScoresReachTheLabels) {
     EXPECT_NEAR(Time::Frame(), 60, 3);
     const auto single = FindWithTag("DanceClick");
     Frames(59);
-    EXPECT_EQ(Vec2(single->LocalPosition()), Vec2(-400, 190));
+    EXPECT_EQ(Vec2(single->LocalPosition()), Vec2(-340, 130));
     Frames(1);
-    EXPECT_EQ(Vec2(single->LocalPosition()), Vec2(400, 190));
+    EXPECT_EQ(Vec2(single->LocalPosition()), Vec2(340, 130));
 
     Frames(29);
     EXPECT_FALSE(FindWithTag("DanceDoubleClick"));

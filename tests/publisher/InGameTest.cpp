@@ -128,15 +128,18 @@ TEST_F(PublisherInGame, TheTestBillboardRotatesAndATouchOffersThePageOfWhatShows
     Play("wait 1.5\ntap 20 20");
     EXPECT_EQ(Logged("offered: "), 0);
     std::set<std::string> pictures;
-    for (const std::string app : {"bay", "bakery", "garden"}) {
+    for (const std::string app : {"bubblewick", "crumbleberry", "mossywink"}) {
         pictures.insert(EncodePng(driver->Shot()));
         Play("tap 683 384\nback");
-        EXPECT_EQ(Logged("offered: https://store.example/" + app), 1);
+        EXPECT_EQ(Logged("offered: https://larkspin.example/" + app), 1);
         for (const auto status :
              {ZimoAdRotation::ProcessStatus::ImageDisplay, ZimoAdRotation::ProcessStatus::LoopDelay})
             ASSERT_TRUE(driver->WaitUntil([=] { return ZimoAdController::SharedController()->Status() == status; }, 5));
     }
     EXPECT_EQ(pictures.size(), 3u);
+    // The picture that says where the billboard leads lies on it and lets the touch through.
+    Play("tap 879 580\nback");
+    EXPECT_EQ(Logged("offered: https://larkspin.example/bubblewick"), 2);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace lark {
 namespace {
 
-constexpr Color kBoxColor = Color::Hex(0x2c1842, .82f);
+// Nearly opaque, so that a busy backdrop does not show through between the controls.
+constexpr Color kBoxColor = Color::Hex(0x2c1842, .95f);
 constexpr Color kControlColor = Color::Hex(0x7a55b0);
 constexpr Color kActiveColor = Color::Hex(0xe2508f);
 

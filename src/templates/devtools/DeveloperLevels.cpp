@@ -16,6 +16,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Build.h"
+#include "templates/dance/DanceParts.h"
 #include "templates/dress/DressEffects.h"
 #include "templates/kit/Scenes.h"
 #include "templates/kit/Stage.h"
@@ -152,11 +153,21 @@ void BuildChartTest() {
     SceneObject& ui = AddPanel(AddUiRoot(stage), "Targets").Tag("UI_Root");
     AddSliced(ui, kCommonAtlas, "panel_glass", {960, 620}).Named("Safe Area").At(0, -40).Depth(-10);
 
+    // Each plate wears the dancer's badge from the contest's ranking.
+    struct Plate {
+        const char* dancer;
+        const char* shown;
+    };
     float x = -280;
-    for (const std::string dancer : {"Zimo", "Dancer1", "Dancer2"}) {
-        const auto plate = AddSliced(ui, kCommonAtlas, "pill_violet", {260, 96}).At(x, 325);
-        AddText(plate, dancer, 22, {120, 40}).At(-45, 3);
-        AddText(plate, "", 30, {100, 40}).Named("Label - " + dancer + " - Score").At(60, 3).Tint(Palette::Gold);
+    int badge = 0;
+    for (const Plate& plate : {Plate{"Zimo", "Zimo"}, Plate{"Dancer1", "Rival 1"}, Plate{"Dancer2", "Rival 2"}}) {
+        const auto pill = AddSliced(ui, kCommonAtlas, "pill_violet", {260, 96}).At(x, 325);
+        AddSprite(pill, kDanceAtlas, "badge_" + std::to_string(badge++)).Width(44).At(-88, 3);
+        AddText(pill, plate.shown, 22, {96, 40}).At(-12, 3);
+        AddText(pill, "", 30, {80, 40})
+            .Named(std::string("Label - ") + plate.dancer + " - Score")
+            .At(76, 3)
+            .Tint(Palette::Gold);
         x += 280;
     }
     AddStandingTarget<DanceSceneButtonClick>(ui, "DanceClick");
@@ -171,6 +182,9 @@ void BuildAdTest() {
     ui.GetInChildren<Camera>()->Object().SetTag(Camera::kMainTag);
     AddSliced(ui, kCommonAtlas, "panel", {610, 610}).Depth(-1);
     Load<ObjectTemplate>("ad_billboard")->Instantiate(ui).SetLayerOfTree(ui.Layer());
+    // Says that the picture leads out of the game. It lies on the billboard and takes no touch of its own,
+    // so a touch on it reaches the billboard.
+    AddSprite(ui, kCommonAtlas, "open").Width(84).At(196, -196).Depth(1);
     stage.Add<TestAd>();
 }
 
