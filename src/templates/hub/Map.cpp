@@ -101,8 +101,8 @@ void BuildTutorial(SceneObject& root) {
 void RegisterMap(Catalog& catalog) {
     AddSceneManager<GameMapSceneManager>(catalog, "scene_manager_map", BuildMapUi, [](GameMapSceneManager& map) {
         map.PopupTutorial = MakeTemplate("Tutorial", BuildTutorial);
-        map.contentPosition = {0, -.02f, 0};
-        map.contentScale = .82f;
+        map.contentPosition = {0, .015f, 0};
+        map.contentScale = .54f;
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "bake/wardrobe/garments/Cutting.h"
 #include "bake/wardrobe/garments/Fabric.h"
 #include "bake/wardrobe/garments/Ornaments.h"
@@ -206,8 +208,12 @@ std::vector<Piece> SkirtTiers(const Row& row) {
     const float height = TextureHeight(tiers);
     std::string svg;
     for (const Tier& tier : tiers) svg += DrawnTier(tier, bell);
-    Picture picture =
-        Drawn(256, int(height * kTexelsPerThousandth), fmt::format("0 0 {} {}", kPanelWidth, height), svg);
+    // The fine lines of a weave stay crisp when she is zoomed in on only with twice the texels.
+    const bool woven =
+        std::ranges::any_of(tiers, [](const Tier& tier) { return tier.cloth.Text("weave", "none") != "none"; });
+    const float sharpness = woven ? 2 : 1;
+    Picture picture = Drawn(int(256 * sharpness), int(height * kTexelsPerThousandth * sharpness),
+                            fmt::format("0 0 {} {}", kPanelWidth, height), svg);
     picture.repeats = picture.mipmaps = true;
     const auto part = [=, &bell](bool hems) {
         // Soft hems blend over what is already drawn, so there the innermost goes first. Elsewhere the outermost does,
