@@ -134,6 +134,35 @@ TEST_F(Photo, ASecondPhotoHoldsHerOnceWhereSheStandsNow) {
     EXPECT_EQ(stray, 0);
 }
 
+// On a narrow screen the hints would cover her head where they stand elsewhere.
+TEST_F(Photo, TheGestureHintsStandClearOfHerHeadAndGoBackWhenSheLeaves) {
+    options.engine.width = 1024;
+    options.engine.height = 768;
+    EnterTown();
+    const auto row = FindWithTag(GamePhotoSceneManager::kGestureHintsTag);
+    const Vec3 elsewhere = row->Position();
+    EnterPhoto();
+    Play("wait 1");
+    const Camera& ui = *Camera::ForLayer(row->Layer());
+    const SceneObject& her = *Main().SceneCharacterTrans();
+    std::vector<Vec2> head;
+    for (float x = -.1f; x <= .1f; x += .02f) {
+        for (float y = .46f; y <= .62f; y += .02f)
+            head.push_back(Main().SceneMainCamera()->WorldToScreenPoint(her.TransformPoint({x, y, 0})));
+    }
+    int shown = 0;
+    for (const auto& icon : row->Children()) {
+        if (!icon->ActiveInHierarchy()) continue;
+        ++shown;
+        const Vec2 centre = ui.WorldToScreenPoint(icon->Position());
+        for (const Vec2& point : head) EXPECT_GT(glm::distance(point, centre), 60) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(shown, 3);
+
+    Play("tap button Common_Next\nuntil scene SelectPlace");
+    EXPECT_TRUE(Near(row->Position(), elsewhere));
+}
+
 TEST_F(Photo, FingersMoveScaleAndTurnHerAndTheNextSceneFindsHerAsBefore) {
     EnterPhoto();
     SceneObject& root = *Main().SceneCharacterRootTrans();
