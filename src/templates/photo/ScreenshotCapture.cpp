@@ -47,9 +47,6 @@ void AddPrint(SceneObject& popup) {
 void AddSavedMark(SceneObject& popup) {
     SceneObject& mark = popup.AddChild(GameScreenshotCapture::kSavedMark).SetLocalPosition({425, 296, 0});
     Sway(AddSprite(mark, kPhotoAtlas, "photo_saved").Width(150).Depth(6), 5);
-    const auto burst = AddSparkleBurst(mark, 110);
-    burst->settings.playOnEnable = true;
-    burst->settings.bursts = {{0, 18}};
     auto& animator = mark.Add<Animator>();
     animator.playOnEnable = true;
     animator.AddClip(AnimationClip("pop", {{"", "scale", {{0, Vec3(0)}, {.45f, Vec3(1), Ease::OutBack}}}},
