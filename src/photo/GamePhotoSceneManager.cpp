@@ -72,6 +72,11 @@ void GamePhotoSceneManager::ResumeInitSceneInfos() {
             .SetLocalScale(mCharacterRootOriginScale);
     }
     if (mMainCamera) mMainCamera->fieldOfView = mOriginFieldOfView;
+    if (mGestureHints) {
+        mGestureHints->side = mGestureHintsSide;
+        mGestureHints->offset = mGestureHintsOffset;
+        std::exchange(mGestureHints, nullptr)->Apply();
+    }
     GameSceneManagerBase::ResumeInitSceneInfos();
 }
 
@@ -150,9 +155,23 @@ void GamePhotoSceneManager::InitUI() {
 
     using enum ZimoGestureType;
     mGameMainController->GesturePromptResetIcons(SceneId(), {Drag, TwoFingerDrag, Pinch});
+    PlaceGestureHints();
 
     if (const auto focus = FindWithTag(kFocusEffectTag)) mFocusEffect = focus->SetActive(false).Get<ScaleTween>();
     if (mFocusEffect) mFocusEffect->onFinished.Subscribe(this, &GamePhotoSceneManager::OnFocusEffectFinished);
+}
+
+void GamePhotoSceneManager::PlaceGestureHints() {
+    const auto place = FindObject(kGestureHintsPlace);
+    const auto hints = FindWithTag(kGestureHintsTag);
+    if (!place || !place->Get<Anchor>() || !hints || !hints->Get<Anchor>()) return;
+    mGestureHints = hints->Get<Anchor>();
+    mGestureHintsSide = mGestureHints->side;
+    mGestureHintsOffset = mGestureHints->offset;
+    const Anchor& there = *place->Get<Anchor>();
+    mGestureHints->side = there.side;
+    mGestureHints->offset = there.offset;
+    mGestureHints->Apply();
 }
 
 void GamePhotoSceneManager::InitButtonSettings(const Handle<IGameUIButtonIdentifier>& button) {

@@ -4,6 +4,7 @@
 
 #include "core/scene/GameSceneManagerBase.h"
 #include "core/widgets/GameUISpriteIDButton.h"
+#include "engine/ui/Layout.h"
 #include "photo/GameScreenshotCapture.h"
 
 namespace lark {
@@ -23,6 +24,10 @@ public:
     static constexpr const char* kFocusEffectTag = "Photo_Focus_Effect";
     static constexpr const char* kSceneEffectTag = "Scene_Character_ParticleEffect";
     static constexpr const char* kCarouselControlsTag = "Photo_Carousel_Controls";  // hidden in camera mode
+    // An anchor of the scene's UI to which the shared row of gesture hints moves while the scene plays: at the top
+    // left they would cover her head on narrow screens.
+    static constexpr const char* kGestureHintsPlace = "Gesture Hints Place";
+    static constexpr const char* kGestureHintsTag = "UIPanel_GestureIcon";
 
     GamePhotoSceneManager() : PermissionReceiver({AndroidPermissionsWrapper::kCamera}) {}
 
@@ -69,6 +74,7 @@ private:
     void UpdateIdleAnimation();
     void InitButtonSettings(const Handle<IGameUIButtonIdentifier>& button);
     void UpdateMoveBackgroundTips(bool bInit, bool bActive);
+    void PlaceGestureHints();
 
     // Buttons
     Routine SwitchToImageMode();
@@ -101,6 +107,8 @@ private:
     Vec2 mFittedScreenSize{0};
 
     Handle<SceneObject> mMoveBackgroundTips, mCarouselControls;
+    Handle<Anchor> mGestureHints;
+    Vec2 mGestureHintsSide{0}, mGestureHintsOffset{0};  // where the row stands elsewhere
     int mMoveBackgroundFlags = 0;
     Handle<GameUISpriteIDButton> mImageAlbumButton, mCameraSwitchButton;
     Handle<GameUISwitchSpriteIDButton> mModeSwitchButton;

@@ -227,11 +227,20 @@ Routine GameScreenshotCapture::VerifyParentalGateAndShareContentByButton(GameBut
 
 void GameScreenshotCapture::SavePhoto(const std::string& path) {
     if (!HasPermissions()) return RequestCameraPermissions();
-    Start(mPluginManager->PhotoAlbumSaveImage(path));
+    Start(SaveToAlbum(path));
 }
 
 void GameScreenshotCapture::LateUpdate() {
-    if (TakeGrant()) Start(mPluginManager->PhotoAlbumSaveImage(GameMainController::ScreenshotPath()));
+    if (TakeGrant()) Start(SaveToAlbum(GameMainController::ScreenshotPath()));
+}
+
+// The words of the message are for the grown-ups; the child sees the album take the photo.
+Routine GameScreenshotCapture::SaveToAlbum(std::string path) {
+    co_await mPluginManager->PhotoAlbumSaveImage(std::move(path));
+    if (mPluginManager->LastProcessResult() != GamePluginManager::ProcessResult::ProcessSucceed || !mPreviewPopup)
+        co_return;
+    // Again for each copy saved.
+    if (const auto mark = mPreviewPopup->Object().Find(kSavedMark)) mark->SetActive(false).SetActive(true);
 }
 
 }  // namespace lark

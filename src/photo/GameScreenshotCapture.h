@@ -19,6 +19,8 @@ class GameScreenshotCapture : public Component, public PermissionReceiver {
 public:
     static constexpr const char* kTemplateName = "common_screenshot_capture";
     static constexpr const char* kFlashClip = "ScreenshotCapture_Flash";
+    // An object of the popup, hidden until the photo is in the album.
+    static constexpr const char* kSavedMark = "Saved";
 
     GameScreenshotCapture();
     // A new capture from that template, which shoots at the end of its first frame. None when it is missing.
@@ -63,6 +65,7 @@ private:
     void DimScreen(bool dim);
     bool PopupTakesTouches() const { return mPreviewPopupIsShowing && !mContentIsShareing; }
     Routine VerifyParentalGateAndShareContentByButton(GameButtonId id);
+    Routine SaveToAlbum(std::string path);
 
     bool mFlashIsShowing = false;
     Handle<ZimoUITransitionPlayer> mPreviewPopup;

@@ -75,6 +75,8 @@ public:
     Routine ShareContentByMail(std::string pImagePath, std::string pTitle, std::string pContent, bool pIsHTML,
                                std::string pToAddress = {});
     Routine ShowParentalGate(std::function<void(bool)> pEndAction);
+    // How the last of the operations above ended.
+    ProcessResult LastProcessResult() const { return mProcessResult; }
 
     void ShareContentSucceed();
     void ShareContentCancelled();

@@ -143,14 +143,19 @@ TEST_F(Capture, AShotThatCannotBeWrittenNeverOffersTheOneBefore) {
     Shoot();
 }
 
-TEST_F(Capture, NothingIsSavedWithoutBothPermissions) {
+TEST_F(Capture, NothingIsSavedWithoutBothPermissionsAndTheAlbumShowsOnlyWhatIsSaved) {
     EnterPhoto();
     Shoot();
     Play("tap button Share_PhotoAlbum\ntap object Deny\nwait 0.5");
-    FindComponent<GameScreenshotCapture>()->HandlePermissionRequest(
-        {AndroidPermissionsWrapper::kReadStorage, AndroidPermissionsWrapper::kWriteStorage}, {true, false});
+    const PermissionNames storage{AndroidPermissionsWrapper::kReadStorage, AndroidPermissionsWrapper::kWriteStorage};
+    FindComponent<GameScreenshotCapture>()->HandlePermissionRequest(storage, {true, false});
     Play("wait 0.5");
     EXPECT_FALSE(fs::exists(Saved(1)));
+    EXPECT_FALSE(FindObject("Photo Popup/Saved"));
+    FindComponent<GameScreenshotCapture>()->HandlePermissionRequest(storage, {true, true});
+    Play("wait 0.5");
+    EXPECT_TRUE(fs::exists(Saved(1)));
+    EXPECT_TRUE(FindObject("Photo Popup/Saved"));
 
     options.engine.platform = Platform::Editor;
     EnterTown();
@@ -158,7 +163,7 @@ TEST_F(Capture, NothingIsSavedWithoutBothPermissions) {
     Shoot();
     Play("tap button Share_PhotoAlbum\nwait 0.5\ntap button Share_Closed\nwait 1\ntap button Photo_ModeSwitch\nwait 1");
     EXPECT_EQ(Logged("there is nobody to ask"), 2);
-    EXPECT_FALSE(fs::exists(Saved(1)));
+    EXPECT_FALSE(fs::exists(Saved(2)));
 }
 
 }  // namespace

@@ -103,6 +103,66 @@ TEST_F(Photo, TwoSavedPhotosShowHerMakeUpUprightWithTheWatermarkAndNoButtons) {
     EXPECT_EQ(stray, 0);
 }
 
+// Nothing of the photo before stays in the picture: where she stood then is plain backdrop now.
+TEST_F(Photo, ASecondPhotoHoldsHerOnceWhereSheStandsNow) {
+    WriteFile(Pictures() / "plain.png", EncodePng(Image(320, 180, kBlue.ToColor32())));
+    EnterPhoto();
+    Pick("plain.png");
+    Shoot();
+    const Image first = ReadImage(GameMainController::ScreenshotPath());
+    Play("tap button Share_Closed\nwait 1\ndrag 0.6 683 400 1050 400\nwait 0.5");
+
+    Time::SetScale(0);
+    Play("tap button Common_Shoot\nwait 0.1");
+    const Image seen = View();
+    Time::SetScale(1);
+    Play("until button Share_PhotoAlbum\ntap button Share_PhotoAlbum\ntap object Allow\nwait 0.5");
+
+    const Image second = ReadImage(Saved(1));
+    int her = 0, herThen = 0, stray = 0;
+    for (int y = 0; y < second.height; ++y) {
+        for (int x = 0; x < second.width; ++x) {
+            const bool plainThen(Near(first.At(x, y), kBlue, .05f)), plainNow(Near(second.At(x, y), kBlue, .05f));
+            her += !plainThen;
+            herThen += !plainThen && plainNow;
+            const bool watermark = x > 1100 && y < 100;
+            stray += !watermark && second.At(x, y) != seen.At(x, y);
+        }
+    }
+    EXPECT_GT(her, 20000);
+    EXPECT_GT(herThen, her * 9 / 10);
+    EXPECT_EQ(stray, 0);
+}
+
+// On a narrow screen the hints would cover her head where they stand elsewhere.
+TEST_F(Photo, TheGestureHintsStandClearOfHerHeadAndGoBackWhenSheLeaves) {
+    options.engine.width = 1024;
+    options.engine.height = 768;
+    EnterTown();
+    const auto row = FindWithTag(GamePhotoSceneManager::kGestureHintsTag);
+    const Vec3 elsewhere = row->Position();
+    EnterPhoto();
+    Play("wait 1");
+    const Camera& ui = *Camera::ForLayer(row->Layer());
+    const SceneObject& her = *Main().SceneCharacterTrans();
+    std::vector<Vec2> head;
+    for (float x = -.1f; x <= .1f; x += .02f) {
+        for (float y = .46f; y <= .62f; y += .02f)
+            head.push_back(Main().SceneMainCamera()->WorldToScreenPoint(her.TransformPoint({x, y, 0})));
+    }
+    int shown = 0;
+    for (const auto& icon : row->Children()) {
+        if (!icon->ActiveInHierarchy()) continue;
+        ++shown;
+        const Vec2 centre = ui.WorldToScreenPoint(icon->Position());
+        for (const Vec2& point : head) EXPECT_GT(glm::distance(point, centre), 60) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(shown, 3);
+
+    Play("tap button Common_Next\nuntil scene SelectPlace");
+    EXPECT_TRUE(Near(row->Position(), elsewhere));
+}
+
 TEST_F(Photo, FingersMoveScaleAndTurnHerAndTheNextSceneFindsHerAsBefore) {
     EnterPhoto();
     SceneObject& root = *Main().SceneCharacterRootTrans();

@@ -106,6 +106,8 @@ void BuildUi(SceneObject& ui) {
     AddCarouselControls(ui);
     AddCameraButtons(ui);
     AddMapButton(ui);
+    // Right of her raised hand and above the browsing tip, whatever the screen's shape.
+    AddAnchor(ui, Side::TopRight, {-340, -205}).Named(GamePhotoSceneManager::kGestureHintsPlace);
     AddIdButton(AddCorner(ui, Side::BottomLeft), GameButtonId::Common_Back, "home");
     AddNextButton(ui);
 }

@@ -15,8 +15,10 @@
 namespace lark {
 namespace {
 
-const Vec2 kPictureSize{600, 450};
-constexpr float kFrameMargin = 44;
+// Small enough that a message at the top of the screen stays clear of it.
+const Vec2 kPictureSize{480, 360};
+constexpr float kFrameMargin = 40;
+constexpr float kPrintY = 16;
 constexpr float kPrintTilt = 2;
 constexpr float kButtonPitch = 140;
 
@@ -33,12 +35,23 @@ constexpr ShareButton kShareButtons[] = {
 };
 
 void AddPrint(SceneObject& popup) {
-    SceneObject& print = popup.AddChild("Print").SetLocalPosition({0, 72, 0}).SetLocalScale(Vec3(0));
+    SceneObject& print = popup.AddChild("Print").SetLocalPosition({0, kPrintY, 0}).SetLocalScale(Vec3(0));
     const auto frame = AddSliced(print, kPhotoAtlas, "photo_frame", kPictureSize + 2 * kFrameMargin).Depth(2);
     frame.Touchable();
     const auto picture = AddTexture(print, TextureRef()).Named("Photo").Size(kPictureSize).Depth(1);
     picture.Add<GameUIPopupPhotoContent>()->photoBackground = frame.Object();
-    Sway(AddSprite(print, kCommonAtlas, "bow").At(0, kPictureSize.y / 2 + 24).Width(110).Depth(3), 4);
+    Sway(AddSprite(print, kCommonAtlas, "bow").At(0, kPictureSize.y / 2 + 14).Width(100).Depth(3), 4);
+}
+
+// Above the frame, beside the message: the album pops up with a sparkle once the photo is in it.
+void AddSavedMark(SceneObject& popup) {
+    SceneObject& mark = popup.AddChild(GameScreenshotCapture::kSavedMark).SetLocalPosition({425, 296, 0});
+    Sway(AddSprite(mark, kPhotoAtlas, "photo_saved").Width(150).Depth(6), 5);
+    auto& animator = mark.Add<Animator>();
+    animator.playOnEnable = true;
+    animator.AddClip(AnimationClip("pop", {{"", "scale", {{0, Vec3(0)}, {.45f, Vec3(1), Ease::OutBack}}}},
+                                   {SoundAt(0, "sfx_sparkle")}));
+    mark.SetActive(false);
 }
 
 void AddShareButtons(SceneObject& popup) {
@@ -62,8 +75,9 @@ void AddShareButtons(SceneObject& popup) {
 void BuildPreviewPopup(SceneObject& popup) {
     popup.SetLayer(kScreenLayer).Add<Panel>().depth = kPopupDepth;
     AddPrint(popup);
+    AddSavedMark(popup);
     AddShareButtons(popup);
-    const auto burst = AddSparkleBurst(popup, 560).At(0, 72);
+    const auto burst = AddSparkleBurst(popup, 520).At(0, kPrintY);
     burst->settings.playOnEnable = true;
     burst->settings.bursts = {{.1f, 46}};
     burst->settings.size = {30, 64};
@@ -78,6 +92,7 @@ void BuildPreviewPopup(SceneObject& popup) {
     const AnimationClip disappear({},
                                   {{"Print", "scale", {{0, Vec3(1)}, {.3f, Vec3(0), Ease::InBack}}},
                                    {"Print", "euler", {{0, tilted}, {.3f, Vec3(0, 0, 16), Ease::InCubic}}},
+                                   {"Saved", "scale", {{0, Vec3(1)}, {.25f, Vec3(0), Ease::InBack}}},
                                    {"Bar", "position", {{0, barShown}, {.25f, barHidden, Ease::InCubic}}}},
                                   {SoundAt(0, "sfx_popup_close")});
     AddTransition(popup, appear, disappear);
