@@ -67,8 +67,11 @@ void BuildTutorialPopup(SceneObject& popup) {
     AddTitle(card, "dance_tutorial");
     const auto stage = AddSliced(card, kCommonAtlas, "panel_plum", {560, 310}).At(0, 42);
     AddTargetLesson(stage.Object().AddChild("Lesson"));
-    AddCaption(card, "dance_tutorial_hint", 26, {460, 84}).At(-40, -172);
-    AddMainButton(card, GameButtonId::Dance_Tutorial_Close, "next", {300, -210});
+    // Wide enough for the hint to stand on one line in every language.
+    AddCaption(card, "dance_tutorial_hint", 26, {640, 84}).At(0, -180);
+    // The way on stands where it stands in every scene, in the screen's corner.
+    Breathe(
+        AddIdButton(AddCorner(popup, Side::BottomRight), GameButtonId::Dance_Tutorial_Close, "next")->target->Object());
 }
 
 void BuildPausePopup(SceneObject& popup) {
