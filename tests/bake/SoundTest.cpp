@@ -122,22 +122,28 @@ TEST(Mixdown, UnlikeSoundsStartOnTimeEquallyLoudAndUnclipped) {
 TEST(Chart, LaysTargetsOnTheMusicsBeats) {
     const Score music = DanceMusic();
     EXPECT_EQ(music.bars, 72);
-    const auto charts = ReadCharts("path p -300,10 0,20 150,30\nchart c\nbar 13 p mirrored x | . xx", "c", music);
+    const auto charts = ReadCharts("path p -300,-10 0,-20 150,-30\nchart c\nbar 13 p mirrored x | . xx", "c", music);
     EXPECT_EQ(nlohmann::json::parse(charts.at(0).ToJson()), R"({"version": "0.1", "showButtonData": [
-        {"showtime": 24, "oneButtonClick": [{"buttonPosX": 300, "buttonPosY": 10}], "twoButtonClick": []},
+        {"showtime": 24, "oneButtonClick": [{"buttonPosX": 300, "buttonPosY": -10}], "twoButtonClick": []},
         {"showtime": 26.769, "oneButtonClick": [],
-         "twoButtonClick": [{"button1PosX": 0, "button1PosY": 20, "button2PosX": -150, "button2PosY": 30}]}]})"_json);
+         "twoButtonClick": [{"button1PosX": 0, "button1PosY": -20, "button2PosX": -150, "button2PosY": -30}]}]})"_json);
 }
 
 TEST(Chart, RefusesTargetsThatCannotBePlayed) {
     const Score music = DanceMusic();
     const std::pair<const char*, const char*> cases[] = {
-        {"path high 0,200", "0,200 is outside"}, {"bar 31 p . . . x", "target 1 shows during"},
-        {"bar 64 p x", "target 1 shows during"}, {"bar 8 p x x x .", "target 3 covers"},
-        {"bar 8 p xx", "target 1 is a pair"},    {"bar 72 p x", "target 1 outlives"},
+        {"path high 0,200", "0,200 is outside"},
+        {"path tag 280,-200", "280,-200 is outside"},
+        {"path face 0,60", "0,60 covers a dancer's face"},
+        {"path rival -300,100", "-300,100 covers a dancer's face"},
+        {"bar 31 p . . . x", "target 1 shows during"},
+        {"bar 64 p x", "target 1 shows during"},
+        {"bar 8 p x x x .", "target 3 covers"},
+        {"bar 8 p xx", "target 1 is a pair"},
+        {"bar 72 p x", "target 1 outlives"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT([&] { ReadCharts(std::string("path p 0,0 300,0\nchart c\n") + c.first, "c.charts", music); },
+        EXPECT_THAT([&] { ReadCharts(std::string("path p 0,-100 300,-100\nchart c\n") + c.first, "c.charts", music); },
                     ThrowsMessage<std::exception>(HasSubstr(std::string("c.charts:3: ") + c.second)));
     }
 }

@@ -20,16 +20,17 @@ void AddMainButton(SceneObject& card, GameButtonId id, const std::string& sprite
 }
 
 void AddDifficulty(SceneObject& ui, const std::string& name, bool firstRun) {
-    const auto card = AddLowCard(ui, name, {660, 320}, "dance_choose");
+    // Short enough that the dancers show down to their knees above it.
+    const auto card = AddLowCard(ui, name, {620, 262}, "dance_choose");
     const auto add = [&](GameButtonId id, const std::string& level, float x) {
-        const auto button = AddIdButton(card, id, level, kDanceAtlas).At(x, 10);
+        const auto button = AddIdButton(card, id, level, kDanceAtlas, Vec2(136)).At(x, 2);
         Breathe(button->target->Object(), .05f, id == GameButtonId::Dance_Master ? kBeatSeconds : 3 * kBeatSeconds);
-        AddCaption(card, "dance_" + level, 28, {220, 44}).At(x, -98).Lines(1);
+        AddCaption(card, "dance_" + level, 28, {220, 44}).At(x, -88).Lines(1);
     };
     add(GameButtonId::Dance_Beginner, "beginner", -125);
     add(GameButtonId::Dance_Master, "master", 125);
-    AddIdButton(card, GameButtonId::Dance_Map, "map", kCommonAtlas, Vec2(96)).At(-320, 130);
-    if (firstRun) Drift(AddSprite(card, kCommonAtlas, "hand").At(-250, -40).Turn(-55).Depth(5), {20, 14}, .5f);
+    AddIdButton(card, GameButtonId::Dance_Map, "map", kCommonAtlas, Vec2(96)).At(-300, 101);
+    if (firstRun) Drift(AddSprite(card, kCommonAtlas, "hand").At(-235, -40).Turn(-55).Depth(5), {20, 14}, .5f);
 }
 
 void AddContinue(SceneObject& ui) {
@@ -66,8 +67,11 @@ void BuildTutorialPopup(SceneObject& popup) {
     AddTitle(card, "dance_tutorial");
     const auto stage = AddSliced(card, kCommonAtlas, "panel_plum", {560, 310}).At(0, 42);
     AddTargetLesson(stage.Object().AddChild("Lesson"));
-    AddCaption(card, "dance_tutorial_hint", 26, {460, 84}).At(-40, -172);
-    AddMainButton(card, GameButtonId::Dance_Tutorial_Close, "next", {300, -210});
+    // Wide enough for the hint to stand on one line in every language.
+    AddCaption(card, "dance_tutorial_hint", 26, {640, 84}).At(0, -180);
+    // The way on stands where it stands in every scene, in the screen's corner.
+    Breathe(
+        AddIdButton(AddCorner(popup, Side::BottomRight), GameButtonId::Dance_Tutorial_Close, "next")->target->Object());
 }
 
 void BuildPausePopup(SceneObject& popup) {

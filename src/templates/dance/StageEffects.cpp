@@ -161,7 +161,7 @@ void BuildCrown(SceneObject& root) {
 void BuildHandTrail(SceneObject& root) {
     constexpr float kWidth = .03f;
     auto& ribbon = root.AddChild("Ribbon").SetLocalPosition(kUp * (-kWidth / 2)).Add<Trail>();
-    ribbon.SetMaterial(Material::Make(Shader::kUnlitAlpha, Load<Texture>("dance_trail")));
+    ribbon.SetMaterial(Material::Make("Larkspin/Unlit Alpha Behind", Load<Texture>("dance_trail")));
     ribbon.automatic = true;
     ribbon.height = kWidth;
     ribbon.startColor = Palette::Gold.WithAlpha(.9f);

@@ -125,7 +125,9 @@ void AddTargetLesson(SceneObject& object) {
                                {kEnd, hovering, Ease::InOutSine}}};
     AddClip(object, AnimationClip("lesson",
                                   {Pop("click", 0, kTap + .25f),
-                                   {"ring", "scale", {{0, 1.f}, {kTap, .5f}}},
+                                   // As wide as a target's ring when it comes, it meets the rim as the hand taps.
+                                   {"ring", "scale", {{0, kWidestRing}, {kTap, .5f}}},
+                                   {"ring", "alpha", {{0, 0.f}, {.3f, 1.f}, {kTap + .1f, 1.f}, {kTap + .35f, 0.f}}},
                                    Pop("Reward", kTap + .15f, kEnd),
                                    hand},
                                   {}, WrapMode::Loop))

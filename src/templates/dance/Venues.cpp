@@ -39,15 +39,18 @@ Built<SpriteWidget> Hang(SceneObject& set, const std::string& sprite, Vec2 posit
     return AddSprite(AddMark(set, position, z), kStageAtlas, sprite).Pivot({.5f, .92f}).Depth(kPropDepth);
 }
 
-// The low notes stand beside the arch, and the high ones further out.
-void AddMeter(SceneObject& set) {
+// The low notes stand beside the arch, and the high ones further out. Each venue lights its own kind of column,
+// a little uneven in height and spacing so that the row reads as part of the place and not as a grid.
+void AddMeter(SceneObject& set, const std::string& sprite) {
     SceneObject& row = AddMark(set, {0, 0}, kWallZ + .12f).SetName("spectrumMeterPrefab");
     auto& meter = row.Add<SpectrumMeter>();
     meter.bands.resize(kMeterBands);
     for (int band = 0; band < kMeterBands; ++band) {
+        const float unevenness = float((band * 7) % 5 - 2);
         for (const float side : {-1.f, 1.f}) {
-            const auto column = AddSprite(row, kStageAtlas, "meter").Pivot({.5f, 0}).Depth(kFarDepth);
-            column.At(side * (300 + 30 * float(band)), 4)->mode = SpriteWidget::Mode::FilledVertical;
+            const auto column = AddSprite(row, kStageAtlas, sprite).Pivot({.5f, 0}).Depth(kFarDepth);
+            column.Scale(1 + .05f * unevenness * side);
+            column.At(side * (300 + 30 * float(band) + 3 * unevenness), 4)->mode = SpriteWidget::Mode::FilledVertical;
             meter.bands[band].columns.push_back(column);
         }
     }
@@ -83,7 +86,7 @@ void FinishVenue(const std::string& sky, const std::string& shower) {
 void BuildBallroom() {
     SceneObject& hall = CreateDecor("DanceScene", 1);
     AddShell(hall, "ballroom", {1700, 724});
-    AddMeter(hall);
+    AddMeter(hall, "meter_crystal");
     for (const float side : {-1.f, 1.f}) {
         Sway(Hang(hall, "chandelier", {side * 390, 650}, -.65f), side * 1.6f, 4 * kBeatSeconds);
         Sway(Stand(hall, "balloons", side * 545, -.3f).Scale(1.35f), side * 5, 2 * kBeatSeconds);
@@ -101,7 +104,7 @@ void BuildBallroom() {
 void BuildStarlitGarden() {
     SceneObject& garden = CreateDecor("DanceScene", 1);
     AddShell(garden, "starlight", {1860, 734});
-    AddMeter(garden);
+    AddMeter(garden, "meter_lupin");
     for (const float side : {-1.f, 1.f}) {
         AddLanterns(garden, side);
         Stand(garden, "street_lamp", side * 575, -.2f);

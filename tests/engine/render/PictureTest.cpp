@@ -64,6 +64,19 @@ TEST_F(PictureTest, DepthAndQueuesOrderWhatIsDrawn) {
     EXPECT_TRUE(Near(picture.At(92, 50), Color::Clear));
 }
 
+TEST_F(PictureTest, ARibbonDrawnBehindHidesWhereItPassesJustInFrontOfABody) {
+    constexpr const char* kBehind = "Larkspin/Unlit Alpha Behind";
+    Show(Mesh::Quad(), Shader::kUnlit, kGreen, {0, 0, 0}, 4);
+    Show(Mesh::Quad(), kBehind, kRed, {-1, 0, -.1f}, 1.5f);
+    Show(Mesh::Quad(), kBehind, kRed, {1, 0, -.5f}, 1.5f);
+    Show(Mesh::Quad(), kBehind, kRed, {-3.8f, 0, -.1f}, 1.5f);
+
+    const Image picture = Picture();
+    EXPECT_TRUE(Near(picture.At(40, 50), kGreen)) << "a hand's breadth in front of the body";
+    EXPECT_TRUE(Near(picture.At(60, 50), kRed)) << "well in front of the body";
+    EXPECT_TRUE(Near(picture.At(12, 50), kRed)) << "beside the body";
+}
+
 TEST_F(PictureTest, BackFacesAreCulledAlsoInAMirroredObject) {
     SceneObject& card = Show(Mesh::Quad(), Shader::kUnlit, kRed, {}, 1).Object();
     for (const float mirror : {1, -1}) {

@@ -13,10 +13,23 @@ constexpr double kSecondsBeforeBeat = 1;
 constexpr double kSecondsAfterBeat = 0.5;
 // The judgement of a press on the beat stays up this long, and needs its place as the target did.
 constexpr double kJudgementSeconds = 1;
-constexpr double kLeastGap = 140;
+// Two targets on the screen at once stand a ring's width apart, the pair's halves included.
+constexpr double kLeastGap = 150;
 constexpr double kWidestPair = 170;
-// What a 4:3 screen leaves free of buttons and panels.
-constexpr double kSide = 400, kBottom = -270, kTop = 190;
+// What a 4:3 screen leaves free of buttons and panels; below the bottom stand the dancers' name tags.
+constexpr double kSide = 400, kBottom = -170, kTop = 190;
+
+struct Area {
+    double left, bottom, right, top;
+
+    bool Holds(ChartPoint point) const {
+        return point.x > left && point.x < right && point.y > bottom && point.y < top;
+    }
+};
+
+// The dancers' heads, wherever their dances and the camera carry them, widened by a target's radius.
+// Only the gaps between them are free above their chins.
+constexpr Area kFaces[] = {{-405, -10, -165, 400}, {-120, -10, 120, 400}, {165, -10, 405, 400}};
 
 struct Interval {
     double from, to;
@@ -32,6 +45,9 @@ std::vector<ChartPoint> ReadPath(const SourceLine& line) {
     for (size_t i = 2; i < line.words.size() || path.empty(); ++i) {
         const auto [x, y] = line.NumberPair(i, ',');
         if (std::abs(x) > kSide || y < kBottom || y > kTop) line.Fail(line.words[i] + " is outside the safe area");
+        for (const Area& face : kFaces) {
+            if (face.Holds({x, y})) line.Fail(line.words[i] + " covers a dancer's face");
+        }
         path.push_back({x, y});
     }
     return path;
