@@ -65,9 +65,9 @@ Shape Tendrils() {
                {284, -190, 106},
                {258, -196, 122},
                {252, -172, 130}},
-              17,
-              10,
-              {.6, 1, .9, .8, .6, 0},
+              36,
+              19,
+              {.85, 1, .95, .85, .7, 0},
               20,
               {{100, 60, -100}, {100, -260, -100}},
               true};
@@ -207,12 +207,12 @@ Shape Ringlets() {
 }
 
 Shape Topknot() {
-    Shape hair = CombedToTie(180, 72);
+    Shape hair = CombedToTie(180, 72, 16);
     return hair += CoiledBun(172).Moved(SeatOnScalp(180, 76, 108));
 }
 
 Shape Ponytail() {
-    Shape hair = CombedToTie(180, 58);
+    Shape hair = CombedToTie(180, 58, 13);
     return hair += TwistedTail({Scalp(180, 58, 0),
                                 {-30, 545, -280},
                                 {-120, 500, -470},
