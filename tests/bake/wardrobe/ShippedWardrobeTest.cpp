@@ -45,6 +45,26 @@ std::optional<Vec3> PointAtUv(const Mesh& mesh, Vec2 uv) {
     return foremost;
 }
 
+// Whether the segment from `a` to `b` passes through the triangle.
+bool Crosses(Vec3 a, Vec3 b, const std::array<Vec3, 3>& triangle) {
+    const Vec3 edge1 = triangle[1] - triangle[0], edge2 = triangle[2] - triangle[0], along = b - a;
+    const Vec3 p = cross(along, edge2);
+    const float det = dot(edge1, p);
+    if (std::abs(det) < 1e-12f) return false;
+    const Vec3 s = a - triangle[0], q = cross(s, edge1);
+    const float u = dot(s, p) / det, v = dot(along, q) / det, t = dot(edge2, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && t <= 1;
+}
+
+std::vector<std::array<Vec3, 3>> TrianglesOf(const Mesh& mesh, size_t subMesh) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    const auto& indices = mesh.subMeshes[subMesh];
+    for (size_t i = 0; i < indices.size(); i += 3)
+        triangles.push_back({mesh.vertices[indices[i]].position, mesh.vertices[indices[i + 1]].position,
+                             mesh.vertices[indices[i + 2]].position});
+    return triangles;
+}
+
 class ShippedWardrobe : public WorldTest {
 protected:
     struct Item {
@@ -192,6 +212,30 @@ TEST_F(ShippedWardrobe, TheHeaviestOutfitsKeepToTheirTriangles) {
     for (const char* category : {"accessories", "earrings", "stockings", "wings", "glove"}) total += Heaviest(category);
     total += std::max(Heaviest("vmask"), Heaviest("glasses")) + std::max(Heaviest("necklace"), Heaviest("fur"));
     EXPECT_LE(total, 20'000u);
+}
+
+// Hair and headwear can be worn together, so the flowers, bows and stars in her hair must stay clear of each tiara.
+TEST_F(ShippedWardrobe, NoHairOrnamentCutsThroughATiara) {
+    const auto piecesOf = [&](const std::string& category, const std::string& shader) {
+        std::vector<std::pair<std::string, std::vector<std::array<Vec3, 3>>>> pieces;
+        for (const Item& item : items)
+            if (item.style.category == category)
+                for (size_t i = 0; i < item.model.materialInfos.size(); ++i)
+                    if (item.model.materialInfos[i].shaderName == shader)
+                        pieces.emplace_back(item.style.icon, TrianglesOf(*MeshOf(item), i));
+        return pieces;
+    };
+    const auto ornaments = piecesOf("hair", "Doll/Cloth"), tiaras = piecesOf("accessories", "Doll/Lace");
+    ASSERT_GE(ornaments.size(), 8u);
+    ASSERT_GE(tiaras.size(), 3u);
+    for (const auto& [hair, ornament] : ornaments)
+        for (const auto& [tiara, plate] : tiaras) {
+            int crossings = 0;
+            for (const auto& triangle : ornament)
+                for (int i : {0, 1, 2})
+                    for (const auto& other : plate) crossings += Crosses(triangle[i], triangle[(i + 1) % 3], other);
+            EXPECT_EQ(crossings, 0) << hair << " in " << tiara;
+        }
 }
 
 TEST_F(ShippedWardrobe, TheCloseUpCameraSeesEverySpaMarkOnBareSkin) {

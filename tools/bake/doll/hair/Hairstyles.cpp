@@ -45,12 +45,18 @@ Shape SideSwept() {
 
 Shape CentreParted() {
     const std::vector<float> taper{.6, .95, 1, .9, .7, 0}, wisp{.5, 1, 1, .75, 0};
-    const Shape half = Swept({
+    Shape half = Swept({
         {Over({{0, 46, 4}, {8, 39, 21}, {16, 31, 21}, {27, 25, 19}, {43, 22, 18}}), 38, 13, wisp, 9},
         {Over({{-3, 46, 0}, {16, 41, 28}, {38, 29, 30}, {58, 13, 26}, {78, 2, 26}, {104, 2, 14}}), 58, 24, taper},
         {Over({{-4, 56, 0}, {24, 54, 33}, {52, 40, 38}, {72, 23, 37}, {92, 12, 33}, {114, 10, 18}}), 78, 28, taper},
         {Over({{-30, 80, 6}, {32, 70, 22}, {70, 56, 27}, {92, 39, 27}, {112, 22, 20}}), 96, 20, taper, 9},
     });
+    // Where the halves meet they light alike, so the parting reads as a soft groove and not as a fold.
+    for (ShapeVertex& vertex : half.vertices) {
+        const float apart = smoothstep(0.f, 70.f, abs(vertex.position.x));
+        vertex.normal = normalize(vertex.normal * Vec3(apart, 1, 1));
+        vertex.color.a = mix(std::max(vertex.color.a, .65f), vertex.color.a, apart);
+    }
     return half.OnBothSides();
 }
 
@@ -65,9 +71,9 @@ Shape Tendrils() {
                {284, -190, 106},
                {258, -196, 122},
                {252, -172, 130}},
-              17,
-              10,
-              {.6, 1, .9, .8, .6, 0},
+              36,
+              19,
+              {.85, 1, .95, .85, .7, 0},
               20,
               {{100, 60, -100}, {100, -260, -100}},
               true};
@@ -207,12 +213,12 @@ Shape Ringlets() {
 }
 
 Shape Topknot() {
-    Shape hair = CombedToTie(180, 72);
+    Shape hair = CombedToTie(180, 72, 16);
     return hair += CoiledBun(172).Moved(SeatOnScalp(180, 76, 108));
 }
 
 Shape Ponytail() {
-    Shape hair = CombedToTie(180, 58);
+    Shape hair = CombedToTie(180, 58, 13);
     return hair += TwistedTail({Scalp(180, 58, 0),
                                 {-30, 545, -280},
                                 {-120, 500, -470},

@@ -6,18 +6,21 @@ namespace lark::bake {
 namespace {
 
 // From the brow round her right side to the nape: around, up.
-const std::vector<Vec2> kHairline{{0, 42},  {23, 37},   {45, 26},   {63, 11},  {77, 0},
-                                  {94, -2}, {110, -22}, {136, -46}, {180, -54}};
+const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
+                                  {101, -16}, {106, -40}, {122, -60}, {150, -64}, {180, -64}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
 Vec3 WholeHairline(float u) { return Sided(Towards(Spline(kHairline, abs(2 * u - 1))), u < .5f ? -1 : 1); }
 
-Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int rows, float lift) {
+// Along a parting, from `parting` on, the edge stays above the skin, so that the two halves meet in a soft groove.
+// It dips under again at the brow, where the parting ends.
+Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int rows, float lift, float parting = 2) {
     const auto at = [&](float u, float v) {
         const float t = pow(v, 1.5f), ridge = abs(sin(kPi * ridges * u));
-        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * 5), 2.f));
-        return ScalpTowards(mix(edge(u), tie, t), mix(-3.f, lift + (ridge - .7f) * 11 * (1 - t * t), rise));
+        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * 5), 2.f)),
+                    rim = u > parting ? mix(lift * .6f, -3.f, smoothstep(.9f, 1.f, u)) : -3.f;
+        return ScalpTowards(mix(edge(u), tie, t), mix(rim, lift + (ridge - .7f) * 11 * (1 - t * t), rise));
     };
     Shape shell = Surface(ridges * 3, rows, [&](float u, float v) {
         const float light = mix(.42f, 1.f, abs(sin(kPi * ridges * u)) / .866f) * (1 - .5f * pow(v, 6.f));
@@ -104,7 +107,7 @@ Shape Sweep(const Lock& lock) {
         // Undersides are darkest behind the neck and catch light as they spread out.
         const bool under = s.y < -.3f;
         const float open = under ? smoothstep(120.f, 460.f, abs(p.x)) : 1;
-        const float light = Clamp01(under ? .7f * open - .1f : .2f + .95f * s.y);
+        const float light = Clamp01(under ? .7f * open - .1f : .38f + .7f * s.y);
         return ShapeVertex{.position = p,
                            .uv = {s.x * lock.width / 500 + seed, v},
                            .color = {mix(Vec3(.76, .68, .72), Vec3(1), open), light},
@@ -115,17 +118,23 @@ Shape Sweep(const Lock& lock) {
         shape.Flip();
         shape.SmoothNormals();
     }
-    // Bending the normals outward lights the hair as one mass.
+    // Bending the normals outward lights the hair as one mass. Locks that lie on the scalp lean further, towards the
+    // head's own curve, which is the same on both sides of a parting and from one row to the next.
+    const bool onScalp = lock.core.empty() && !lock.hangsFree;
     for (ShapeVertex& vertex : shape.vertices) {
         const Vec3 out = frameAt(vertex.uv.y)[1];
-        if (dot(vertex.normal, out) > -.8f) vertex.normal = normalize(vertex.normal + out * .9f);
+        if (dot(vertex.normal, out) <= -.8f) continue;
+        const Vec3 mass = onScalp ? normalize(vertex.position - kScalpCentre) * 1.4f : Vec3(0);
+        vertex.normal = normalize(vertex.normal + out * .9f + mass);
     }
     return shape;
 }
 
 Shape UnderCap() { return Combed(WholeHairline, kUp, 8, 6, 18); }
 
-Shape CombedToTie(float around, float up) { return Combed(WholeHairline, Towards({around, up}), 18, 10, 31); }
+Shape CombedToTie(float around, float up, int rows) {
+    return Combed(WholeHairline, Towards({around, up}), 18, rows, 31);
+}
 
 Shape CombedToTwoTies(float around, float up) {
     const auto edge = [](float u) {
@@ -133,7 +142,7 @@ Shape CombedToTwoTies(float around, float up) {
         const float angle = radians(mix(180 - kHairline.back().y, kHairline.front().y, 2 * u - 1));
         return normalize(Vec3(-.06f * std::sqrt(Arch(2 * u - 1)), sin(angle), cos(angle)));
     };
-    return Combed(edge, Towards({around, up}), 12, 7, 29).OnBothSides();
+    return Combed(edge, Towards({around, up}), 12, 7, 29, .5f).OnBothSides();
 }
 
 Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int ridges, int rowCount) {

@@ -20,8 +20,8 @@ Shape Sweep(const Lock& lock);
 // A plain cap, for under locks that hide nearly all of it.
 Shape UnderCap();
 
-// The whole scalp, combed in ridges from the hairline to one tie, placed as for Scalp.
-Shape CombedToTie(float around, float up);
+// The whole scalp, combed in ridges from the hairline to one tie, placed as for Scalp. More rows round its outline.
+Shape CombedToTie(float around, float up, int rows = 10);
 
 // The scalp parted down the middle and combed to a tie on either side.
 Shape CombedToTwoTies(float around, float up);
