@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ClickSound.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/WidgetTween.h"
 #include "templates/dress/WardrobeParts.h"
 #include "templates/kit/Buttons.h"
@@ -19,6 +20,7 @@ namespace {
 
 // Among the tray's items, the middle of the two cucumbers.
 const Vec2 kBetweenCucumbers{51.5f, 40};
+constexpr float kRackCell = 100;
 
 void AddTray(SceneObject& ui) {
     SceneObject& tray = AddPanel(ui, "Tray", 1).Tag(GameSpaSceneManager::kTrayTag);
@@ -28,10 +30,15 @@ void AddTray(SceneObject& ui) {
 }
 
 void BuildSpaUi(SceneObject& ui) {
-    // All eight show at once, above the Next button, and high enough for the scene never to scroll them.
-    SceneObject& rack = AddPanel(AddAnchor(ui, Side::Right), "Rack", 2).At(-60, 0);
-    AddSliced(rack, kCommonAtlas, "panel", {112, 642}).At(0, 62).Touchable();
-    AddCategoryBar(rack, {.size = {104, 630}, .cellSize = {88, 77}, .margin = 6, .depth = 3}).At(0, 62);
+    // All eight show at once, in two columns of steps large enough for a small finger, and the scene never scrolls
+    // them. The rack hangs from the top, far above the Next button.
+    constexpr float kRackTop = 6;
+    const Vec2 window{2 * kRackCell + 8, 4 * kRackCell + 12};
+    const float middle = kUiHeight / 2 - kRackTop - window.y / 2 - 6;
+    SceneObject& rack = AddPanel(AddAnchor(ui, Side::Right), "Rack", 2).At(-window.x / 2 - 12, 0);
+    AddSliced(rack, kCommonAtlas, "panel", window + 12.f).At(0, middle).Touchable();
+    AddCategoryBar(rack, {.size = window, .cellSize = Vec2(kRackCell), .columns = 2, .margin = 6, .depth = 3})
+        .At(0, middle);
 
     AddTray(ui);
     AddSpaHint(ui);
@@ -78,7 +85,7 @@ void BuildRing(SceneObject& root) {
 void SetUp(GameSpaSceneManager& spa) {
     spa.UIAtlasPropUI = Load<Atlas>(kSpaToolAtlas);
     spa.dollPrefab = MakeTemplate("Doll", MakeDoll);
-    spa.uiCategoryButtonObjectPrefab = CategoryButtonTemplate(84);
+    spa.uiCategoryButtonObjectPrefab = CategoryButtonTemplate(kRackCell - 4);
     spa.trayItemPrefab = MakeTemplate("icon", BuildTool);
     spa.ringProgressBarPrefab = MakeTemplate("Ring", BuildRing);
     spa.cukePrefab =
