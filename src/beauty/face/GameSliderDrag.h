@@ -20,6 +20,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    bool mScrolled = false;
 };
 
 }  // namespace lark

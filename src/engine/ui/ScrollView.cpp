@@ -23,6 +23,7 @@ constexpr float kVelocityLag = .05f;
 constexpr float kGlideLag = .35f;
 constexpr float kBrakeLag = .03f;
 constexpr float kSpringBackLag = .09f;
+constexpr float kSnapLag = .08f;
 
 // Moves the contents while the window stays in place.
 void Shift(SceneObject& object, Vec3 inParent) {
@@ -57,6 +58,7 @@ void ScrollView::RestrictWithinBounds(bool instantly) {
 void ScrollView::StopMoving() {
     mSettling = false;
     mVelocity = 0;
+    mSnapTarget.reset();
 }
 
 float ScrollView::Offset() const {
@@ -133,9 +135,27 @@ void ScrollView::LateUpdate() {
     }
 }
 
+float ScrollView::Snapped(float offset, Range limits) const {
+    const float start = movement == Movement::Horizontal ? limits.low : limits.high;
+    const float steps = std::round((offset - start) / snap);
+    return std::clamp(start + steps * snap, limits.low, limits.high);
+}
+
 void ScrollView::Settle(float seconds) {
     const Range limits = Limits();
     const float before = Offset();
+    if (snap > 0) {
+        // Where the glide would have ended, rounded to a step.
+        if (!mSnapTarget) {
+            mSnapTarget = Snapped(before + mVelocity * kGlideLag, limits);
+            mVelocity = 0;
+        }
+        const float target = *mSnapTarget;
+        const bool arrived = std::abs(target - before) < kArrivalDistance;
+        SetOffset(arrived ? target : Lerp(before, target, Approach(seconds / kSnapLag)));
+        if (arrived) StopMoving();
+        return;
+    }
     const float lag = before < limits.low || before > limits.high ? kBrakeLag : kGlideLag;
     const float slowing = Approach(seconds / lag);
     const float offset = before + mVelocity * lag * slowing;

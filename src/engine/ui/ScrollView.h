@@ -10,10 +10,14 @@ public:
     enum class Movement { Horizontal, Vertical };
 
     Movement movement = Movement::Vertical;
+    // Above 0, it comes to rest only that many local units apart from its start, or at its far end, so that a list of
+    // rows that tall shows no half row.
+    float snap = 0;
 
     // Shows the start of the contents.
     void ResetPosition();
     void MoveRelative(Vec2 localDistance);
+    // Instantly it only moves back into bounds; otherwise it eases there, to a whole step when it snaps.
     void RestrictWithinBounds(bool instantly);
     bool IsDragging() const { return mDragging; }
     // Ends a glide or a spring back where it is.
@@ -45,12 +49,14 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     void Settle(float seconds);
+    float Snapped(float offset, Range limits) const;
 
     std::optional<int> mFinger;
     bool mDragging = false;
     bool mSettling = false;
     float mVelocity = 0;  // of the offset
     float mDraggedThisFrame = 0;
+    std::optional<float> mSnapTarget;
 };
 
 // Passes the drags of its object's touch area on to a scroll view.

@@ -15,7 +15,10 @@ namespace {
 constexpr const char* kAtlas = "role";
 constexpr float kRowHeight = 90;
 constexpr float kTrackLength = GameSliderDrag::kTravel + 2 * GameSliderDrag::kStart;
-constexpr float kSliderScale = .66f;
+constexpr float kSliderScale = .5f;
+// On screen, a thumb at least as wide as any touch target, and end pictures that it never covers.
+constexpr float kThumbWidth = 94 / kSliderScale;
+constexpr float kEndPicture = 50, kEndPictureX = 143;
 
 constexpr struct Row {
     const char *name, *left, *right;
@@ -40,10 +43,10 @@ void AddThumb(Slider& slider, int index, ScrollView& list) {
     thumb->scrollView = list;
     AddClickSound(thumb.Touchable(Vec2(kRowHeight / kSliderScale)), "sfx_tick");
 
-    const auto ring = AddSprite(thumb, kCommonAtlas, "slider_thumb").Width(92).Depth(6);
+    const auto ring = AddSprite(thumb, kCommonAtlas, "slider_thumb").Width(kThumbWidth).Depth(6);
     thumb.Object().Get<TouchArea>()->onPress.Subscribe(&*ring, [ring](bool down) { ring.Scale(down ? 1.2f : 1); });
     if (IsShapeRow(index)) return;
-    const auto knob = AddSprite(ring, kAtlas, "knob").At(0, 1);
+    const auto knob = AddSprite(ring, kAtlas, "knob").Width(kThumbWidth * .65f).At(0, 1);
     if (index == kHairRow) knob.Tag(GameChangeFace::kHairKnobTag).Tint(Color::Hex(0x41b0f0));
     if (index == kSkinRow)
         knob.Tag(GameChangeFace::kSkinKnobTag).Tint(GameData::SharedData().CurrentPlayerSkinColor().WithAlpha(1));
@@ -52,8 +55,8 @@ void AddThumb(Slider& slider, int index, ScrollView& list) {
 void AddRow(SceneObject& grid, int index, ScrollView& list) {
     const Row& row = kRows[index];
     const auto plate = AddSliced(grid, kAtlas, "row", {336, kRowHeight - 4}).Named("Row");
-    AddSprite(plate, kAtlas, row.left).At(-134, 0);
-    AddSprite(plate, kAtlas, row.right).At(134, 0);
+    AddSprite(plate, kAtlas, row.left).Width(kEndPicture).At(-kEndPictureX, 0);
+    AddSprite(plate, kAtlas, row.right).Width(kEndPicture).At(kEndPictureX, 0);
 
     const auto track = AddSprite(plate, kAtlas, row.track).Named(row.name).Pivot({0, .5f}).Scale(kSliderScale);
     const auto slider = track.At(-kTrackLength * kSliderScale / 2, 0).Add<Slider>();
@@ -71,11 +74,15 @@ void AddRow(SceneObject& grid, int index, ScrollView& list) {
 
 void BuildRoleUi(SceneObject& ui) {
     SceneObject& side = AddAnchor(ui, Side::Right, {-GameRoleSceneManager::kPanelWidth / 2, 64}).Tag("UIPanel_Slider");
-    AddSliced(side, kCommonAtlas, "panel", {368, 624}).Touchable();
-    // The last row that shows is cut, so that the list plainly goes on.
-    const auto list = AddScrollPanel(side, "Sliders", {350, 584}, ScrollView::Movement::Vertical).At(0, 1);
-    SceneObject& grid = AddGrid(list, {0, kRowHeight}, 1).At(0, 245);
-    for (int row = 0; row < kFaceRowCount; ++row) AddRow(grid, row, *list.Object().Get<ScrollView>());
+    // Six whole rows show, and the list comes to rest only on whole rows.
+    constexpr int kShownRows = 6;
+    constexpr float kMargin = 2, kListHeight = kShownRows * kRowHeight + 2 * kMargin;
+    AddSliced(side, kCommonAtlas, "panel", {368, kListHeight + 40}).At(0, 20).Touchable();
+    const auto list = AddScrollPanel(side, "Sliders", {350, kListHeight}, ScrollView::Movement::Vertical).At(0, 21);
+    ScrollView& scroll = *list.Object().Get<ScrollView>();
+    scroll.snap = kRowHeight;
+    SceneObject& grid = AddGrid(list, {0, kRowHeight}, 1).At(0, (kListHeight - kRowHeight) / 2 - kMargin);
+    for (int row = 0; row < kFaceRowCount; ++row) AddRow(grid, row, scroll);
 
     AddMapButton(ui);
     AddNextButton(ui);

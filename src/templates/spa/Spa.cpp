@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ClickSound.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/WidgetTween.h"
 #include "templates/dress/WardrobeParts.h"
 #include "templates/kit/Buttons.h"
@@ -19,19 +20,35 @@ namespace {
 
 // Among the tray's items, the middle of the two cucumbers.
 const Vec2 kBetweenCucumbers{51.5f, 40};
+constexpr float kTrayX = 310, kTrayHalfWidth = 100;
+// Every step is at least 80 units round. The columns stand a little closer than the rows.
+constexpr Vec2 kTwoColumnCell{88, 96}, kOneColumnCell{94, 80};
+
+// Two where the window leaves room for them beside the tray.
+int RackColumns() {
+    const float room = UiRoot::ScreenSize().x / 2 - kTrayX - kTrayHalfWidth - 8;
+    return room >= 2 * kTwoColumnCell.x + 26 ? 2 : 1;
+}
 
 void AddTray(SceneObject& ui) {
     SceneObject& tray = AddPanel(ui, "Tray", 1).Tag(GameSpaSceneManager::kTrayTag);
-    AddSprite(tray, kSpaToolAtlas, "tray").At(310, -50).Touchable();
+    AddSprite(tray, kSpaToolAtlas, "tray").At(kTrayX, -50).Touchable();
     AddPanel(tray, "Items", 6).At(kSpaFace - kBetweenCucumbers).Tag(GameSpaSceneManager::kTrayItemsTag);
     MakeSliding(tray, {0, -620});
 }
 
 void BuildSpaUi(SceneObject& ui) {
-    // All eight show at once, above the Next button, and high enough for the scene never to scroll them.
-    SceneObject& rack = AddPanel(AddAnchor(ui, Side::Right), "Rack", 2).At(-60, 0);
-    AddSliced(rack, kCommonAtlas, "panel", {112, 642}).At(0, 62).Touchable();
-    AddCategoryBar(rack, {.size = {104, 630}, .cellSize = {88, 77}, .margin = 6, .depth = 3}).At(0, 62);
+    // All eight show at once, and the scene never scrolls them. Where the window leaves room beside the tray they
+    // hang from the top in two columns; in a narrow one, in a single column that reaches down to the Next button.
+    const int columns = RackColumns();
+    const Vec2 cell = columns == 2 ? kTwoColumnCell : kOneColumnCell;
+    const float margin = columns == 2 ? 6 : 2, top = columns == 2 ? 6 : -2;
+    const Vec2 window{float(columns) * cell.x + 8, 8 / float(columns) * cell.y + 2 * margin};
+    const float middle = kUiHeight / 2 - top - window.y / 2 - 4;
+    SceneObject& rack = AddPanel(AddAnchor(ui, Side::Right), "Rack", 2).At(-window.x / 2 - 10, 0);
+    AddSliced(rack, kCommonAtlas, "panel", window + 8.f).At(0, middle).Touchable();
+    AddCategoryBar(rack, {.size = window, .cellSize = cell, .columns = columns, .margin = margin, .depth = 3})
+        .At(0, middle);
 
     AddTray(ui);
     AddSpaHint(ui);
@@ -78,7 +95,7 @@ void BuildRing(SceneObject& root) {
 void SetUp(GameSpaSceneManager& spa) {
     spa.UIAtlasPropUI = Load<Atlas>(kSpaToolAtlas);
     spa.dollPrefab = MakeTemplate("Doll", MakeDoll);
-    spa.uiCategoryButtonObjectPrefab = CategoryButtonTemplate(84);
+    spa.uiCategoryButtonObjectPrefab = CategoryButtonTemplate(RackColumns() == 2 ? 96 : 94);
     spa.trayItemPrefab = MakeTemplate("icon", BuildTool);
     spa.ringProgressBarPrefab = MakeTemplate("Ring", BuildRing);
     spa.cukePrefab =

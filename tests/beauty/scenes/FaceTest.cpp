@@ -6,6 +6,7 @@
 #include "beauty/face/GameFaceController.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Panel.h"
 
 namespace lark {
 namespace {
@@ -68,6 +69,18 @@ TEST_F(Faces, LookingRoundTheSalonLeavesHerAsSheIs) {
     Play("tap button Role_Plastic\ntap button Common_Close\nwait 1");
     EXPECT_FALSE(FindObject("Face1"));
     ExpectLook(2);
+}
+
+TEST_F(Faces, TheSliderListComesToRestOnWholeRowsAfterAThumbScrollsIt) {
+    GoToSalon();
+    const Handle<Panel> list = FindObject("Sliders")->Get<Panel>();
+    ASSERT_TRUE(list);
+    // A row and a quarter, which left to itself would cut the top row.
+    Play("drag .8 object \"Eye Spacing/Thumb\" 1180 320\nwait 1");
+    const float offset = std::abs(list->clipOffset.y);
+    EXPECT_NEAR(offset, 90, .01f);
+    Play("drag .8 object \"Nose Height/Thumb\" 1180 500\nwait 1");
+    EXPECT_NEAR(std::abs(list->clipOffset.y), 0, .01f);
 }
 
 TEST_F(Faces, ASecondControllerAndASpentEffectRemoveThemselves) {

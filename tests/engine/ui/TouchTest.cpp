@@ -139,6 +139,29 @@ TEST_F(Touches, AFlickGlidesOnAndTheListSpringsBackFromEitherEnd) {
     finger.Lift();
 }
 
+TEST_F(Touches, AListThatSnapsComesToRestOnAWholeRow) {
+    // A slow drag ends at the nearer row, a flick glides on to the end, and one past the start comes back.
+    const struct {
+        float drag;
+        int frames;
+        bool flick;
+        float rest;
+    } cases[] = {{152, 20, false, 100}, {212, 20, false, 200}, {300, 6, true, 700}, {-200, 20, false, 0}};
+    ScrollView& list = AddList();
+    list.snap = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag);
+        list.ResetPosition();
+        Finger finger(At(0, 0));
+        finger.MoveBy({0, c.drag}, c.frames);
+        if (!c.flick) finger.Rest(30);
+        finger.Lift();
+        RunFor(3);
+        EXPECT_NEAR(list.Object().LocalPosition().y, c.rest, .01);
+        EXPECT_FALSE(list.IsDragging());
+    }
+}
+
 TEST_F(Touches, ASpringSlidesTheContentsOutOfTheWindowAndTheyStayThere) {
     ScrollView& list = AddList();
     Time::SetScale(0);

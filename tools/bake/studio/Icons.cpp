@@ -60,6 +60,17 @@ Image Edged(const Image& image) {
     return edged;
 }
 
+// A pattern that sits on one part of the face is shown there, as large as the icon allows.
+CloseUp FramedOn(CloseUp view, const Row& settings) {
+    const auto frame = settings.Words("icon_close_up");
+    if (frame.empty()) return view;
+    if (frame.size() != 4) settings.Fail("has an icon_close_up that is not \"x y size turn\"");
+    view.centre = {settings.ToNumber(frame[0]), settings.ToNumber(frame[1])};
+    view.size = settings.ToNumber(frame[2]);
+    view.turn = settings.ToNumber(frame[3]);
+    return view;
+}
+
 Image ShootCloseUp(const WardrobeItem& item, const CloseUp& view, const Wardrobe& wardrobe, Studio& studio) {
     studio.Dress(Outfit::Completed(wardrobe, {item.Name()}));
     studio.Pose({.face = {.blink = {view.blink, view.blink}}});
@@ -125,8 +136,9 @@ Image IconOf(const WardrobeItem& item, const Wardrobe& wardrobe, Studio& studio)
     if (item.design.icon) return Svg::FromText(item.design.icon->svg).Render(kIconTexels, kIconTexels);
     const Row settings = SettingsOf(item, wardrobe);
     const auto closeUp = std::ranges::find(kCloseUps, settings.Text("view", ""), &CloseUp::name);
-    Image icon = Edged(Halved(closeUp == std::end(kCloseUps) ? ShootItem(item, settings, wardrobe, studio)
-                                                             : ShootCloseUp(item, *closeUp, wardrobe, studio)));
+    Image icon = Edged(Halved(closeUp == std::end(kCloseUps)
+                                  ? ShootItem(item, settings, wardrobe, studio)
+                                  : ShootCloseUp(item, FramedOn(*closeUp, settings), wardrobe, studio)));
     BleedColors(icon);
     return icon;
 }
