@@ -20,17 +20,19 @@ void AddMainButton(SceneObject& card, GameButtonId id, const std::string& sprite
 }
 
 void AddDifficulty(SceneObject& ui, const std::string& name, bool firstRun) {
-    // Short enough that the dancers show down to their knees above it.
-    const auto card = AddLowCard(ui, name, {620, 262}, "dance_choose");
+    // Short enough that the dancers show down to their knees above it, and with every button inside it, clear of
+    // the name tags at its top corners.
+    const auto card = AddLowCard(ui, name, {640, 262}, "dance_choose");
     const auto add = [&](GameButtonId id, const std::string& level, float x) {
         const auto button = AddIdButton(card, id, level, kDanceAtlas, Vec2(136)).At(x, 2);
         Breathe(button->target->Object(), .05f, id == GameButtonId::Dance_Master ? kBeatSeconds : 3 * kBeatSeconds);
         AddCaption(card, "dance_" + level, 28, {220, 44}).At(x, -88).Lines(1);
     };
-    add(GameButtonId::Dance_Beginner, "beginner", -125);
-    add(GameButtonId::Dance_Master, "master", 125);
-    AddIdButton(card, GameButtonId::Dance_Map, "map", kCommonAtlas, Vec2(96)).At(-300, 101);
-    if (firstRun) Drift(AddSprite(card, kCommonAtlas, "hand").At(-235, -40).Turn(-55).Depth(5), {20, 14}, .5f);
+    add(GameButtonId::Dance_Beginner, "beginner", -85);
+    add(GameButtonId::Dance_Master, "master", 170);
+    AddIdButton(card, GameButtonId::Dance_Map, "map", kCommonAtlas, Vec2(84)).At(-254, -10);
+    // Between the two choices, pointing at the slow one without hiding it.
+    if (firstRun) Drift(AddSprite(card, kCommonAtlas, "hand").At(42, -40).Turn(40).Depth(5), {-14, 10}, .5f);
 }
 
 void AddContinue(SceneObject& ui) {

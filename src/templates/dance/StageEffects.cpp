@@ -146,8 +146,8 @@ void BuildHalo(SceneObject& root) {
 }
 
 void BuildCrown(SceneObject& root) {
-    // Midway between the heroine's line and the rivals', so that it floats over any of them.
-    SceneObject& mark = AddMark(AddSet(root.SetLocalPosition({0, 0, .125f})), {0, 412}, 0);
+    // Midway between the heroine's line and the rivals', at the height of their hair, so that it sits on whoever wins.
+    SceneObject& mark = AddMark(AddSet(root.SetLocalPosition({0, 0, .125f})), {0, 362}, 0);
     SceneObject& body = mark.AddChild("Body");
     const auto crown = AddSprite(body, kStageAtlas, "crown").Width(112);
     Drift(crown, {0, 9}, 2 * kBeatSeconds);
