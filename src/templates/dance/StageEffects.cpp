@@ -26,7 +26,7 @@ SceneObject& AddStrip(SceneObject& set, const std::string& shader, const std::st
     material->SetMainTextureScale({kLength / height * float(texture->Height()) / float(texture->Width()), 1});
 
     SceneObject& mark = AddMark(set, position, -.8f);
-    const auto strip = AddTexture(mark, texture).Size(kLength, height).Depth(1);
+    const auto strip = AddTexture(mark, texture).Size(kLength, height).Depth(2);
     // The renderer has no mesh: it only lends the scrolling material to the widget, which keeps it among the scenery.
     auto& renderer = strip.Object().Add<MeshRenderer>();
     renderer.SetMaterial(material);
@@ -36,6 +36,8 @@ SceneObject& AddStrip(SceneObject& set, const std::string& shader, const std::st
 
 void AddSky(SceneObject& set, const std::string& sky) {
     Spin(AddTexture(AddMark(set, {0, 190}, -1), sky).Size(Vec2(3400)), 40);
+    // A castle and a colonnade of arches on cloud banks stand still under the turning light.
+    AddTexture(AddMark(set, {0, 245}, -.9f), "show_castle").Size(3000, 525).Depth(1);
     AddStrip(set, Shader::kUnlitAlpha, "dance_rainbow", {0, 130}, 190).Add<GameRaceWindUvEffect>().mUvChangeSpeed = .2f;
 
     auto& streaks =
@@ -46,6 +48,7 @@ void AddSky(SceneObject& set, const std::string& sky) {
 }
 
 void AddDais(SceneObject& set) {
+    AddTexture(AddMark(set, {0, 160}, -.2f), "show_props").Size(2400, 800);
     Spin(AddSprite(AddFloorMark(set, 0, .08f), kStageAtlas, "dais").Size(Vec2(900)).Depth(1), 30);
     for (const float side : {-1.f, 1.f}) {
         Drift(AddSprite(AddMark(set, {side * 520, 20}, -.4f), kStageAtlas, "cloud").Scale(1.3f), {side * 26, 12}, 1.9f);
