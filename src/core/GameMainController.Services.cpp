@@ -129,7 +129,7 @@ void GameMainController::OnAppShelfButtonClicked() {
 }
 
 void GameMainController::RequestCleanAssets() {
-    if (Object().ActiveInHierarchy()) Start(ZimoGlobalDefs::CleanUnusedAssets());
+    if (Object().ActiveInHierarchy()) Start(ZimoGlobalDefs::CleanUnusedAssets(Resources::FreedMemory::Kept));
 }
 
 void GameMainController::LoadGameObjectModel(const Handle<SceneObject>& object, const std::string& modelResName) {

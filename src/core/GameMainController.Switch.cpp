@@ -80,7 +80,8 @@ Routine GameMainController::SceneSwitchTransition(GameSceneId next) {
     mSceneTransitionIsPlaying = false;
 
     co_await TakeFlag(&mNewSceneDidEnter);
-    co_await ZimoGlobalDefs::CleanUnusedAssets();
+    // The curtain is open by now: the memory that the old scene freed went back while it was closed.
+    co_await ZimoGlobalDefs::CleanUnusedAssets(Resources::FreedMemory::Kept);
     mSceneSwitchTransitionFinished = true;
 }
 

@@ -38,7 +38,7 @@ bool ZimoGlobalDefs::Settings_MusicIsOn() { return Shared<GlobalState>().musicIs
 
 void ZimoGlobalDefs::SetSettings_MusicIsOn(bool on) { Shared<GlobalState>().musicIsOn = on; }
 
-Routine ZimoGlobalDefs::CleanUnusedAssets() {
+Routine ZimoGlobalDefs::CleanUnusedAssets(Resources::FreedMemory freed) {
     auto& running = Shared<GlobalState>().mAssetIsCleaning;
     if (!running.expired()) co_return;
     const auto token = std::make_shared<bool>();
@@ -48,7 +48,7 @@ Routine ZimoGlobalDefs::CleanUnusedAssets() {
     const int64_t before = AllocatedBytes();
     // Objects destroyed in this frame hold their assets until it ends.
     co_await NextFrame();
-    Shared<Resources>().Purge();
+    Shared<Resources>().Purge(freed);
     const int64_t after = AllocatedBytes();
     Log::Info("{}[{:.3f}]CleanUnusedAssets : {} - {} = {}", Time::Frame(), Time::Now() - start, before, after,
               before - after);

@@ -1,6 +1,7 @@
 // The global sound switch, and small helpers that every scene uses.
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectTemplate.h"
 
@@ -17,8 +18,9 @@ public:
     static bool Settings_MusicIsOn();
     static void SetSettings_MusicIsOn(bool on);
 
-    // Frees the assets that nobody holds. A request made while another runs is dropped.
-    static Routine CleanUnusedAssets();
+    // Frees the assets that nobody holds. A request made while another runs is dropped. One made during play keeps the
+    // freed memory for what comes next, since giving it back would stall a frame; a scene switch gives it back.
+    static Routine CleanUnusedAssets(Resources::FreedMemory freed = Resources::FreedMemory::GivenBack);
 
     // Where the camera's ray through the point reaches that world z.
     static Vec3 GetWorldPos(const Camera& camera, Vec2 screenPos, float z);

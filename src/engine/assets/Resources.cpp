@@ -8,13 +8,13 @@
 
 namespace lark {
 
-void Resources::Purge() {
+void Resources::Purge(FreedMemory freed) {
     // Freeing a material or an atlas lets go of its textures, so it can take several rounds.
     while (std::erase_if(mLoaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
     }
     // The engine keeps freed memory for the next frames rather than hand it back, and a scene's pictures leave holes
     // that the next scene's seldom fit: without this the process grows lap after lap by what it no longer uses.
-    malloc_trim(0);
+    if (freed == FreedMemory::GivenBack) malloc_trim(0);
 }
 
 void Resources::ReportMissing(const std::string& what) {

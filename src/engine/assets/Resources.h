@@ -28,8 +28,11 @@ public:
         return asset;
     }
 
+    // Handing freed memory back to the system walks the whole heap, which costs a frame a few milliseconds: worth it
+    // between scenes, where a scene's pictures leave holes that the next scene's seldom fit, but not during play.
+    enum class FreedMemory { GivenBack, Kept };
     // Frees the assets that nobody else holds.
-    void Purge();
+    void Purge(FreedMemory freed = FreedMemory::GivenBack);
 
     // Content that was named but is not there: logged once, and listed for tests.
     void ReportMissing(const std::string& what);

@@ -107,13 +107,16 @@ TEST_F(Scene, ALevelReplacesAllButWhatIsKept) {
     EXPECT_EQ(Levels::CurrentName(), "stage");
 }
 
+// Also a purge during play, which keeps the freed memory for what comes next.
 TEST_F(Scene, APurgeFreesOnlyWhatNobodyHolds) {
     for (const char* name : {"held", "dropped"}) Shared<Catalog>().AddTemplate(name, [](SceneObject&) {});
     const TemplateRef held = Load<ObjectTemplate>("held");
-    const std::weak_ptr<ObjectTemplate> dropped = Load<ObjectTemplate>("dropped");
-    Shared<Resources>().Purge();
-    EXPECT_TRUE(dropped.expired());
-    EXPECT_EQ(Load<ObjectTemplate>("held"), held);
+    for (const auto freed : {Resources::FreedMemory::GivenBack, Resources::FreedMemory::Kept}) {
+        const std::weak_ptr<ObjectTemplate> dropped = Load<ObjectTemplate>("dropped");
+        Shared<Resources>().Purge(freed);
+        EXPECT_TRUE(dropped.expired());
+        EXPECT_EQ(Load<ObjectTemplate>("held"), held);
+    }
 }
 
 TEST_F(Scene, AnEventMayBeChangedWhileItIsRaised) {
