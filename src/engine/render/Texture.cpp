@@ -2,11 +2,9 @@
 
 #include <future>
 
-#include "engine/assets/FileWait.h"
+#include "engine/assets/Background.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/web/Workers.h"
 #include "engine/render/gpu/GpuTexture.h"
-#include "engine/system/Application.h"
 #include "engine/system/Log.h"
 
 namespace lark {
@@ -21,36 +19,27 @@ struct DecodingPicture {
 
 namespace {
 
-// The threads that decode the shipped pictures, and what they are still at. Shared.
+// The shipped pictures that are still being decoded. Shared.
 class PictureDecodes {
 public:
     std::shared_ptr<DecodingPicture> Start(std::string bytes, std::string origin) {
         auto picture = std::make_shared<DecodingPicture>(DecodingPicture{std::move(bytes), std::move(origin)});
         // The job holds the picture, so a texture dropped meanwhile costs nothing but the work.
-        picture->done = mWorkers
-                            .Add([picture] {
-                                picture->image = DecodeImage(picture->bytes, picture->origin);
-                                picture->bytes = {};
-                            })
-                            .share();
+        picture->done = Shared<Background>().Add([picture] {
+            picture->image = DecodeImage(picture->bytes, picture->origin);
+            picture->bytes = {};
+        });
         mUnfinished.push_back(picture->done);
         return picture;
     }
 
-    // A headless clock holds still for the picture rather than go on without it.
-    static bool IsDone(const std::shared_future<void>& done) {
-        if (Shared<Application>().headless) Shared<FileWait>().HoldStillFor(done);
-        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
-
     bool Busy() {
-        std::erase_if(mUnfinished, [](const std::shared_future<void>& done) { return IsDone(done); });
+        std::erase_if(mUnfinished, [](const std::shared_future<void>& done) { return Background::IsDone(done); });
         return !mUnfinished.empty();
     }
 
 private:
     std::vector<std::shared_future<void>> mUnfinished;
-    Workers mWorkers;  // last, so that it ends first, while what its jobs write to still exists
 };
 
 }  // namespace
@@ -76,7 +65,7 @@ TextureRef Texture::LoadResource(const std::string& name) {
 }
 
 bool Texture::IsReady() const {
-    if (mDecoding && PictureDecodes::IsDone(mDecoding->done)) Settle();
+    if (mDecoding && Background::IsDone(mDecoding->done)) Settle();
     return !mDecoding;
 }
 
