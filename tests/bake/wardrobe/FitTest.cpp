@@ -73,7 +73,7 @@ TEST(Fit, HerLegsStayInsideEveryCutOfSkirt) {
 // them.
 TEST(Fit, HerHandsStayOutsideEverySkirtAndSash) {
     constexpr float kClearance = .002f, kSlab = .01f;
-    constexpr int kSectors = 24, kSlabs = int(kWaistbandTop / kSlab) + 2;
+    constexpr int kSectors = 24, kSlabs = int(kWaistbandTop / kSlab) + 5;
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     std::vector<std::pair<std::string, Shape>> skirts;
     for (const WardrobeCategory& category : wardrobe.categories)
@@ -110,7 +110,7 @@ TEST(Fit, HerHandsStayOutsideEverySkirtAndSash) {
             };
             std::vector<Vec3> tips;
             for (const ShapeVertex& vertex : hands)
-                if (const Vec3 p = Posed(vertex.position, vertex.weights, skinning); p.y < kWaistbandTop + kSlab)
+                if (const Vec3 p = Posed(vertex.position, vertex.weights, skinning); p.y < kSlabs * kSlab)
                     tips.push_back(p);
             if (tips.empty()) continue;
             for (const auto& [name, skirt] : skirts) {

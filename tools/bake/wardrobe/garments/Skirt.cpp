@@ -15,6 +15,7 @@ constexpr float kLongSkirtHem = 150;
 constexpr int kColumns = 60;
 constexpr int kPanels = 6;  // how often the texture goes round
 constexpr float kPanelWidth = 120, kTierGap = 8, kTexelsPerThousandth = 1.6f;
+constexpr float kWidestBustle = 22;  // a bow that size spans her back at the waist
 
 struct Bell {
     std::string_view name;
@@ -232,6 +233,9 @@ std::vector<Piece> SkirtTiers(const Row& row) {
 Shape SkirtTrimmings(const Row& row) {
     Shape trimmings = Waistband(row.Tone("sash"));
     trimmings += OrnamentAt(row, "buckle", OnTorso(0, .416f, .008f)).BoundTo(Bone::Spine);
+    // A bow at her back that is wider than her waist peeks out at a hip whenever she turns a little.
+    if (const auto bustle = row.Words("bustle"); bustle.size() == 3 && row.ToNumber(bustle[2]) > kWidestBustle)
+        row.Fail("has a bustle wider than " + std::to_string(int(kWidestBustle)) + ", which shows beside her waist");
     trimmings += OrnamentAt(row, "bustle", OnTorso(kPi, .416f, .012f), {0, .35, -1}).BoundTo(Bone::Spine);
     for (const auto& place : row.Groups("posies")) {
         if (place.size() != 3) row.Fail("has posies that are not \"degrees down lift\"");
