@@ -113,9 +113,11 @@ private:
                 row.processorMs.push_back(ProcessorMs() - before);
                 ++row.framesAtQuality[int(Shared<Graphics>().CurrentQuality())];
                 if (mSettings.hitches && cost.totalMs > kHitchMs) {
-                    fmt::print("{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors\n",
-                               section.row, GameProbe::SceneName(), float(frame) * Driver::kFrameSeconds, cost.totalMs,
-                               cost.logicMs, row.processorMs.back());
+                    fmt::print(
+                        "{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
+                        "more held still for files\n",
+                        section.row, GameProbe::SceneName(), float(frame) * Driver::kFrameSeconds, cost.totalMs,
+                        cost.logicMs, row.processorMs.back(), cost.waitMs);
                 }
                 ++frame;
                 before = ProcessorMs();

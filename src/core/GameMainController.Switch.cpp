@@ -4,6 +4,7 @@
 #include "core/widgets/GameGesturePanel.h"
 #include "dress/controller/ZimoDressController.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Label.h"
@@ -69,6 +70,8 @@ Routine GameMainController::SceneSwitchTransition(GameSceneId next) {
     ActivateWillEnteredScene();
     co_await TakeFlag(&mNewSceneWillEnter);
     co_await AtFrameEndUntil([this] { return mCopyDressStartPrepared; });
+    // The curtain stays until the new scene's pictures are decoded, so that none of them pops in as it opens.
+    co_await AtFrameEndUntil([] { return !PicturesAreDecoding(); });
 
     // Off and on again: the music starts over, and every new sound follows the switch.
     const bool musicIsOn = MusicIsOn();

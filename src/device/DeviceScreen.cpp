@@ -3,11 +3,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/system/Application.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Build.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/PressFeedback.h"
 #include "engine/ui/WidgetTween.h"
+#include "engine/ui/text/TextLayout.h"
 
 namespace lark {
 namespace {
@@ -17,6 +21,12 @@ constexpr int kSheetDepthStep = 10;
 constexpr int kNoticeDepth = 10000;
 constexpr float kFadeSeconds = .15f;
 constexpr float kToastSeconds = 2.5f;
+constexpr float kToastFontSize = 28;
+constexpr float kToastTextWidth = 600;
+const Vec2 kToastPadding{72, 40};
+const Vec2 kSmallestToast{240, 88};  // the plum panel's rounded ends
+constexpr float kToastMargin = 10;   // from the screen's edge and from what the toast keeps clear of
+constexpr int kToastStepsPerScreen = 48;
 constexpr Color kVeil = Color::Hex(0x2a1240, .6f);
 
 void FadeIn(Panel& panel) {
@@ -29,6 +39,33 @@ Routine FadeAway(Handle<SceneObject> object, float afterSeconds) {
     if (object) AlphaTween::Begin(*object, kFadeSeconds, 0);
     co_await UnscaledSeconds(kFadeSeconds);
     if (object) object->Destroy();
+}
+
+// The box that the text needs on at most two lines.
+Vec2 ToastTextSize(const std::string& text) {
+    const TextLayout layout =
+        LayOutText(text, {kToastTextWidth, kToastFontSize * (1 + kLineSpacing)}, kToastFontSize, 2);
+    float widest = 0;
+    for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
+    return Vec2(widest, layout.Height()) * layout.fontSize;
+}
+
+// In UI units from the middle of the screen. A toast stands at the top of the screen, or else at its bottom, where it
+// covers none of the buttons or of what the game keeps clear, or as little of them as it can. The middle is left to
+// her and the play.
+Vec2 ToastPlace(Vec2 size) {
+    const Vec2 screen = Shared<Application>().ScreenSize();
+    const float pixelsPerUnit = screen.y / kUiHeight, margin = kToastMargin * pixelsPerUnit;
+    const Vec2 pixels = size * pixelsPerUnit;
+    std::vector<Vec2> centres;
+    const float step = screen.y / kToastStepsPerScreen, highest = screen.y - margin - pixels.y / 2;
+    for (float y = highest; y >= screen.y * 2 / 3; y -= step) centres.push_back({screen.x / 2, y});
+    for (float y = screen.y - highest; y <= screen.y / 3; y += step) centres.push_back({screen.x / 2, y});
+
+    std::vector<Rect> clear = AreasToKeepClear();
+    for (Rect& area : clear)
+        area = {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+    return (LeastCoveringPlace(pixels, centres, clear).Center() - screen / 2.f) / pixelsPerUnit;
 }
 
 }  // namespace
@@ -122,9 +159,12 @@ void DeviceScreen::Show(Dialog dialog) {
 void DeviceScreen::Toast(const std::string& text) {
     Log::Info("Device: toast: {}", text);
     if (mToast) mToast->Destroy();
+    const std::string shown = text.substr(0, text.find_last_not_of('\n') + 1);
+    const Vec2 textSize = ToastTextSize(shown), size = glm::max(textSize + kToastPadding, kSmallestToast);
     const auto toast = AddPanel(*mLayers, "Toast", kNoticeDepth);
-    SceneObject& bubble = AddSliced(toast, "common", "panel_plum", {680, 116}).At(0, 310);
-    AddText(bubble, text.substr(0, text.find_last_not_of('\n') + 1), 28, {600, 76}).Named("Text");
+    SceneObject& bubble = AddSliced(toast, "common", "panel_plum", size).Named("Bubble").At(ToastPlace(size));
+    // A little wider than measured, so that the label never shrinks the text.
+    AddText(bubble, shown, kToastFontSize, textSize + Vec2(8)).Named("Text").Lines(2);
     FadeIn(toast);
     mToast = toast.Object();
     Start(FadeAway(mToast, kToastSeconds));

@@ -111,10 +111,12 @@ Engine::FrameCost Engine::Step(float seconds, Draw draw) {
         mDisplay->Present();
         drawMs = MillisecondsSince(drawStart);
     });
-    const double totalMs = MillisecondsSince(start);
-    if (draw == Draw::Yes) Shared<Graphics>().ReportFrameTime(float(totalMs / 1000));
+    // The off-screen clock holds a frame still until its files are read, where a window goes on drawing: that wait is
+    // no part of what the frame costs, nor of what the quality governor judges.
     const double waitMs = WebRequest::TakeFileWaitMs();
-    return {totalMs - drawMs - waitMs, totalMs, waitMs};
+    const double totalMs = MillisecondsSince(start) - waitMs;
+    if (draw == Draw::Yes) Shared<Graphics>().ReportFrameTime(float(totalMs / 1000));
+    return {totalMs - drawMs, totalMs, waitMs};
 }
 
 Image Engine::StepAndCapture(float seconds) {

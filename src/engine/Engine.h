@@ -35,7 +35,7 @@ public:
     // Plays in real time until the application quits.
     void Run();
 
-    // The logic leaves out the time that a headless clock holds still for files, which is waitMs.
+    // Logic and total leave out the time that a headless clock holds still for files, which is waitMs.
     struct FrameCost {
         double logicMs = 0, totalMs = 0, waitMs = 0;
     };

@@ -1,10 +1,13 @@
 #include "photo/GameScreenshotCapture.h"
 
+#include <atomic>
+
 #include "core/GameMainController.h"
 #include "core/ZimoGlobalDefs.h"
 #include "core/widgets/ZimoUIScreenMask.h"
 #include "core/widgets/ZimoUITransitionPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Background.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Application.h"
@@ -66,7 +69,11 @@ Routine GameScreenshotCapture::CaptureScreenshot() {
     TextureRef screenshot = CaptureScreen(mMainController->SceneMainCamera(), int(size.x), int(size.y));
 
     const std::string path = GameMainController::ScreenshotPath();
-    if (WriteFile(path, EncodePng(screenshot->Pixels()))) {
+    // Encoding and writing take longer than a frame, so the flash waits for them on a worker thread.
+    const auto written = std::make_shared<std::atomic<bool>>(false);
+    co_await InBackground(
+        [written, path, pixels = screenshot->Pixels()] { *written = WriteFile(path, EncodePng(pixels)); });
+    if (*written) {
         Log::Info("GameScreenshotCapture->CaptureScreenshot: save screenshot to {}", path);
         co_await Flash();
         co_await ShowPreviewPopup(std::move(screenshot));

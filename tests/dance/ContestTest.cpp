@@ -69,8 +69,29 @@ protected:
         return {low.x, low.y, size.x, size.y};
     }
 
+    // From now on names every bone of a dancer that leaves the picture, or that a score panel covers once the panels
+    // have all come. The white fade before the crowning is left out: the camera cuts to the winner under it.
+    void WatchTheDancers() {
+        World::Current().On(Phase::Layout).Subscribe(contest.Get(), [this, dancers = Dancers()] {
+            if (contest->CurrentPlayStatus() == Status::GetAwards && !FindWithTag("BanJiangEffect")) return;
+            const auto panels = FindWithTag("DanceScorePos")->Children();
+            for (const auto& dancer : dancers) {
+                dancer->Visit([&](SceneObject& bone) {
+                    if (!bone.Name().starts_with("doll ")) return;
+                    const Vec2 point = Camera::Main()->WorldToViewportPoint(bone.Position());
+                    const bool covered = std::ranges::any_of(panels, [&](const auto& panel) {
+                        return contest->CurrentPlayStatus() == Status::ShowScoreFinished &&
+                               OnScreen(*panel->template GetInChildren<Widget>()).Contains(point);
+                    });
+                    if (covered || !Rect{0, 0, 1, 1}.Contains(point)) hidden.insert(dancer->Name() + "/" + bone.Name());
+                });
+            }
+        });
+    }
+
     Handle<GameDanceSceneManager> contest;
     std::vector<int> judgements;
+    std::set<std::string> hidden;
 };
 
 struct Evening {
@@ -90,26 +111,7 @@ TEST_P(EveryEvening, OnTheBeatEveryPressIsPerfectAndTheDancersStayInSight) {
     options.engine.height = 768;
     Enter(GetParam().ballroom);
 
-    std::set<std::string> hidden;
-    World::Current().On(Phase::Layout).Subscribe(contest.Get(), [&, dancers = Dancers()] {
-        // In the award the camera is the winner's, whom the effects follow.
-        const auto award = FindWithTag("BanJiangEffect");
-        if (contest->CurrentPlayStatus() == Status::GetAwards && !award) return;
-        const auto panels = FindWithTag("DanceScorePos")->Children();
-        for (const auto& dancer : dancers) {
-            if (award && glm::distance(award->Position(), dancer->Position()) > .2f) continue;
-            dancer->Visit([&](SceneObject& bone) {
-                if (!bone.Name().starts_with("doll ")) return;
-                const Vec2 point = Camera::Main()->WorldToViewportPoint(bone.Position());
-                const bool covered = std::ranges::any_of(panels, [&](const auto& panel) {
-                    return contest->CurrentPlayStatus() == Status::ShowScoreFinished &&
-                           OnScreen(*panel->template GetInChildren<Widget>()).Contains(point);
-                });
-                if (covered || !Rect{0, 0, 1, 1}.Contains(point)) hidden.insert(dancer->Name() + "/" + bone.Name());
-            });
-        }
-    });
-
+    WatchTheDancers();
     Choose(GetParam().level);
     Play("dance 0");
     EXPECT_EQ(judgements, std::vector(TargetsInChart(), DanceSceneButton::kPerfect));
@@ -158,6 +160,63 @@ INSTANTIATE_TEST_SUITE_P(Dance, EveryEvening,
                                          Evening{"GardenMasterWide", false, "Master", 1792},
                                          Evening{"BallroomBeginnerWide", true, "Beginner", 1792},
                                          Evening{"BallroomMasterNarrow", true, "Master", 1024}),
+                         testing::PrintToStringParamName());
+
+struct Crowning {
+    const char* name;
+    int screenWidth;
+    float winnerX;  // 0 for her, the side of the rival who wins otherwise
+
+    friend void PrintTo(const Crowning& crowning, std::ostream* out) { *out << crowning.name; }
+};
+
+class EveryCrowning : public Contest, public testing::WithParamInterface<Crowning> {};
+
+// The camera goes round the winner; the other two must still be seen beside her, on any screen.
+TEST_P(EveryCrowning, AllThreeDancersStayInThePicture) {
+    options.engine.width = GetParam().screenWidth;
+    options.engine.height = 768;
+    Enter();
+    const bool herWin = GetParam().winnerX == 0;
+    if (herWin) {
+        GameScoreManager::SharedScore().setModelWithoutItem(GameSceneNames::SPA, 300);
+    } else {
+        // In the first contest either rival beats her.
+        GameData::SharedData().isFristOpenGame = 0;
+    }
+    Choose("Master");
+    Play("dance 0");
+    Await(Status::ShowScoreFinished);
+    if (!herWin) {
+        // The first panel stands under the winner. The rivals change places before the crowning if the winner stands
+        // on the other side.
+        const float firstPanel = OnScreen(*FindObject(contest->kScorePanels[0])->GetInChildren<Widget>()).Center().x;
+        const Handle<SceneObject> first = FindObject("stooge 1"), second = FindObject("stooge 2");
+        const auto offPanel = [&](const Handle<SceneObject>& rival) {
+            return std::abs(Camera::Main()->WorldToViewportPoint(rival->Position()).x - firstPanel);
+        };
+        const Handle<SceneObject> winner = offPanel(first) < offPanel(second) ? first : second;
+        if (winner->Position().x * GetParam().winnerX < 0) {
+            const Vec3 place = first->Position();
+            first->SetPosition(second->Position());
+            second->SetPosition(place);
+        }
+    }
+    Await(Status::GetAwards);
+    WatchTheDancers();
+    Play("wait 8");
+    World::Current().On(Phase::Layout).Unsubscribe(contest.Get());
+    EXPECT_NEAR(FindObject("Crown")->Position().x, GetParam().winnerX, .1f);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dance, EveryCrowning,
+                         testing::Values(Crowning{"HersNarrow", 1024, 0}, Crowning{"RivalOnTheLeftNarrow", 1024, .45f},
+                                         Crowning{"RivalOnTheRightNarrow", 1024, -.45f},
+                                         Crowning{"HersMiddle", 1366, 0}, Crowning{"RivalOnTheLeftMiddle", 1366, .45f},
+                                         Crowning{"RivalOnTheRightMiddle", 1366, -.45f}, Crowning{"HersWide", 1792, 0},
+                                         Crowning{"RivalOnTheLeftWide", 1792, .45f},
+                                         Crowning{"RivalOnTheRightWide", 1792, -.45f}),
                          testing::PrintToStringParamName());
 
 TEST_F(Contest, TheBestTotalIsMarkedAndSurvivesARestart) {

@@ -1,6 +1,11 @@
 #include "device/Device.h"
 #include "dress/assets/ZimoTextureRefData.h"
+#include "drive/GameProbe.h"
+#include "drive/Target.h"
+#include "engine/math/Rects.h"
 #include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextureWidget.h"
@@ -153,6 +158,51 @@ TEST_F(Platforms, MailSheetAndPageReachTheDesktopAsPlainArguments) {
 
     ZimoPlatformSpecialSettings::OpenUrl("file:///etc/passwd", true);
     EXPECT_FALSE(FindObject("Web page"));
+}
+
+// The title painted into the cover counts as much as the buttons.
+TEST_F(Platforms, AToastCoversNeitherTheButtonsOnTheScreenNorTheTitle) {
+    const auto expectClear = [](const std::string& where) {
+        SCOPED_TRACE(where);
+        const auto bubble = FindObject("Toast")->FindDescendant("Bubble");
+        const std::optional<Rect> toast = ScreenRectOf(*bubble, bubble->Get<Widget>()->LocalRect());
+        ASSERT_TRUE(toast);
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const Touchable& touchable : Touchables()) {
+            const std::string button = GameProbe::ButtonName(touchable.area->Object());
+            if (!button.empty()) shown.emplace_back(button, touchable.rect);
+        }
+        if (const auto title = FindObject("Title")) shown.emplace_back("Title", *title->Get<KeepClear>()->ScreenRect());
+        EXPECT_GE(shown.size(), 5);
+        for (const auto& [name, rect] : shown) EXPECT_TRUE(IsEmpty(Intersection(*toast, rect))) << name;
+    };
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.engine.width = width;
+        options.engine.height = height;
+        // A new device each time, which asks again before it saves.
+        options.engine.home = home.Path() / fmt::format("{}", width);
+        WriteFile(options.engine.home / "pictures/broken.jpg", "no picture");
+        Start([] { Shared<Preferences>().SetInt("isFristOpenGame", 1); });
+        Play("until scene Main\ntap button Main_ForParents\nwait 0.5");
+        expectClear("home");
+        Play(R"(wait 3
+                tap button Main_Start
+                until scene Map
+                tap button Map_Photo
+                until scene Photo
+                wait 1.5
+                tap button Photo_ImageAlbum
+                tap object "broken.jpg"
+                wait 1)");
+        expectClear("studio");
+        Play(R"(wait 3
+                tap button Common_Shoot
+                tap button Share_PhotoAlbum
+                tap object "Allow"
+                wait 0.5)");
+        expectClear("photo");
+    }
 }
 
 TEST_F(Platforms, OffAndroidTheOperationsAnswerByThemselves) {

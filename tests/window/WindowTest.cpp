@@ -79,7 +79,7 @@ TEST(Window, TheGameIsPlayedFromTheCoverToANewDressWithoutASoundCard) {
     // Like a child, it tries again until something happens.
     const std::pair<const char*, const char*> steps[] = {
         {"mousemove 670 403 click 1", "create new scene :Map"},
-        {"mousemove 385 220 click 1 sleep 0.2 mousemove 512 528 click 1", "create new scene :SelectPlace"},
+        {"mousemove 385 220 click 1 sleep 0.2 mousemove 804 520 click 1", "create new scene :SelectPlace"},
         {"key Escape", "playEnd -> SelectPlace"},
         {"mousemove 843 115 click 1 sleep 0.2 mousemove 730 590 click 1", "create new scene :Dress"},
         {"mousemove 775 120 click 1", "add dress item (main): [dress_002]"},

@@ -8,18 +8,10 @@
 namespace lark {
 namespace {
 
-// The middle first; a veil behind a popup shows only near its edges.
-const Vec2 kProbes[] = {{.5f, .5f},   {.3f, .5f},   {.7f, .5f},   {.5f, .3f},  {.5f, .7f},
-                        {.05f, .05f}, {.95f, .05f}, {.05f, .95f}, {.95f, .95f}};
-
 std::optional<Touchable> Reach(const Handle<TouchArea>& area) {
-    const std::optional<Rect> rect = area->ScreenRect();
-    if (!rect) return std::nullopt;
-    for (const Vec2& probe : kProbes) {
-        const Vec2 point = rect->Min() + rect->Size() * probe;
-        if (Shared<Pointer>().HitTest(point) == area) return Touchable{area, *rect, point};
-    }
-    return std::nullopt;
+    const std::optional<Vec2> point = Shared<Pointer>().ReachingPoint(*area);
+    if (!point) return std::nullopt;
+    return Touchable{area, *area->ScreenRect(), *point};
 }
 
 Vec3 MiddleOf(Collider& collider) {

@@ -1,5 +1,8 @@
 // After the dance: the score panels, the crowning, and the winner's photo or another try.
 #include "dance/contest/GameDanceSceneManager.h"
+
+#include <span>
+
 #include "core/GameMainController.h"
 #include "dance/score/GameScoreManager.h"
 #include "engine/assets/Resources.h"
@@ -24,6 +27,29 @@ constexpr PanelShow kPanelShows[kDancerCount] = {{75, 1.5f}, {135, 1.2f}, {135, 
 
 void SetLocalX(SceneObject& object, float x) {
     object.SetLocalPosition({x, object.LocalPosition().y, object.LocalPosition().z});
+}
+
+// The room a dancer takes from her feet up, with raised arms, wings and a wide skirt, and what is kept free at each
+// edge of the picture.
+constexpr float kDancerHalfWidth = .22f, kDancerHeight = .8f, kPictureMargin = .03f;
+
+// Moves the camera back along its line of sight, never nearer, until every dancer stands inside the picture. A narrow
+// screen needs the longest step.
+void StepBackToShow(Camera& camera, std::span<const Vec3> feet) {
+    const Mat4 toView = camera.WorldToView();
+    const Vec2 slope =
+        Vec2(camera.Aspect(), 1) * std::tan(glm::radians(camera.fieldOfView) / 2) * (1 - 2 * kPictureMargin);
+    float back = 0;
+    for (const Vec3& foot : feet) {
+        for (const float x : {-kDancerHalfWidth, kDancerHalfWidth}) {
+            for (const float y : {0.f, kDancerHeight}) {
+                const Vec3 view(toView * Vec4(foot + Vec3(x, y, 0), 1));
+                back = std::max({back, std::abs(view.x) / slope.x - view.z, std::abs(view.y) / slope.y - view.z});
+            }
+        }
+    }
+    SceneObject& eye = camera.Object();
+    eye.SetPosition(eye.Position() - eye.Forward() * back);
 }
 
 }  // namespace
@@ -126,19 +152,31 @@ Routine GameDanceSceneManager::Celebrate() {
     mAwardEffects->SetLocalPosition(winner->LocalPosition()).SetActive(true);
     // The camera cuts to her while the screen is white.
     rig.Motion().Sample();
-    rig.Hold(mMainCamera->Object());
+    HoldCelebration(rig);
     co_await FadeWhite(0);
 
     PlaySoundOf(*rig.root);
     while (rig.Motion().IsPlaying()) {
         mAwardEffects->SetLocalPosition(winner->LocalPosition() + drift->LocalPosition());
-        rig.Hold(mMainCamera->Object());
+        HoldCelebration(rig);
         // A loser's sulk is soon over, and then she is glad for the winner.
         for (const int loser : {mPlaces[1], mPlaces[2]}) {
             if (!AnimatorOf(loser).IsPlaying()) AnimatorOf(loser).Play("applaud");
         }
         co_await NextFrame();
     }
+}
+
+// The rig goes round the winner. The camera looks halfway from her to the middle of the line of dancers, so that a
+// rival who wins at the side still has the other two beside her, and steps back as far as the screen's shape needs.
+void GameDanceSceneManager::HoldCelebration(const CameraRig& rig) const {
+    SceneObject& eye = mMainCamera->Object();
+    rig.Hold(eye);
+    PerDancer<Vec3> feet;
+    float middle = 0;
+    for (int i = 0; i < kDancerCount; ++i) middle += (feet[i] = Dancer(i).Position()).x / kDancerCount;
+    eye.SetPosition(eye.Position() + Vec3((middle - Dancer(mPlaces.front()).Position().x) / 2, 0, 0));
+    StepBackToShow(*mMainCamera, feet);
 }
 
 void GameDanceSceneManager::PhotographWinner() {

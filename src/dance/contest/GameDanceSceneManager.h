@@ -181,6 +181,7 @@ private:
     Routine ShowScorePanel(int place, Result result);
     Routine showAward();
     Routine Celebrate();
+    void HoldCelebration(const CameraRig& rig) const;
     void PhotographWinner();
     Routine OfferAnotherDance();
     void OnScreenshotProcessFinished();

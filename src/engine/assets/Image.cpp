@@ -21,6 +21,23 @@ Image AllocateImage(uint32_t width, uint32_t height) {
     return {int(width), int(height)};
 }
 
+std::optional<glm::ivec2> PngSize(std::string_view bytes) {
+    // The signature, then the header chunk's length and type, then its width and height, most significant byte first.
+    using namespace std::string_view_literals;
+    constexpr std::string_view kHeader = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+    if (bytes.size() < kHeader.size() + 8 || !bytes.starts_with(kHeader)) return std::nullopt;
+    const auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | uint8_t(bytes[at + i]);
+        return value;
+    };
+    const uint32_t width = word(kHeader.size()), height = word(kHeader.size() + 4);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+        return std::nullopt;
+    }
+    return glm::ivec2(width, height);
+}
+
 std::optional<Image> DecodeImage(std::string_view bytes, std::string_view origin) try {
     if (bytes.starts_with(kPngMark)) return DecodePng(bytes);
     if (bytes.starts_with(kJpegMark)) return DecodeJpeg(bytes);
@@ -28,6 +45,32 @@ std::optional<Image> DecodeImage(std::string_view bytes, std::string_view origin
 } catch (const std::exception& error) {
     Log::Error("Cannot read the picture {}: {}", origin, error.what());
     return std::nullopt;
+}
+
+Image HalvedImage(const Image& image) {
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    // The source texels [first, end) that the half's texel `at` stands for, along one side of `size`.
+    const auto span = [](int at, int halfSize, int size) {
+        return std::pair(std::min(2 * at, size - 1), at == halfSize - 1 ? size : std::min(2 * at + 2, size));
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const auto [y0, y1] = span(y, half.height, image.height);
+        for (int x = 0; x < half.width; ++x) {
+            const auto [x0, x1] = span(x, half.width, image.width);
+            uint32_t r = 0, g = 0, b = 0, a = 0, plainR = 0, plainG = 0, plainB = 0, count = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Color32 texel = image.At(sx, sy);
+                    r += texel.r * texel.a, g += texel.g * texel.a, b += texel.b * texel.a, a += texel.a;
+                    plainR += texel.r, plainG += texel.g, plainB += texel.b, ++count;
+                }
+            }
+            const auto mean = [](uint32_t sum, uint32_t of) { return uint8_t((sum + of / 2) / of); };
+            half.At(x, y) = a > 0 ? Color32{mean(r, a), mean(g, a), mean(b, a), mean(a, count)}
+                                  : Color32{mean(plainR, count), mean(plainG, count), mean(plainB, count), 0};
+        }
+    }
+    return half;
 }
 
 }  // namespace lark

@@ -26,6 +26,12 @@ struct Image {
 
 // PNG or JPEG, turned upright. Anything else, damaged or absurdly large, is logged under `origin` and gives none.
 std::optional<Image> DecodeImage(std::string_view bytes, std::string_view origin);
+// The width and height that a PNG's header gives, without decoding it; none for anything else or an absurd size.
+std::optional<glm::ivec2> PngSize(std::string_view bytes);
 std::string EncodePng(const Image& image);
+
+// The next smaller level of a mipmap chain: each texel stands for up to 2×2 of the image's, an odd last row or column
+// folded into its neighbour's. Colours are weighted by their alpha, so clear texels leave no dark fringe.
+Image HalvedImage(const Image& image);
 
 }  // namespace lark

@@ -7,6 +7,13 @@ namespace {
 
 using ObjectsByName = std::map<std::string, Handle<SceneObject>>;
 
+// What an object was built from. Its meshes and clips are held anyway; holding the model too spares the next scene that
+// builds one reading and building the same file again after a purge.
+class BuiltFrom : public Component {
+public:
+    std::vector<std::shared_ptr<const Model>> models;
+};
+
 std::vector<MaterialRef> MakeMaterials(const std::vector<MaterialRecipe>& recipes) {
     std::vector<MaterialRef> materials;
     for (const MaterialRecipe& recipe : recipes) {
@@ -44,6 +51,7 @@ void Model::Build(SceneObject& root) const {
         if (nodes[i].mesh) AddRenderer(*objects[i], nodes[i], bonesByName);
     }
     for (const auto& clip : clips) root.GetOrAdd<Animator>().AddClip(clip);
+    if (auto model = weak_from_this().lock()) root.GetOrAdd<BuiltFrom>().models.push_back(std::move(model));
 }
 
 }  // namespace lark

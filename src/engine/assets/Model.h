@@ -34,12 +34,13 @@ struct ModelNode {
     std::vector<MaterialRecipe> materials;  // one for each sub-mesh, or none
 };
 
-class Model : public Asset {
+class Model : public Asset, public std::enable_shared_from_this<Model> {
 public:
     using Asset::Asset;
     static std::shared_ptr<Model> LoadResource(const std::string& name);
 
-    // Makes the nodes below `root`, with their renderers, and gives `root` an Animator with the clips, if any.
+    // Makes the nodes below `root`, with their renderers, and gives `root` an Animator with the clips, if any. The
+    // model stays loaded for as long as `root` lives.
     void Build(SceneObject& root) const;
     // The first mesh, for a garment that is bound to another model's bones.
     std::shared_ptr<Mesh> FirstMesh() const;

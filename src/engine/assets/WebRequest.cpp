@@ -1,5 +1,6 @@
 #include "engine/assets/WebRequest.h"
 
+#include "engine/assets/FileWait.h"
 #include "engine/assets/web/Transfer.h"
 #include "engine/assets/web/Workers.h"
 #include "engine/scene/World.h"
@@ -8,15 +9,6 @@
 #include "engine/system/Paths.h"
 
 namespace lark {
-
-namespace {
-
-// What the frame so far has spent waiting for files. Shared.
-struct FileWait {
-    double ms = 0;
-};
-
-}  // namespace
 
 // Runs the transfers and, at the start of a frame, marks the requests whose transfer is over. Shared.
 class WebRequest::Runner : public Tracked {
@@ -53,12 +45,7 @@ private:
         const auto deadline = std::chrono::steady_clock::now() + patience;
         std::erase_if(mPending, [&](const Pending& pending) {
             if (pending.startFrame == Time::Frame()) return false;
-            if (headless && !pending.transfer->IsRemote()) {
-                const auto waitStart = std::chrono::steady_clock::now();
-                pending.over.wait();
-                Shared<FileWait>().ms +=
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
-            }
+            if (headless && !pending.transfer->IsRemote()) Shared<FileWait>().HoldStillFor(pending.over);
             if (pending.over.wait_until(deadline) != std::future_status::ready) return false;
             if (const auto request = pending.request.lock()) request->mDone = true;
             return true;

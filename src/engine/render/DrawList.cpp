@@ -20,7 +20,8 @@ void DrawList::AddQuads(const QuadStyle& style, std::span<const QuadVertex> vert
     const int count = int(mVertices.size() / 4) - firstQuad;
     if (count == 0) return;
 
-    const bool opaque = solid && !style.material && (!style.texture || style.texture->IsOpaque());
+    const bool opaque =
+        solid && !style.material && (!style.texture || (style.texture->IsReady() && style.texture->IsOpaque()));
     if (!mBatches.empty() && mBatches.back().style == style && mBatches.back().opaque == opaque) {
         mBatches.back().quadCount += count;
     } else {

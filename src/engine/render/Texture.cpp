@@ -1,19 +1,102 @@
 #include "engine/render/Texture.h"
 
+#include <future>
+
+#include "engine/assets/Background.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/gpu/GpuTexture.h"
+#include "engine/system/Log.h"
 
 namespace lark {
 
+// A file's bytes on their way to pixels. The worker writes `image` before `done` is ready, and nothing else touches it
+// until then.
+struct DecodingPicture {
+    std::string bytes, origin;
+    std::optional<Image> image;
+    std::shared_future<void> done;
+};
+
+namespace {
+
+// The shipped pictures that are still being decoded. Shared.
+class PictureDecodes {
+public:
+    std::shared_ptr<DecodingPicture> Start(std::string bytes, std::string origin) {
+        auto picture = std::make_shared<DecodingPicture>(DecodingPicture{std::move(bytes), std::move(origin)});
+        // The job holds the picture, so a texture dropped meanwhile costs nothing but the work.
+        picture->done = Shared<Background>().Add([picture] {
+            picture->image = DecodeImage(picture->bytes, picture->origin);
+            picture->bytes = {};
+        });
+        mUnfinished.push_back(picture->done);
+        return picture;
+    }
+
+    bool Busy() {
+        std::erase_if(mUnfinished, [](const std::shared_future<void>& done) { return Background::IsDone(done); });
+        return !mUnfinished.empty();
+    }
+
+private:
+    std::vector<std::shared_future<void>> mUnfinished;
+};
+
+}  // namespace
+
+Texture::Texture(Image image, std::string name) : Asset(std::move(name)), mImage(std::move(image)) {}
+
+Texture::Texture(std::shared_ptr<DecodingPicture> decoding, glm::ivec2 size, std::string name)
+    : Asset(std::move(name)), mDecoding(std::move(decoding)), mDecodingSize(size) {}
+
+Texture::Texture(const Texture& other)
+    : Asset(other), wrap(other.wrap), mipmaps(other.mipmaps), anisoLevel(other.anisoLevel), mImage(other.Pixels()) {}
+
+Texture::~Texture() = default;
+
 TextureRef Texture::LoadResource(const std::string& name) {
-    const std::optional<std::string> bytes = Resources::Read(name, ".png");
-    std::optional<Image> image = bytes ? DecodeImage(*bytes, name) : std::nullopt;
+    std::optional<std::string> bytes = Resources::Read(name, ".png");
+    if (!bytes) return nullptr;
+    if (const std::optional<glm::ivec2> size = PngSize(*bytes)) {
+        return std::make_shared<Texture>(Shared<PictureDecodes>().Start(std::move(*bytes), name), *size, name);
+    }
+    std::optional<Image> image = DecodeImage(*bytes, name);
     return image ? std::make_shared<Texture>(std::move(*image), name) : nullptr;
 }
 
+bool Texture::IsReady() const {
+    if (mDecoding && Background::IsDone(mDecoding->done)) Settle();
+    return !mDecoding;
+}
+
+void Texture::Settle() const {
+    if (!mDecoding) return;
+    mDecoding->done.wait();
+    std::optional<Image>& image = mDecoding->image;
+    if (image && glm::ivec2(image->width, image->height) == mDecodingSize) {
+        mImage = std::move(*image);
+    } else {
+        // Whatever the header promised stays true, so that nothing laid out by it moves; the picture shows nothing.
+        if (image) Log::Error("Cannot read the picture {}: its size is not the one its header gives", Name());
+        mImage = Image(mDecodingSize.x, mDecodingSize.y);
+    }
+    mDecoding.reset();
+}
+
+const Image& Texture::Pixels() const {
+    Settle();
+    return mImage;
+}
+
+Image& Texture::EditPixels() {
+    Settle();
+    return mImage;
+}
+
 Color Texture::Pixel(int x, int y) const {
-    if (mImage.Empty()) return Color::Clear;
-    return Color::From(mImage.At(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1)));
+    const Image& image = Pixels();
+    if (image.Empty()) return Color::Clear;
+    return Color::From(image.At(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1)));
 }
 
 void Texture::Apply() { Apply(0, 0, Width(), Height()); }
@@ -24,8 +107,10 @@ void Texture::Apply(int x, int y, int width, int height) {
 }
 
 bool Texture::IsOpaque() const {
-    if (!mOpaque) mOpaque = std::ranges::all_of(mImage.pixels, [](Color32 pixel) { return pixel.a == 255; });
+    if (!mOpaque) mOpaque = std::ranges::all_of(Pixels().pixels, [](Color32 pixel) { return pixel.a == 255; });
     return *mOpaque;
 }
+
+bool PicturesAreDecoding() { return Shared<PictureDecodes>().Busy(); }
 
 }  // namespace lark

@@ -1,4 +1,7 @@
 // A picture that can be drawn. It keeps its pixels, so they can always be read and changed.
+//
+// A texture loaded from the shipped files is decoded by worker threads: until they are done it has its size, is not
+// ready to draw, and any look at its pixels waits for them.
 #pragma once
 
 #include <memory>
@@ -11,23 +14,30 @@
 namespace lark {
 
 class GpuTexture;
+struct DecodingPicture;
 
 class Texture : public Asset {
 public:
     enum class Wrap { Clamp, Repeat };
 
-    explicit Texture(Image image, std::string name = {}) : Asset(std::move(name)), mImage(std::move(image)) {}
+    explicit Texture(Image image, std::string name = {});
+    Texture(std::shared_ptr<DecodingPicture> decoding, glm::ivec2 size, std::string name);
+    Texture(const Texture& other);
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
     static std::shared_ptr<Texture> LoadResource(const std::string& name);
 
-    int Width() const { return mImage.width; }
-    int Height() const { return mImage.height; }
+    int Width() const { return mDecoding ? mDecodingSize.x : mImage.width; }
+    int Height() const { return mDecoding ? mDecodingSize.y : mImage.height; }
 
-    const Image& Pixels() const { return mImage; }
+    // Whether its pixels are there, so that drawing it waits for nothing. A headless clock waits here and says yes.
+    bool IsReady() const;
+    const Image& Pixels() const;
     // The coordinates are clamped to the texture.
     Color Pixel(int x, int y) const;
 
     // Changes show once they are applied: all of them, or those within a block of texels.
-    Image& EditPixels() { return mImage; }
+    Image& EditPixels();
     void Apply();
     void Apply(int x, int y, int width, int height);
 
@@ -42,10 +52,17 @@ public:
     mutable std::shared_ptr<GpuTexture> gpu;  // the renderer's
 
 private:
-    Image mImage;
+    void Settle() const;
+
+    mutable Image mImage;
+    mutable std::shared_ptr<DecodingPicture> mDecoding;  // until its pixels are in mImage
+    glm::ivec2 mDecodingSize{0};
     mutable std::optional<bool> mOpaque;  // none until asked
 };
 
 using TextureRef = std::shared_ptr<Texture>;
+
+// Whether pictures that were asked for are still being decoded. A headless clock waits for them and says no.
+bool PicturesAreDecoding();
 
 }  // namespace lark

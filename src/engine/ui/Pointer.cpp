@@ -6,6 +6,10 @@
 namespace lark {
 namespace {
 
+// The middle first; a veil behind a popup shows only near its edges.
+const Vec2 kProbes[] = {{.5f, .5f},   {.3f, .5f},   {.7f, .5f},   {.5f, .3f},  {.5f, .7f},
+                        {.05f, .05f}, {.95f, .05f}, {.05f, .95f}, {.95f, .95f}};
+
 // In units of TouchSlop(): a release this near its press clicks even where it has slipped off the area.
 constexpr float kWobble = 3;
 
@@ -69,10 +73,10 @@ void Pointer::CancelClick() {
     if (const auto press = mPresses.find(mCurrent.finger); press != mPresses.end()) press->second.clicks = false;
 }
 
-Handle<TouchArea> Pointer::HitTest(Vec2 screenPosition) const {
+Handle<TouchArea> Pointer::HitTest(Vec2 screenPosition, LayerMask layers) const {
     for (const auto& camera : TouchCamerasFromFront()) {
         const Vec2 point = screenPosition / Vec2(camera->PixelWidth(), camera->PixelHeight());
-        const auto stack = StackOf<TouchArea>(*camera, TouchLayersOf(*camera));
+        const auto stack = StackOf<TouchArea>(*camera, TouchLayersOf(*camera) & layers);
         for (auto item = stack.rbegin(); item != stack.rend(); ++item) {
             if (item->panels.clip && !item->panels.clip->Contains(point)) continue;
             const auto corners = ViewportCorners(item->component->Object(), item->component->LocalRect(), *camera);
@@ -88,6 +92,16 @@ std::vector<Handle<TouchArea>> Pointer::EnabledAreas() const {
     std::vector<Handle<TouchArea>> areas = FindComponents<TouchArea>();
     std::erase_if(areas, [&](const auto& a) { return !a->IsRunning() || !(layers & MaskOf(a->Object().Layer())); });
     return areas;
+}
+
+std::optional<Vec2> Pointer::ReachingPoint(const TouchArea& area, LayerMask layers) const {
+    const std::optional<Rect> rect = area.ScreenRect();
+    if (!rect) return std::nullopt;
+    for (const Vec2& probe : kProbes) {
+        const Vec2 point = PointIn(*rect, probe);
+        if (HitTest(point, layers) == &area) return point;
+    }
+    return std::nullopt;
 }
 
 void Pointer::Step() {

@@ -38,9 +38,11 @@ public:
     // What the latest touch lay over in the frame in which it last began, moved or ended; empty off the UI.
     Handle<TouchArea> LastHit() const { return mLastHit; }
 
-    // What a press at that pixel would reach.
-    Handle<TouchArea> HitTest(Vec2 screenPosition) const;
+    // What a press at that pixel would reach, were there only the areas on those layers.
+    Handle<TouchArea> HitTest(Vec2 screenPosition, LayerMask layers = kAllLayers) const;
     std::vector<Handle<TouchArea>> EnabledAreas() const;
+    // A pixel at which a press would reach the area, its middle first; none while it is covered or out of sight.
+    std::optional<Vec2> ReachingPoint(const TouchArea& area, LayerMask layers = kAllLayers) const;
 
 private:
     struct Press {

@@ -55,7 +55,8 @@ constexpr Shot kDance[] = {
     {71.8f, 0, 4.15f, .7f, .035f},
 };
 
-// Round the winner; the last shot is her photo.
+// Round the winner; the last shot is her photo. The scene steps back from these where the screen is too narrow for all
+// three dancers.
 constexpr Shot kCelebration[] = {
     {0, -11, 3.3f, .75f, .4f},
     {2, 10, 2.7f, .55f, .41f},

@@ -65,15 +65,13 @@ void AddDancePopups(SceneObject& ui) {
 }
 
 void BuildTutorialPopup(SceneObject& popup) {
-    const auto card = MakeCard(popup, {720, 540});
+    const auto card = MakeCard(popup, {720, 580});
     AddTitle(card, "dance_tutorial");
-    const auto stage = AddSliced(card, kCommonAtlas, "panel_plum", {560, 310}).At(0, 42);
+    const auto stage = AddSliced(card, kCommonAtlas, "panel_plum", {560, 310}).At(0, 52);
     AddTargetLesson(stage.Object().AddChild("Lesson"));
-    // Wide enough for the hint to stand on one line in every language.
-    AddCaption(card, "dance_tutorial_hint", 26, {640, 84}).At(0, -180);
-    // The way on stands where it stands in every scene, in the screen's corner.
-    Breathe(
-        AddIdButton(AddCorner(popup, Side::BottomRight), GameButtonId::Dance_Tutorial_Close, "next")->target->Object());
+    // Wide enough for the hint to stand on one line in every language, and above the way on.
+    AddCaption(card, "dance_tutorial_hint", 26, {640, 60}).At(0, -170);
+    AddWayOnButton(card, GameButtonId::Dance_Tutorial_Close);
 }
 
 void BuildPausePopup(SceneObject& popup) {

@@ -2,6 +2,7 @@
 #include "core/hub/GameMainSceneManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/KeepClear.h"
 #include "templates/hub/HubTemplates.h"
 #include "templates/kit/Motion.h"
 #include "templates/kit/Sparkles.h"
@@ -26,6 +27,8 @@ void AddPageButton(SceneObject& corner, GameButtonId id, const std::string& spri
 
 void BuildHomeUi(SceneObject& ui) {
     AddHubPicture(ui, "cover_page_bg");
+    // The title and the lark above it are painted into the cover; notices leave them in view.
+    ui.AddChild("Title").SetLocalPosition({187, 170, 0}).Add<KeepClear>().rect = Rect{-320, -136, 640, 272};
     AddTwinkles(ui, {640, 240}, 4).At(190, 150);
     AddTwinkles(ui, {420, 560}, 3).At(-270, -20);
     AddFloaters(ui, "particle_petal", {1400, 500}, {-24, -52}, 1.6f, 8).At(80, 130);

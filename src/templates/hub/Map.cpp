@@ -91,8 +91,7 @@ void BuildTutorial(SceneObject& root) {
     AddTwinkles(goal, {240, 220}, 3);
 
     popup.uiPromptLabel = *AddCaption(card, "", 32, {680, 100}).At(0, -112).Lines(2);
-    popup.uiGoButton = *AddIdButton(card, GameButtonId::None, "next", kCommonAtlas, Vec2(140)).Named("Go").At(0, -250);
-    Breathe(popup.uiGoButton->target->Object(), .08f, .7f);
+    popup.uiGoButton = *AddWayOnButton(card, GameButtonId::None).Named("Go");
     popup.uiCloseButton = *AddCloseButton(card).Named("Close");
 }
 

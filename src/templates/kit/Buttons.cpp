@@ -41,10 +41,14 @@ SceneObject& AddCorner(SceneObject& ui, Vec2 side, int slot) {
     return corner.Add<Panel>().Depth(kCornerDepth);
 }
 
-Built<GameUISpriteIDButton> AddNextButton(SceneObject& ui) {
-    const auto button = AddIdButton(AddCorner(ui, Side::BottomRight), GameButtonId::Common_Next, "next");
+Built<GameUISpriteIDButton> AddWayOn(SceneObject& parent, GameButtonId id) {
+    const auto button = AddIdButton(parent, id, "next");
     Breathe(button->target->Object());
     return button;
+}
+
+Built<GameUISpriteIDButton> AddNextButton(SceneObject& ui) {
+    return AddWayOn(AddCorner(ui, Side::BottomRight), GameButtonId::Common_Next);
 }
 
 Built<GameUISpriteIDButton> AddBackButton(SceneObject& ui) {

@@ -37,7 +37,9 @@ Built<GameUISpriteIDButton> AddPillButton(SceneObject& parent, GameButtonId id, 
 // towards the middle.
 SceneObject& AddCorner(SceneObject& ui, Vec2 side, int slot = 0);
 
-// The way on is always at the bottom right, the way back at the bottom left and the way out at the top left.
+// The way on is always the same arrow: in a scene at the bottom right of the screen, in a popup at the bottom right
+// corner of its card. The way back is at the bottom left and the way out at the top left.
+Built<GameUISpriteIDButton> AddWayOn(SceneObject& parent, GameButtonId id);
 Built<GameUISpriteIDButton> AddNextButton(SceneObject& ui);
 Built<GameUISpriteIDButton> AddBackButton(SceneObject& ui);
 Built<GameUISpriteIDButton> AddMapButton(SceneObject& ui);

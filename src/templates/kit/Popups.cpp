@@ -19,6 +19,10 @@ Built<GameUISpriteIDButton> AddCloseButton(Built<SpriteWidget> card, GameButtonI
     return AddIdButton(card, id, "close", kCommonAtlas, Vec2(96)).At(card->size / 2.f - 34.f);
 }
 
+Built<GameUISpriteIDButton> AddWayOnButton(Built<SpriteWidget> card, GameButtonId id) {
+    return AddWayOn(card, id).At(card->size.x / 2 - 40, 40 - card->size.y / 2);
+}
+
 Built<Label> AddTitle(Built<SpriteWidget> card, const std::string& textKey) {
     return AddBanner(card, textKey, {0, card->size.y / 2 - 16}, std::min(card->size.x - 170, 560.f));
 }

@@ -12,6 +12,8 @@ Built<SpriteWidget> MakePopup(SceneObject& popup, Vec2 size);
 
 // On the card's top right corner.
 Built<GameUISpriteIDButton> AddCloseButton(Built<SpriteWidget> card, GameButtonId id = GameButtonId::Common_Close);
+// The way on, on the card's bottom right corner. Leave that corner free of other things.
+Built<GameUISpriteIDButton> AddWayOnButton(Built<SpriteWidget> card, GameButtonId id);
 // A ribbon over the card's top edge.
 Built<Label> AddTitle(Built<SpriteWidget> card, const std::string& textKey);
 // A ribbon anywhere.

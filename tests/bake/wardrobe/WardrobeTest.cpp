@@ -3,6 +3,7 @@
 #include "bake/core/Files.h"
 #include "bake/doll/mesh/DollModel.h"
 #include "bake/studio/Studio.h"
+#include "bake/wardrobe/Wardrobe.h"
 
 namespace lark::bake {
 namespace {
@@ -26,6 +27,22 @@ TEST(Wardrobe, AMistakeInATableIsReportedWithItsFileAndLine) {
         EXPECT_THAT([&] { Wardrobe::Read(folder.Path()); },
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)));
     }
+}
+
+// Products that are painted on differ in their pattern, and so do their icons, which are those patterns on her face.
+TEST(Wardrobe, NoTwoProductsOfAPaintedCategoryShareAPattern) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int painted = 0;
+    for (const WardrobeCategory& category : wardrobe.categories) {
+        if (!category.row.Has("paint_mask")) continue;
+        ++painted;
+        std::map<std::string, std::string> firstWith;
+        for (const WardrobeItem& item : category.items) {
+            const auto [first, fresh] = firstWith.emplace(item.row.Text("art"), item.Name());
+            EXPECT_TRUE(fresh) << item.Name() << " has the pattern of " << first->second;
+        }
+    }
+    EXPECT_GE(painted, 5);
 }
 
 TEST(Doll, ShutLidsHideTheEyesWhereverTheMorphsPutThem) {

@@ -13,11 +13,14 @@ void GpuTexture::Bind(const Texture& texture, const GpuBinRef& bin) {
 }
 
 GpuTexture::GpuTexture(const Texture& texture, const GpuBinRef& bin)
-    : mSource(&texture), mName(GpuKind::Texture, bin), mSize(texture.Width(), texture.Height()), mChanged{{}, mSize} {
+    : mSource(&texture),
+      mName(GpuKind::Texture, bin),
+      mSize(texture.Width(), texture.Height()),
+      mLevels(texture.mipmaps ? 1 + std::ilogb(std::max({mSize.x, mSize.y, 1})) : 1),
+      mChanged{{}, mSize} {
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const int levels = texture.mipmaps ? 1 + std::ilogb(std::max({mSize.x, mSize.y, 1})) : 1;
     glBindTexture(GL_TEXTURE_2D, mName);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mSize.x, mSize.y);
+    glTexStorage2D(GL_TEXTURE_2D, mLevels, GL_RGBA8, mSize.x, mSize.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -26,11 +29,21 @@ GpuTexture::GpuTexture(const Texture& texture, const GpuBinRef& bin)
 void GpuTexture::UploadChanges() {
     if (mChanged.Area() == 0) return;
     const glm::ivec2 min = mChanged.min, size = mChanged.Size();
+    const Image& pixels = mSource->Pixels();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, mSize.x);
     glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &mSource->Pixels().At(min.x, min.y));
-    if (mSource->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+                    &pixels.At(min.x, min.y));
     mChanged = {};
+    if (!mSource->mipmaps) return;
+
+    // The smaller levels are made here rather than by the driver: a software driver compiles a program for each kind
+    // of texture the first time it makes them, which stalls a frame for a tenth of a second.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    Image level = HalvedImage(pixels);
+    for (int index = 1; index < mLevels; ++index, level = HalvedImage(level)) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+    }
 }
 
 }  // namespace lark

@@ -21,6 +21,7 @@ private:
     const Texture* mSource;  // tells the texture from its copies, which start out with its pointer to this
     GpuName mName;
     glm::ivec2 mSize;
+    int mLevels;
     PixelBlock mChanged;
 };
 

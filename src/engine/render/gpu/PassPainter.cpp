@@ -176,7 +176,11 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
     for (const auto& [property, location] : program.uniforms) {
         if (property->type == Shader::Property::Type::Texture) {
             const bool replaced = mainTexture && property->name == "_MainTex";
-            BindTexture(unit++, replaced ? mainTexture : material.GetTexture(property->name).get(), property->initial);
+            // What shows a picture still being decoded waits for a later frame rather than show it white.
+            if (!BindTexture(unit++, replaced ? mainTexture : material.GetTexture(property->name).get(),
+                             property->initial)) {
+                return nullptr;
+            }
         } else {
             const Vec4 value = material.GetVector(property->name);
             (property->type == Shader::Property::Type::Float ? glUniform1fv : glUniform4fv)(location, 1, &value.x);
@@ -185,10 +189,12 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
     return &program;
 }
 
-void PassPainter::BindTexture(int unit, const Texture* texture, Vec4 standIn) {
+bool PassPainter::BindTexture(int unit, const Texture* texture, Vec4 standIn) {
+    if (texture && !texture->IsReady()) return false;
     if (!texture || texture->Pixels().Empty()) texture = standIn.a == 0 ? &mClear : standIn.r == 0 ? &mBlack : &mWhite;
     glActiveTexture(GL_TEXTURE0 + unit);
     GpuTexture::Bind(*texture, mBin);
+    return true;
 }
 
 void PassPainter::SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const {

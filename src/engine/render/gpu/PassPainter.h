@@ -29,7 +29,8 @@ private:
 
     // None when the shader does not compile.
     const GpuProgram* Use(const Material& material, GpuProgram::Variant variant, const Texture* mainTexture = nullptr);
-    void BindTexture(int unit, const Texture* texture, Vec4 standIn);
+    // False when the texture is still being decoded.
+    bool BindTexture(int unit, const Texture* texture, Vec4 standIn);
     void SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const;
     float OutlinePixels(const Shader& shader) const;
     void SetDepth(bool test, bool write);

@@ -15,6 +15,7 @@ constexpr float kLongSkirtHem = 150;
 constexpr int kColumns = 60;
 constexpr int kPanels = 6;  // how often the texture goes round
 constexpr float kPanelWidth = 120, kTierGap = 8, kTexelsPerThousandth = 1.6f;
+constexpr float kWidestBustle = 22;  // a bow that size spans her back at the waist
 
 struct Bell {
     std::string_view name;
@@ -66,9 +67,10 @@ const Hem kHems[] = {
 
 struct Tier {
     Row cloth;
-    float from, to;     // its span on the bell
-    float parting;      // lifts the hem at the front, like a curtain
-    float top, length;  // of its strip of the texture, in thousandths
+    float from, to;      // its span on the bell
+    float parting;       // lifts the hem at the front, like a curtain
+    float top, length;   // of its strip of the texture, in thousandths
+    float crowding = 0;  // how much closer its columns lie at the front than at the sides
 };
 
 // From the outermost. Each starts just under the hem of the one before, so that little is drawn twice.
@@ -85,6 +87,10 @@ std::vector<Tier> TiersOf(const Row& row) {
         from = std::max(to * (1 - parting) - (Chosen(kHems, cloth, "hem").depth + 22) / length, 0.f);
     }
     if (tiers.empty()) row.Fail("has no tiers");
+    // A parted hem climbs steeply at the front, and would show a corner at every column there. Its columns crowd
+    // towards the front, and so do those of the tiers under it, whose folds then follow the same lines.
+    if (std::ranges::any_of(tiers, [](const Tier& tier) { return tier.parting > 0; }))
+        for (Tier& tier : tiers) tier.crowding = .55f;
     return tiers;
 }
 
@@ -175,6 +181,7 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
     return Surface(kColumns, rows, [&](float u, float v) {
         // Rows crowd towards the waist, where the bell curves most.
         v = tier.from == 0 ? pow(v, 1.25f) : v;
+        u -= tier.crowding * sin(kTurn * u) / kTurn;
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
         const float fold = Fold(angle, pleated);
@@ -232,6 +239,9 @@ std::vector<Piece> SkirtTiers(const Row& row) {
 Shape SkirtTrimmings(const Row& row) {
     Shape trimmings = Waistband(row.Tone("sash"));
     trimmings += OrnamentAt(row, "buckle", OnTorso(0, .416f, .008f)).BoundTo(Bone::Spine);
+    // A bow at her back that is wider than her waist peeks out at a hip whenever she turns a little.
+    if (const auto bustle = row.Words("bustle"); bustle.size() == 3 && row.ToNumber(bustle[2]) > kWidestBustle)
+        row.Fail("has a bustle wider than " + std::to_string(int(kWidestBustle)) + ", which shows beside her waist");
     trimmings += OrnamentAt(row, "bustle", OnTorso(kPi, .416f, .012f), {0, .35, -1}).BoundTo(Bone::Spine);
     for (const auto& place : row.Groups("posies")) {
         if (place.size() != 3) row.Fail("has posies that are not \"degrees down lift\"");
