@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <utility>
 
 #include "engine/assets/web/Workers.h"
 #include "engine/scene/Routine.h"
@@ -14,7 +15,11 @@ namespace lark {
 
 class Background {
 public:
-    std::shared_future<void> Add(std::function<void()> job) { return mWorkers.Add(std::move(job)).share(); }
+    std::shared_future<void> Add(std::function<void()> job) {
+        // What the job holds goes once it has run, not with the last look at whether it is done: a job that holds
+        // what keeps that look would otherwise keep itself.
+        return mWorkers.Add([job = std::move(job)]() mutable { std::exchange(job, nullptr)(); }).share();
+    }
     static bool IsDone(const std::shared_future<void>& done);
 
 private:

@@ -26,8 +26,8 @@ public:
         auto picture = std::make_shared<DecodingPicture>(DecodingPicture{std::move(bytes), std::move(origin)});
         // The job holds the picture, so a texture dropped meanwhile costs nothing but the work.
         picture->done = Shared<Background>().Add([picture] {
-            picture->image = DecodeImage(picture->bytes, picture->origin);
-            picture->bytes = {};
+            const std::string bytes = std::move(picture->bytes);
+            picture->image = DecodeImage(bytes, picture->origin);
         });
         mUnfinished.push_back(picture->done);
         return picture;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/assets/Background.h"
 #include "engine/assets/Resources.h"
 #include "engine/system/Files.h"
 #include "support/WorldTest.h"
@@ -67,6 +68,15 @@ TEST_F(ShippedPictures, AHeadlessClockWaitsForThemSoEveryRunSeesTheSameFrames) {
     EXPECT_FALSE(PicturesAreDecoding());
     EXPECT_TRUE(good->IsReady());
     EXPECT_EQ(good->Pixel(0, 0), Color::From(Color32{10, 200, 30, 255}));
+}
+
+// A decoding picture is held by its job, and the job by the future that tells when it is done.
+TEST_F(Textures, WhatABackgroundJobHoldsGoesOnceItHasRunThoughItsFutureIsKept) {
+    const auto held = std::make_shared<int>(0);
+    const std::shared_future<void> done = Shared<Background>().Add([held] { ++*held; });
+    done.wait();
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace
