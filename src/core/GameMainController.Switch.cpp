@@ -83,8 +83,7 @@ Routine GameMainController::SceneSwitchTransition(GameSceneId next) {
     mSceneTransitionIsPlaying = false;
 
     co_await TakeFlag(&mNewSceneDidEnter);
-    // The curtain is open by now: the memory that the old scene freed went back while it was closed.
-    co_await ZimoGlobalDefs::CleanUnusedAssets(Resources::FreedMemory::Kept);
+    co_await ZimoGlobalDefs::CleanUnusedAssets();
     mSceneSwitchTransitionFinished = true;
 }
 
