@@ -49,8 +49,9 @@ Engine::Engine(const EngineOptions& options)
     // The software renderer frees and takes megabytes every frame; handing them back to the system costs dearly.
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    // Each drawing and decoding thread would take a heap of its own, and each keeps what it freed: two are enough.
-    mallopt(M_ARENA_MAX, 2);
+    // One heap for every thread. Pictures are decoded on workers and freed on this thread: in a heap of their own the
+    // holes they leave are never handed back, and the process grows lap after lap.
+    mallopt(M_ARENA_MAX, 1);
 
     auto& paths = Shared<Paths>() = Paths::For(options.home);
     if (!options.data.empty()) paths.data = options.data;
