@@ -24,10 +24,13 @@ class PictureDecodes {
 public:
     std::shared_ptr<DecodingPicture> Start(std::string bytes, std::string origin) {
         auto picture = std::make_shared<DecodingPicture>(DecodingPicture{std::move(bytes), std::move(origin)});
-        // The job holds the picture, so a texture dropped meanwhile costs nothing but the work.
-        picture->done = Shared<Background>().Add([picture] {
-            const std::string bytes = std::move(picture->bytes);
-            picture->image = DecodeImage(bytes, picture->origin);
+        // The picture holds the job's future, so the job holds the picture only while it works on it; one whose texture
+        // went before it began is not decoded at all.
+        picture->done = Shared<Background>().Add([weak = std::weak_ptr(picture)] {
+            const std::shared_ptr<DecodingPicture> held = weak.lock();
+            if (!held) return;
+            const std::string bytes = std::move(held->bytes);
+            held->image = DecodeImage(bytes, held->origin);
         });
         mUnfinished.push_back(picture->done);
         return picture;
