@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/assets/FileWait.h"
 #include "engine/assets/WebRequest.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
@@ -108,9 +109,10 @@ Engine::FrameCost Engine::Step(float seconds, Draw draw) {
     StepWith(seconds, [&] {
         if (draw == Draw::No) return;
         const auto drawStart = Clock::now();
+        const double waitedBefore = Shared<FileWait>().ms;
         Shared<Graphics>().DrawFrame();
         mDisplay->Present();
-        drawMs = MillisecondsSince(drawStart);
+        drawMs = MillisecondsSince(drawStart) - (Shared<FileWait>().ms - waitedBefore);
     });
     // The off-screen clock holds a frame still until its files are read, where a window goes on drawing: that wait is
     // no part of what the frame costs, nor of what the quality governor judges.

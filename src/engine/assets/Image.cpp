@@ -38,6 +38,14 @@ std::optional<glm::ivec2> PngSize(std::string_view bytes) {
     return glm::ivec2(width, height);
 }
 
+bool DecodePngInto(std::string_view bytes, std::string_view origin, Image& image) try {
+    DecodePngInto(bytes, image);
+    return true;
+} catch (const std::exception& error) {
+    Log::Error("Cannot read the picture {}: {}", origin, error.what());
+    return false;
+}
+
 std::optional<Image> DecodeImage(std::string_view bytes, std::string_view origin) try {
     if (bytes.starts_with(kPngMark)) return DecodePng(bytes);
     if (bytes.starts_with(kJpegMark)) return DecodeJpeg(bytes);

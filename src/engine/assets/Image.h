@@ -28,6 +28,9 @@ struct Image {
 std::optional<Image> DecodeImage(std::string_view bytes, std::string_view origin);
 // The width and height that a PNG's header gives, without decoding it; none for anything else or an absurd size.
 std::optional<glm::ivec2> PngSize(std::string_view bytes);
+// A PNG into pixels of the size its header gives, which whoever waits for them allocated: a worker thread that decodes
+// then leaves no holes of its own in the heap. False, and logged under `origin`, when it cannot be read.
+bool DecodePngInto(std::string_view bytes, std::string_view origin, Image& image);
 std::string EncodePng(const Image& image);
 
 // The next smaller level of a mipmap chain: each texel stands for up to 2×2 of the image's, an odd last row or column

@@ -13,7 +13,8 @@ namespace lark {
 // until then.
 struct DecodingPicture {
     std::string bytes, origin;
-    std::optional<Image> image;
+    Image image;  // of the size the header gives, allocated on the main thread
+    bool decoded = false;
     std::shared_future<void> done;
 };
 
@@ -22,15 +23,16 @@ namespace {
 // The shipped pictures that are still being decoded. Shared.
 class PictureDecodes {
 public:
-    std::shared_ptr<DecodingPicture> Start(std::string bytes, std::string origin) {
-        auto picture = std::make_shared<DecodingPicture>(DecodingPicture{std::move(bytes), std::move(origin)});
+    std::shared_ptr<DecodingPicture> Start(std::string bytes, std::string origin, glm::ivec2 size) {
+        auto picture = std::make_shared<DecodingPicture>(
+            DecodingPicture{std::move(bytes), std::move(origin), Image(size.x, size.y)});
         // The picture holds the job's future, so the job holds the picture only while it works on it; one whose texture
         // went before it began is not decoded at all.
         picture->done = Shared<Background>().Add([weak = std::weak_ptr(picture)] {
             const std::shared_ptr<DecodingPicture> held = weak.lock();
             if (!held) return;
             const std::string bytes = std::move(held->bytes);
-            held->image = DecodeImage(bytes, held->origin);
+            held->decoded = DecodePngInto(bytes, held->origin, held->image);
         });
         mUnfinished.push_back(picture->done);
         return picture;
@@ -61,7 +63,7 @@ TextureRef Texture::LoadResource(const std::string& name) {
     std::optional<std::string> bytes = Resources::Read(name, ".png");
     if (!bytes) return nullptr;
     if (const std::optional<glm::ivec2> size = PngSize(*bytes)) {
-        return std::make_shared<Texture>(Shared<PictureDecodes>().Start(std::move(*bytes), name), *size, name);
+        return std::make_shared<Texture>(Shared<PictureDecodes>().Start(std::move(*bytes), name, *size), *size, name);
     }
     std::optional<Image> image = DecodeImage(*bytes, name);
     return image ? std::make_shared<Texture>(std::move(*image), name) : nullptr;
@@ -75,14 +77,9 @@ bool Texture::IsReady() const {
 void Texture::Settle() const {
     if (!mDecoding) return;
     mDecoding->done.wait();
-    std::optional<Image>& image = mDecoding->image;
-    if (image && glm::ivec2(image->width, image->height) == mDecodingSize) {
-        mImage = std::move(*image);
-    } else {
-        // Whatever the header promised stays true, so that nothing laid out by it moves; the picture shows nothing.
-        if (image) Log::Error("Cannot read the picture {}: its size is not the one its header gives", Name());
-        mImage = Image(mDecodingSize.x, mDecodingSize.y);
-    }
+    // A picture that cannot be read shows nothing, at the size its header promised, so that nothing laid out by it
+    // moves.
+    mImage = mDecoding->decoded ? std::move(mDecoding->image) : Image(mDecodingSize.x, mDecodingSize.y);
     mDecoding.reset();
 }
 

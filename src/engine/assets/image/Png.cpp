@@ -29,6 +29,13 @@ bool WriteRows(png_structp png, png_infop info, const Image& image, bool opaque)
     return true;
 }
 
+void FinishPng(png_image& png, Image& image) {
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    const int bottomUpStride = -4 * image.width;
+    Demand(png_image_finish_read(&png, nullptr, image.pixels.data(), bottomUpStride, nullptr), png.message);
+}
+
 }  // namespace
 
 Image DecodePng(std::string_view bytes) {
@@ -36,11 +43,16 @@ Image DecodePng(std::string_view bytes) {
     const std::unique_ptr<png_image, decltype(&png_image_free)> cleanup(&png, png_image_free);
     Demand(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), png.message);
     Image image = AllocateImage(png.width, png.height);
-    png.format = PNG_FORMAT_RGBA;
-    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    const int bottomUpStride = -4 * image.width;
-    Demand(png_image_finish_read(&png, nullptr, image.pixels.data(), bottomUpStride, nullptr), png.message);
+    FinishPng(png, image);
     return image;
+}
+
+void DecodePngInto(std::string_view bytes, Image& image) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanup(&png, png_image_free);
+    Demand(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), png.message);
+    Demand(int(png.width) == image.width && int(png.height) == image.height, "its size is not the one expected");
+    FinishPng(png, image);
 }
 
 std::string EncodePng(const Image& image) {
