@@ -14,7 +14,8 @@ void BuildRating(SceneObject& root) {
     AddCaption(card, "txt_rate_question", 30, {640, 90}).At(0, -16);
     AddPillButton(card, GameButtonId::Gutaus_FeedBack, "heart", "txt_rate_feedback", "pill_violet", 310).At(-164, -124);
     AddPillButton(card, GameButtonId::Gutaus_GoGutaus, "star", "txt_rate_now", "pill", 310).At(164, -124);
-    AddSwitchButton(card, GameButtonId::Gutaus_Point, "tickbox_on", "tickbox_off").At(-140, -232);
+    // The card is drawn smaller than its units, so the box is larger than the smallest button.
+    AddSwitchButton(card, GameButtonId::Gutaus_Point, "tickbox_on", "tickbox_off", Vec2(100)).At(-154, -232);
     AddCaption(card, "txt_rate_later", 26, {360, 60}).At(90, -230).Aligned(Label::Align::Left);
     AddCloseButton(card, GameButtonId::Gutaus_Close);
 }

@@ -19,9 +19,11 @@ SpriteWidget& DressButton(SceneObject& button, const std::string& atlas, const s
 }
 
 Built<GameUISwitchSpriteIDButton> AddSwitchButton(SceneObject& parent, GameButtonId id, const std::string& onSprite,
-                                                  const std::string& offSprite) {
-    const auto button = AddIdButton<GameUISwitchSpriteIDButton>(parent, id, onSprite);
+                                                  const std::string& offSprite, Vec2 size) {
+    const auto button = AddIdButton<GameUISwitchSpriteIDButton>(parent, id, onSprite, kCommonAtlas, size);
     button->contentData = std::make_shared<ZimoUISwitchSpriteButtonData>(onSprite, "", offSprite, "");
+    // A size of its own stays when the sprite changes.
+    if (size != Vec2(0)) button->pixelSnap = false;
     return button;
 }
 

@@ -26,7 +26,7 @@ Built<Button> AddIdButton(SceneObject& parent, GameButtonId id, const std::strin
 }
 
 Built<GameUISwitchSpriteIDButton> AddSwitchButton(SceneObject& parent, GameButtonId id, const std::string& onSprite,
-                                                  const std::string& offSprite);
+                                                  const std::string& offSprite, Vec2 size = Vec2(0));
 
 // A wide button with an icon of the common atlas and a word. The pill is "pill", "pill_teal" or "pill_violet".
 Built<GameUISpriteIDButton> AddPillButton(SceneObject& parent, GameButtonId id, const std::string& icon,
