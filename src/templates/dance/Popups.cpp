@@ -7,10 +7,16 @@
 namespace lark {
 namespace {
 
-// A card low on the screen, which leaves the dancers' faces in view.
-Built<SpriteWidget> AddLowCard(SceneObject& ui, const std::string& name, Vec2 size, const std::string& titleKey) {
+// A card low on the screen, which leaves the dancers' faces in view. A short banner leaves room at its ends for the
+// rivals' name tags.
+Built<SpriteWidget> AddLowCard(SceneObject& ui, const std::string& name, Vec2 size, const std::string& titleKey,
+                               float bannerWidth = 0) {
     const auto card = MakeCard(ui.AddChild(name).SetLocalPosition({0, size.y / 2 - 372, 0}), size);
-    AddTitle(card, titleKey);
+    if (bannerWidth > 0) {
+        AddBanner(card, titleKey, {0, size.y / 2 - 16}, bannerWidth);
+    } else {
+        AddTitle(card, titleKey);
+    }
     return card;
 }
 
@@ -20,13 +26,13 @@ void AddMainButton(SceneObject& card, GameButtonId id, const std::string& sprite
 }
 
 void AddDifficulty(SceneObject& ui, const std::string& name, bool firstRun) {
-    // Short enough that the dancers show down to their knees above it, and with every button inside it, clear of
-    // the name tags at its top corners.
-    const auto card = AddLowCard(ui, name, {640, 262}, "dance_choose");
+    // Short enough that the rivals show down to their feet above it, with their name tags, and with every button
+    // inside it.
+    const auto card = AddLowCard(ui, name, {640, 244}, "dance_choose", 390);
     const auto add = [&](GameButtonId id, const std::string& level, float x) {
-        const auto button = AddIdButton(card, id, level, kDanceAtlas, Vec2(136)).At(x, 2);
+        const auto button = AddIdButton(card, id, level, kDanceAtlas, Vec2(128)).At(x, -4);
         Breathe(button->target->Object(), .05f, id == GameButtonId::Dance_Master ? kBeatSeconds : 3 * kBeatSeconds);
-        AddCaption(card, "dance_" + level, 28, {220, 44}).At(x, -88).Lines(1);
+        AddCaption(card, "dance_" + level, 26, {220, 40}).At(x, -88).Lines(1);
     };
     add(GameButtonId::Dance_Beginner, "beginner", -85);
     add(GameButtonId::Dance_Master, "master", 170);

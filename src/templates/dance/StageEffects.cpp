@@ -149,8 +149,8 @@ void BuildHalo(SceneObject& root) {
 }
 
 void BuildCrown(SceneObject& root) {
-    // Midway between the heroine's line and the rivals', at the height of their hair, so that it sits on whoever wins.
-    SceneObject& mark = AddMark(AddSet(root.SetLocalPosition({0, 0, .125f})), {0, 362}, 0);
+    // Midway between the heroine's line and the rivals', just above their hair, so that it floats over whoever wins.
+    SceneObject& mark = AddMark(AddSet(root.SetLocalPosition({0, 0, .125f})), {0, 398}, 0);
     SceneObject& body = mark.AddChild("Body");
     const auto crown = AddSprite(body, kStageAtlas, "crown").Width(112);
     Drift(crown, {0, 9}, 2 * kBeatSeconds);
