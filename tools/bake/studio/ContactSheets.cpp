@@ -53,6 +53,7 @@ public:
         Write("outfits_front", 8, [&] { ShootOutfits(0); });
         Write("outfits_back", 8, [&] { ShootOutfits(180); });
         Write("shoulders", 6, [&] { ShootShoulders(); });
+        Write("headwear_on_hair", 8, [&] { ShootHeadwearOnHair(); });
         Write("dyes", 12, [&] { ShootDyes(); });
         Write("faces", 4, [&] { ShootFaces(); });
         Write("expressions", 4, [&] { ShootExpressions(); });
@@ -130,6 +131,18 @@ private:
                 if (!seen.insert(item.row.Text("sleeves")).second && !newNeck) continue;
                 mStudio.Dress(Outfit::Completed(mWardrobe, {item.Name()}));
                 for (float turn : {55, 120}) Add(item.Name(), {{0, .462f, 0}, .15f, turn}, 330, 330);
+            }
+    }
+
+    // Every band, tiara and crown on every hairstyle, turned to show both the front and the outline of her head.
+    void ShootHeadwearOnHair() {
+        const WardrobeCategory& hair = mWardrobe.CategoryOf(mWardrobe.Item("hair_001"));
+        const WardrobeCategory& headwear = mWardrobe.CategoryOf(mWardrobe.Item("accessories_001"));
+        mStudio.Pose(DollPose());
+        for (const WardrobeItem& style : hair.items)
+            for (const WardrobeItem& item : headwear.items) {
+                mStudio.Dress(Outfit::Completed(mWardrobe, {style.Name(), item.Name()}));
+                Add(style.Name() + " " + item.Name(), {{0, .6f, 0}, .16f, 40, 12}, 300, 300);
             }
     }
 
