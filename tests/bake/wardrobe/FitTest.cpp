@@ -4,6 +4,8 @@
 #include <glm/gtx/intersect.hpp>
 
 #include "bake/doll/figure/Body.h"
+#include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/hair/Headband.h"
 #include "bake/motion/ClipBaker.h"
 #include "bake/wardrobe/Wardrobe.h"
 #include "bake/wardrobe/garments/Cutting.h"
@@ -159,6 +161,44 @@ TEST(Fit, HerHandsStayOutsideEverySkirtAndSash) {
     }
     for (const auto& [where, depth] : deepest)
         ADD_FAILURE() << "fingers enter " << where.first << " by " << depth * 1000 << " in " << where.second;
+}
+
+// Bands, tiaras and crowns rest on one line over her head. On every hairstyle the band's core shows from its middle
+// outwards until it sinks into the hair above her ears for good: it never dips under a fringe and comes out again.
+TEST(Fit, EveryHeadbandRestsOnEveryHairstyle) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const Vec3 centre = kFaceToDoll * Vec4(kScalpCentre, 1);
+    const std::vector<Vec3> band = HeadbandPath();
+    int hairstyles = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+        ++hairstyles;
+        const Shape hair = item.design.pieces.at(0).shape();
+        const auto covered = [&](float v) {
+            const Vec3 core = kFaceToDoll * Vec4(Spline(band, v), 1), out = normalize(core - centre) * .05f;
+            return std::ranges::any_of(hair.triangles, [&](glm::uvec3 triangle) {
+                Vec2 place;
+                float along = 0;
+                return glm::intersectRayTriangle(core, out, hair.vertices[triangle.x].position,
+                                                 hair.vertices[triangle.y].position, hair.vertices[triangle.z].position,
+                                                 place, along) &&
+                       along > 0 && along < 1;
+            });
+        };
+        EXPECT_FALSE(covered(.5f)) << item.Name() << " hides the middle of the band";
+        constexpr int kSteps = 40;
+        for (float side : kSides) {
+            std::optional<float> sunk;
+            for (int step = 1; step <= kSteps; ++step) {
+                const float v = .5f + side * .5f * step / kSteps;
+                const bool hidden = covered(v);
+                if (hidden && !sunk) sunk = v;
+                if (hidden || !sunk) continue;
+                ADD_FAILURE() << item.Name() << " covers the band at " << *sunk << " and shows it again at " << v;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(hairstyles, 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/hair/HairShadow.h"
 #include "bake/doll/hair/Hairstyles.h"
+#include "bake/doll/hair/Headband.h"
 #include "bake/doll/mesh/Trimmings.h"
 #include "bake/wardrobe/garments/Ornaments.h"
 #include "bake/wardrobe/makers/Makers.h"
@@ -59,8 +60,9 @@ Design MakeHair(const Row& row) {
     const HairPart front = FindHairFront(row.Text("front")), back = FindHairBack(row.Text("back"));
     if (!front || !back) row.Fail("names an unknown front or back");
     const Finish finish = HairFinish(row.Tone("color"));
-    Design design{{{finish, [=] { return (front() += back()).Moved(kFaceToDoll).Weighted(HairWeights); }}}};
-    design.pieces.push_back({{"Doll/Shadow"}, [=] { return ShadowOnFace(front() += back()).Moved(kFaceToDoll); }});
+    const auto hair = [=] { return PressedUnderHeadband(front()) += back(); };
+    Design design{{{finish, [=] { return hair().Moved(kFaceToDoll).Weighted(HairWeights); }}}};
+    design.pieces.push_back({{"Doll/Shadow"}, [=] { return ShadowOnFace(hair()).Moved(kFaceToDoll); }});
     if (row.Has("ornaments") || row.Has("pairs"))
         design.pieces.push_back({{}, [row] {
                                      Shape ornaments = Ornaments(row, "ornaments");

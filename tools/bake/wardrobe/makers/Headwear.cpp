@@ -1,4 +1,5 @@
 #include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/hair/Headband.h"
 #include "bake/wardrobe/garments/Fabric.h"
 #include "bake/wardrobe/garments/Ornaments.h"
 #include "bake/wardrobe/makers/Makers.h"
@@ -6,8 +7,6 @@
 // All of it is modelled in face units.
 namespace lark::bake {
 namespace {
-
-constexpr float kOnHair = 63;  // the lift that rests on every hairstyle
 
 Piece OnHead(Finish finish, std::function<Shape()> shape) {
     return {std::move(finish), [shape = std::move(shape)] { return shape().Moved(kFaceToDoll).BoundTo(Bone::Head); }};
@@ -17,13 +16,6 @@ Finish CutOut(int width, int height, const std::string& viewBox, const std::stri
     Picture picture = Drawn(width, height, viewBox, drawing);
     picture.mipmaps = true;
     return {"Doll/Lace", {{"_MainTex", picture}}};
-}
-
-// Over her head from ear to ear, where the ends sink into the hair.
-std::vector<Vec3> HeadbandPath() {
-    std::vector<Vec3> path{Scalp(96, 8, 14), Scalp(72, 28, kOnHair - 4), Scalp(42, 43, kOnHair), Scalp(0, 48, kOnHair)};
-    for (int i = 2; i >= 0; --i) path.push_back(Sided(path[i], -1));
-    return path;
 }
 
 // The drawing is 600 by 260, and stands on the middle of the band.
@@ -83,7 +75,9 @@ Shape Frames(const Row& row, const Rim& rim) {
 Design MakeHeadwear(const Row& row) {
     Design design{{OnHead(Unprinted(row), [row] {
         Shape shape = HeadOrnaments(row, Scalp);
-        if (row.Has("band")) shape += Tube(HeadbandPath(), {11, 18, 18, 18, 11}, row.Tone("band"), 5, 16);
+        if (row.Has("band"))
+            shape += Tube(HeadbandPath(), {11, kHeadbandRadius, kHeadbandRadius, kHeadbandRadius, 11}, row.Tone("band"),
+                          5, 16);
         return shape;
     })}};
     if (row.Has("tiara"))
