@@ -60,6 +60,7 @@ public:
         Write("morphs", 6, [&] { ShootMorphs(); });
         Write("turnaround", 4, [&] { ShootTurnaround(); });
         Write("close_up", 2, [&] { ShootCloseUp(); });
+        Write("close_up_hair", 5, [&] { ShootHairCloseUp(); });
         for (const auto& clip : mHeroine.clips) Write("clip_" + clip->Name(), 8, [&] { ShootClip(*clip); });
         return mWritten;
     }
@@ -239,6 +240,18 @@ private:
         mStudio.Dress(OutfitOf(mLooks[0]));
         mStudio.Pose(DollPose());
         for (float turn : {0, 35}) Add("", {{0, .572f, .02f}, .125f, turn}, 900, 768);
+    }
+
+    // Every hairstyle as close as the spa and the make-up room see her, where facets and steps show, and her crown
+    // closer still.
+    void ShootHairCloseUp() {
+        const WardrobeCategory& hair = mWardrobe.CategoryOf(mWardrobe.Item("hair_001"));
+        mStudio.Pose(DollPose());
+        for (const WardrobeItem& style : hair.items) {
+            mStudio.Dress(OutfitOf(mLooks[0], {style.Name()}));
+            for (float turn : {35, -35, 60, 140}) Add(style.Name(), {{0, .575f, 0}, .13f, turn}, 450, 384);
+            Add(style.Name() + ", crown", {{0, .605f, 0}, .07f, 25, 8}, 450, 384);
+        }
     }
 
     void ShootClip(const AnimationClip& clip) {
