@@ -86,10 +86,12 @@ Shape Sweep(const Lock& lock) {
         section.insert(section.end(), {{0, -.5}, {-1, 0}});
     else
         section.front().y = section.back().y = -.25f;
+    const auto fromAt = [&](float v) {
+        return lock.core.empty() ? Vec3(0, std::min(Spline(lock.path, v).y, kScalpCentre.y), 0) : Spline(lock.core, v);
+    };
     const auto frameAt = [&](float v) {
         const Vec3 p = Spline(lock.path, v), along = SplineDirection(lock.path, v);
-        const Vec3 from = lock.core.empty() ? Vec3(0, std::min(p.y, kScalpCentre.y), 0) : Spline(lock.core, v);
-        const Vec3 across = normalize(cross(along, p - from));
+        const Vec3 across = normalize(cross(along, p - fromAt(v)));
         return glm::mat3(across, cross(across, along), along);
     };
     const float seed = glm::fract(dot(lock.path[1], Vec3(.0131, .0173, .0191)));
@@ -118,12 +120,16 @@ Shape Sweep(const Lock& lock) {
         shape.Flip();
         shape.SmoothNormals();
     }
-    // Bending the normals outward lights the hair as one mass. Locks that lie on the scalp lean further, towards the
-    // head's own curve, which is the same on both sides of a parting and from one row to the next.
+    // Bending the normals outward lights the hair as one mass. Each vertex leans away from the line that the lock
+    // faces away from, so that neighbouring locks light alike where they meet instead of each reading as a flat
+    // plank. Locks that lie on the scalp lean further, towards the head's own curve, which is the same on both sides
+    // of a parting and from one row to the next.
     const bool onScalp = lock.core.empty() && !lock.hangsFree;
     for (ShapeVertex& vertex : shape.vertices) {
-        const Vec3 out = frameAt(vertex.uv.y)[1];
-        if (dot(vertex.normal, out) <= -.8f) continue;
+        const glm::mat3 frame = frameAt(vertex.uv.y);
+        if (dot(vertex.normal, frame[1]) <= -.8f) continue;
+        const Vec3 away = vertex.position - fromAt(vertex.uv.y);
+        const Vec3 out = normalize(away - frame[2] * dot(away, frame[2]));
         const Vec3 mass = onScalp ? normalize(vertex.position - kScalpCentre) * 1.4f : Vec3(0);
         vertex.normal = normalize(vertex.normal + out * .9f + mass);
     }
@@ -142,7 +148,9 @@ Shape CombedToTwoTies(float around, float up) {
         const float angle = radians(mix(180 - kHairline.back().y, kHairline.front().y, 2 * u - 1));
         return normalize(Vec3(-.06f * std::sqrt(Arch(2 * u - 1)), sin(angle), cos(angle)));
     };
-    return Combed(edge, Towards({around, up}), 12, 7, 29, .5f).OnBothSides();
+    // The back of her head is this shell alone, so it has rows enough to stay round in a close-up; its ridges are
+    // fewer to pay for them.
+    return Combed(edge, Towards({around, up}), 10, 10, 29, .5f).OnBothSides();
 }
 
 Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int ridges, int rowCount) {
@@ -193,7 +201,7 @@ Shape CurlyPuff(float radius) {
         for (Vec3 ball : balls) nearest = std::max(nearest, dot(ball, direction));
         return 1 - 1.9f * (1 - nearest);
     };
-    Shape puff = Surface(44, 9, [&](float u, float v) {
+    Shape puff = Surface(42, 9, [&](float u, float v) {
         const float bend = kPi * (v + .05f * sin(kTurn * v));
         const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
         return ShapeVertex{out * reach(out), {}, {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))}};
