@@ -16,6 +16,8 @@ constexpr int kColumns = 60;
 constexpr int kPanels = 6;  // how often the texture goes round
 constexpr float kPanelWidth = 120, kTierGap = 8, kTexelsPerThousandth = 1.6f;
 constexpr float kWidestBustle = 22;  // a bow that size spans her back at the waist
+constexpr float kDeepHem = 30;       // a hem at least as deep gets rows of its own
+constexpr int kRowsInDeepHem = 3;
 
 struct Bell {
     std::string_view name;
@@ -176,10 +178,23 @@ float StandOff(const Tier& tier, float t, float v) {
 }
 
 Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
-    const int rows = std::max(2, int(std::lround((tier.to - tier.from) * bell.rows * (tier.parting > 0 ? .85f : 1))));
+    const int plain = std::max(2, int(std::lround((tier.to - tier.from) * bell.rows * (tier.parting > 0 ? .85f : 1))));
+    // A deep hem is cut across its rows, and each row bends the cut where the bell curves. So that its lobes stay
+    // smooth at a hip seen close, they span rows of their own below the rest.
+    const float depth = Chosen(kHems, tier.cloth, "hem").depth, hemShare = std::min(depth / tier.length, .9f);
+    const int hemRows = depth < kDeepHem ? 0 : std::max(int(std::lround(plain * hemShare)), kRowsInDeepHem);
+    const int upperRows = hemRows == 0 ? plain : std::max(1, int(std::lround(plain * (1 - hemShare))));
+    const int rows = upperRows + hemRows;
+    const auto down = [&](float v) {
+        if (hemRows == 0) return v;
+        const float row = v * rows;
+        return row <= upperRows ? row / upperRows * (1 - hemShare)
+                                : 1 - hemShare + (row - upperRows) / hemRows * hemShare;
+    };
     const bool pleated = tier.cloth.Flag("pleated"), outermost = tier.top == kTierGap;
     return Surface(kColumns, rows, [&](float u, float v) {
         // Rows crowd towards the waist, where the bell curves most.
+        v = down(v);
         v = tier.from == 0 ? pow(v, 1.25f) : v;
         u -= tier.crowding * sin(kTurn * u) / kTurn;
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
