@@ -3,11 +3,16 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/intersect.hpp>
 
+#include <fmt/core.h>
+
 #include "bake/doll/figure/Body.h"
+#include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/hair/Headband.h"
 #include "bake/motion/ClipBaker.h"
+#include "bake/motion/Spring.h"
 #include "bake/wardrobe/Wardrobe.h"
+#include "bake/wardrobe/garments/Bodice.h"
 #include "bake/wardrobe/garments/Cutting.h"
 #include "bake/wardrobe/garments/Skirt.h"
 
@@ -199,6 +204,269 @@ TEST(Fit, EveryHeadbandRestsOnEveryHairstyle) {
         }
     }
     EXPECT_GE(hairstyles, 10);
+}
+
+// The vertices of her skin that those parts carry for the most part.
+std::vector<ShapeVertex> SkinCarriedBy(std::initializer_list<Bone::Id> parts) {
+    std::vector<ShapeVertex> carried;
+    for (const ShapeVertex& vertex : BodyShape().vertices) {
+        float share = 0;
+        for (int i = 0; i < 4; ++i)
+            for (float side : kSides)
+                for (Bone::Id part : parts)
+                    if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
+        if (share > .5f) carried.push_back(vertex);
+    }
+    return carried;
+}
+
+// A shape as a clip poses it, in thousandths so that the small triangles of hair are not taken for slivers.
+struct PosedShape {
+    std::vector<Vec3> points;
+    const std::vector<glm::uvec3>* triangles;
+
+    PosedShape(const Shape& shape, const BoneMatrices& skinning) : triangles(&shape.triangles) {
+        for (const ShapeVertex& vertex : shape.vertices)
+            points.push_back(Posed(vertex.position, vertex.weights, skinning) * 1000.f);
+    }
+
+    // How far the way out from `p` runs before it last leaves the shape; 0 if it never meets it.
+    float Depth(Vec3 p, Vec3 out, const std::vector<glm::uvec3>& among) const {
+        float most = 0;
+        for (glm::uvec3 triangle : among) {
+            Vec2 place;
+            float along = 0;
+            if (glm::intersectRayTriangle(p * 1000.f, out, points[triangle.x], points[triangle.y], points[triangle.z],
+                                          place, along) &&
+                along > 0)
+                most = std::max(most, along / 1000);
+        }
+        return most;
+    }
+};
+
+// Where and how deeply a clip breaks a rule.
+class Breaches {
+public:
+    void Add(const std::string& what, const Phrase& clip, float seconds, float depth) {
+        Breach& breach = mBreaches[{what, clip.name}];
+        const float beat = seconds / clip.secondsPerBeat;
+        if (beat > breach.lastBeat + 1) breach.beats += fmt::format(" {:.1f}", beat);
+        breach.lastBeat = beat;
+        breach.depth = std::max(breach.depth, depth);
+    }
+
+    void Report() const {
+        for (const auto& [where, breach] : mBreaches)
+            ADD_FAILURE() << where.second << " takes a forearm or a hand into " << where.first << " by "
+                          << breach.depth * 1000 << " at beats" << breach.beats;
+    }
+
+private:
+    struct Breach {
+        float depth = 0, lastBeat = -10;
+        std::string beats;
+    };
+    std::map<std::pair<std::string, std::string>, Breach> mBreaches;
+};
+
+constexpr std::initializer_list<Bone::Id> kForearmsAndHands = {Bone::Forearm, Bone::Hand, Bone::Fingers,
+                                                               Bone::FingerTip};
+
+// Her forearms and hands in every clip, which must keep clear of her head with every hairstyle, of the other arm's
+// puffed sleeve, and of the view of her eyes.
+class ArmsInEveryClip : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        wardrobe = new Wardrobe(Wardrobe::Read("content/wardrobe"));
+        clips = new std::vector<std::pair<Phrase, std::vector<LocalPose>>>;
+        const Choreography choreography = Choreography::FromFolder("content/motion");
+        for (const Phrase& clip : choreography.Clips()) clips->emplace_back(clip, PosesOf(clip));
+    }
+    static void TearDownTestSuite() {
+        delete wardrobe;
+        delete clips;
+    }
+
+    // Calls `look` with every third frame of every clip and with those parts of one arm in it, for each arm.
+    static void ForEveryFrame(std::initializer_list<Bone::Id> parts,
+                              const std::function<void(const Phrase&, float seconds, const BoneMatrices& skinning,
+                                                       const std::vector<Vec3>& arm, float side)>& look) {
+        const std::vector<ShapeVertex> arms = SkinCarriedBy(parts);
+        ASSERT_GT(arms.size(), 300u);
+        for (const auto& [clip, poses] : *clips) {
+            const Frames frames(clip.Seconds());
+            for (int frame = 0; frame < frames.count; frame += 3) {
+                const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+                for (float side : kSides) {
+                    std::vector<Vec3> posed;
+                    for (const ShapeVertex& vertex : arms)
+                        if (SideOf(vertex.position.x) == side)
+                            posed.push_back(Posed(vertex.position, vertex.weights, skinning));
+                    look(clip, frames.Time(frame), skinning, posed, side);
+                }
+            }
+        }
+    }
+
+    static inline Wardrobe* wardrobe;
+    static inline std::vector<std::pair<Phrase, std::vector<LocalPose>>>* clips;
+};
+
+// Her face, the fringe and the hair's whole volume, buns and puffs too. What hangs below her chin is left out, since a
+// hand may rest on hair that lies on her shoulders.
+TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
+    constexpr float kClearance = .004f, kBelowChin = kEyeHeight + kChinY * kFaceUnit;
+    constexpr int kAround = 36, kUp = 18;
+    const Vec3 kSkullCentre{0, .572f, -.004f};
+    const Shape face = FaceShape().Moved(kFaceToDoll);
+    std::vector<std::pair<std::string, Shape>> heads;
+    for (const WardrobeItem& item : wardrobe->CategoryOf(wardrobe->Item("hair_001")).items) {
+        Shape head = face;
+        for (const Piece& piece : item.design.pieces)
+            if (piece.finish.shader != "Doll/Shadow") head += piece.shape();
+        std::erase_if(head.triangles, [&](glm::uvec3 t) {
+            return std::max({head.vertices[t.x].position.y, head.vertices[t.y].position.y,
+                             head.vertices[t.z].position.y}) < kBelowChin;
+        });
+        heads.emplace_back(item.Name(), std::move(head));
+    }
+    ASSERT_GE(heads.size(), 10u);
+    float reach = 0;  // of the widest hairstyle, from the middle of the skull
+    for (const auto& [name, head] : heads)
+        for (glm::uvec3 t : head.triangles)
+            for (unsigned i : {t.x, t.y, t.z})
+                reach = std::max(reach, distance(head.vertices[i].position, kSkullCentre));
+
+    Breaches breaches;
+    std::vector<std::vector<glm::uvec3>> near(kAround * kUp);
+    ForEveryFrame(kForearmsAndHands, [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
+                                         const std::vector<Vec3>& arm, float) {
+        const Vec3 middle = skinning[Bone::Head] * Vec4(kSkullCentre, 1);
+        std::vector<Vec3> close;
+        std::ranges::copy_if(arm, std::back_inserter(close),
+                             [&](Vec3 p) { return distance(p, middle) < reach + kClearance; });
+        if (close.empty()) return;
+        // The triangles by the way that they lie from the middle of her skull: how far round, and how far up.
+        const auto binOf = [&](Vec3 p) {
+            const Vec3 way = normalize(p - middle);
+            const int around = int(std::floor((std::atan2(way.x, way.z) / kTurn + .5f) * kAround));
+            return std::pair{std::clamp(int((way.y + 1) / 2 * kUp), 0, kUp - 1),
+                             (around % kAround + kAround) % kAround};
+        };
+        for (const auto& [name, head] : heads) {
+            const PosedShape posed(head, skinning);
+            for (auto& list : near) list.clear();
+            for (glm::uvec3 triangle : head.triangles) {
+                const std::pair<int, int> bins[] = {binOf(posed.points[triangle.x] / 1000.f),
+                                                    binOf(posed.points[triangle.y] / 1000.f),
+                                                    binOf(posed.points[triangle.z] / 1000.f)};
+                const int low = std::min({bins[0].first, bins[1].first, bins[2].first});
+                const int high = std::max({bins[0].first, bins[1].first, bins[2].first});
+                int arounds[] = {bins[0].second, bins[1].second, bins[2].second};
+                std::ranges::sort(arounds);
+                const bool wraps = arounds[2] - arounds[0] > kAround / 2;
+                for (int up = low; up <= high; ++up) {
+                    if (low == 0 || high == kUp - 1) {  // about the poles every way round is near
+                        for (int around = 0; around < kAround; ++around)
+                            near[up * kAround + around].push_back(triangle);
+                        continue;
+                    }
+                    for (int around = wraps ? arounds[2] : arounds[0];; around = (around + 1) % kAround) {
+                        near[up * kAround + around].push_back(triangle);
+                        if (around == (wraps ? arounds[1] : arounds[2])) break;
+                    }
+                }
+            }
+            // A point is inside as far as the way out from the middle runs before it leaves her head or hair.
+            float depth = 0;
+            for (Vec3 p : close) {
+                const Vec3 out = normalize(p - middle);
+                const auto [up, around] = binOf(p);
+                depth = std::max(depth, posed.Depth(p - out * kClearance, out, near[up * kAround + around]));
+            }
+            if (depth > 0) breaches.Add(name, clip, seconds, depth);
+        }
+    });
+    breaches.Report();
+}
+
+// Seen from the audience, a hand that reaches across her is never drawn over the other shoulder's puffed sleeve,
+// which would look as though it went into it. While she has turned far aside, her arms cross anyway.
+TEST_F(ArmsInEveryClip, NeverHideTheOtherPuffedSleeveFromTheAudience) {
+    constexpr float kMargin = .003f, kFacing = .9f;  // within a quarter of a right angle or so
+    std::map<std::string, Shape> sleeves;
+    for (const WardrobeCategory& category : wardrobe->categories)
+        for (const WardrobeItem& item : category.items)
+            if (item.row.Has("sleeves") && item.row.Text("sleeves").find("puff") != std::string::npos)
+                sleeves.emplace(item.row.Text("sleeves"), BodiceTrimmings(item.row));
+    ASSERT_GE(sleeves.size(), 3u);
+
+    Breaches breaches;
+    const auto look = [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
+                          const std::vector<Vec3>& hand, float side) {
+        if (normalize(Vec3(skinning[Bone::Chest] * Vec4(kForward, 0))).z < kFacing) return;
+        // The other arm from its shoulder to its elbow, as the audience sees it.
+        const int shoulder = Sided(Bone::UpperArm, -side), elbow = Sided(Bone::ElbowMid, -side);
+        const Vec2 from = skinning[shoulder] * Vec4(Pivot(shoulder), 1), to = skinning[elbow] * Vec4(Pivot(elbow), 1);
+        const auto towardsArm = [&](Vec2 p) {
+            const Vec2 axis = mix(from, to, Clamp01(dot(p - from, to - from) / dot(to - from, to - from)));
+            return distance(p, axis) > 1e-6f ? normalize(axis - p) : Vec2(0);
+        };
+        for (const auto& [name, worn] : sleeves) {
+            const Shape& sleeve = worn;
+            std::vector<Vec3> points;
+            for (const ShapeVertex& vertex : sleeve.vertices)
+                points.push_back(Posed(vertex.position, vertex.weights, skinning));
+            // Only what stands out from the other shoulder: the rest of it lies behind her.
+            std::vector<glm::uvec3> outside;
+            Vec2 low(1e9f), high(-1e9f);
+            for (glm::uvec3 t : sleeve.triangles)
+                if (std::ranges::all_of(std::array{t.x, t.y, t.z},
+                                        [&](unsigned i) { return sleeve.vertices[i].position.x * side < -.05f; })) {
+                    outside.push_back(t);
+                    for (unsigned i : {t.x, t.y, t.z})
+                        low = min(low, Vec2(points[i])), high = max(high, Vec2(points[i]));
+                }
+            float worst = 0;  // how far in front of the sleeve the hand is drawn over it
+            for (Vec3 p : hand) {
+                const Vec2 q = Vec2(p) + towardsArm(p) * kMargin;
+                if (q.x < low.x || q.y < low.y || q.x > high.x || q.y > high.y) continue;
+                for (glm::uvec3 t : outside) {
+                    const Vec3 a = points[t.x], b = points[t.y], c = points[t.z];
+                    const auto twice = [](Vec2 e, Vec2 f, Vec2 g) { return cross(Vec3(f - e, 0), Vec3(g - e, 0)).z; };
+                    const float area = twice(a, b, c);
+                    if (abs(area) < 1e-12f) continue;
+                    const float u = twice(a, q, c) / area, v = twice(a, b, q) / area;
+                    if (u >= 0 && v >= 0 && u + v <= 1)
+                        worst = std::max(worst, p.z - mix(a.z, b.z, u) - (c.z - a.z) * v);
+                }
+            }
+            if (worst > 0) breaches.Add(name + " sleeve", clip, seconds, worst);
+        }
+    };
+    ForEveryFrame({Bone::Hand, Bone::Fingers, Bone::FingerTip}, look);
+    breaches.Report();
+}
+
+// Her arms may frame her face but never hide her eyes from the audience, however she turns. Beyond about 60 degrees
+// aside, one eye is hidden by her face and the other seen edge on.
+TEST_F(ArmsInEveryClip, NeverHideHerEyesFromTheAudience) {
+    constexpr float kEyeRadius = 70 * kFaceUnit, kFacing = .5f;
+    Breaches breaches;
+    ForEveryFrame(kForearmsAndHands, [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
+                                         const std::vector<Vec3>& arm, float) {
+        const Mat4 toStage = skinning[Bone::Head] * kFaceToDoll;
+        if (normalize(Vec3(toStage * Vec4(kForward, 0))).z < kFacing) return;
+        float deepest = 0;
+        for (float side : kSides) {
+            const Vec3 eye = toStage * Vec4(OnFace({side * kEyeX, 0}), 1);
+            for (Vec3 p : arm)
+                if (p.z > eye.z) deepest = std::max(deepest, kEyeRadius - distance(Vec2(p), Vec2(eye)));
+        }
+        if (deepest > 0) breaches.Add("the audience's view of her eyes", clip, seconds, deepest);
+    });
+    breaches.Report();
 }
 
 }  // namespace
