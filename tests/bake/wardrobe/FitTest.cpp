@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "bake/doll/figure/Body.h"
 #include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
@@ -55,6 +57,20 @@ bool LegsCutThrough(const Shape& skirt, const BoneMatrices& skinning) {
     return false;
 }
 
+// The vertices of her skin that those parts carry for the most part.
+std::vector<ShapeVertex> SkinCarriedBy(std::initializer_list<Bone::Id> parts) {
+    std::vector<ShapeVertex> carried;
+    for (const ShapeVertex& vertex : BodyShape().vertices) {
+        float share = 0;
+        for (int i = 0; i < 4; ++i)
+            for (float side : kSides)
+                for (Bone::Id part : parts)
+                    if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
+        if (share > .5f) carried.push_back(vertex);
+    }
+    return carried;
+}
+
 TEST(Fit, HerLegsStayInsideEveryCutOfSkirt) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     std::map<std::string, Shape> skirts;
@@ -91,15 +107,7 @@ TEST(Fit, HerHandsStayOutsideEverySkirtAndSash) {
             }
     ASSERT_GE(skirts.size(), 20u);
     // Her hands: the fingers, and the palms, which are the part of her skin that the hand bones carry.
-    std::vector<ShapeVertex> hands;
-    for (const ShapeVertex& vertex : BodyShape().vertices) {
-        float carried = 0;
-        for (int i = 0; i < 4; ++i)
-            for (float side : kSides)
-                for (Bone::Id part : {Bone::Hand, Bone::Fingers, Bone::FingerTip})
-                    if (vertex.weights.bones[i] == Sided(part, side)) carried += vertex.weights.shares[i];
-        if (carried > .5f) hands.push_back(vertex);
-    }
+    const std::vector<ShapeVertex> hands = SkinCarriedBy({Bone::Hand, Bone::Fingers, Bone::FingerTip});
     ASSERT_GT(hands.size(), 300u);
 
     const Choreography choreography = Choreography::FromFolder("content/motion");
@@ -206,45 +214,6 @@ TEST(Fit, EveryHeadbandRestsOnEveryHairstyle) {
     EXPECT_GE(hairstyles, 10);
 }
 
-// The vertices of her skin that those parts carry for the most part.
-std::vector<ShapeVertex> SkinCarriedBy(std::initializer_list<Bone::Id> parts) {
-    std::vector<ShapeVertex> carried;
-    for (const ShapeVertex& vertex : BodyShape().vertices) {
-        float share = 0;
-        for (int i = 0; i < 4; ++i)
-            for (float side : kSides)
-                for (Bone::Id part : parts)
-                    if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
-        if (share > .5f) carried.push_back(vertex);
-    }
-    return carried;
-}
-
-// A shape as a clip poses it, in thousandths so that the small triangles of hair are not taken for slivers.
-struct PosedShape {
-    std::vector<Vec3> points;
-    const std::vector<glm::uvec3>* triangles;
-
-    PosedShape(const Shape& shape, const BoneMatrices& skinning) : triangles(&shape.triangles) {
-        for (const ShapeVertex& vertex : shape.vertices)
-            points.push_back(Posed(vertex.position, vertex.weights, skinning) * 1000.f);
-    }
-
-    // How far the way out from `p` runs before it last leaves the shape; 0 if it never meets it.
-    float Depth(Vec3 p, Vec3 out, const std::vector<glm::uvec3>& among) const {
-        float most = 0;
-        for (glm::uvec3 triangle : among) {
-            Vec2 place;
-            float along = 0;
-            if (glm::intersectRayTriangle(p * 1000.f, out, points[triangle.x], points[triangle.y], points[triangle.z],
-                                          place, along) &&
-                along > 0)
-                most = std::max(most, along / 1000);
-        }
-        return most;
-    }
-};
-
 // Where and how deeply a clip breaks a rule.
 class Breaches {
 public:
@@ -319,73 +288,103 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
     constexpr float kClearance = .004f, kBelowChin = kEyeHeight + kChinY * kFaceUnit;
     constexpr int kAround = 36, kUp = 18;
     const Vec3 kSkullCentre{0, .572f, -.004f};
+    // Triangles by the way that they lie from the middle of her skull, in the frame of her head.
+    using Directions = std::array<std::vector<glm::uvec3>, kAround * kUp>;
+    const auto binOf = [&](Vec3 p) {
+        const Vec3 way = normalize(p - kSkullCentre);
+        const int around = int(std::floor((std::atan2(way.x, way.z) / kTurn + .5f) * kAround));
+        return std::pair{std::clamp(int((way.y + 1) / 2 * kUp), 0, kUp - 1), (around % kAround + kAround) % kAround};
+    };
+    const auto sort = [&](glm::uvec3 triangle, const std::vector<Vec3>& points, Directions& into) {
+        const std::pair<int, int> bins[] = {binOf(points[triangle.x]), binOf(points[triangle.y]),
+                                            binOf(points[triangle.z])};
+        const int low = std::min({bins[0].first, bins[1].first, bins[2].first});
+        const int high = std::max({bins[0].first, bins[1].first, bins[2].first});
+        int arounds[] = {bins[0].second, bins[1].second, bins[2].second};
+        std::ranges::sort(arounds);
+        const bool wraps = arounds[2] - arounds[0] > kAround / 2;
+        for (int up = low; up <= high; ++up) {
+            if (low == 0 || high == kUp - 1) {  // about the poles every way round is near
+                for (int around = 0; around < kAround; ++around) into[up * kAround + around].push_back(triangle);
+                continue;
+            }
+            for (int around = wraps ? arounds[2] : arounds[0];; around = (around + 1) % kAround) {
+                into[up * kAround + around].push_back(triangle);
+                if (around == (wraps ? arounds[1] : arounds[2])) break;
+            }
+        }
+    };
+    // Most of a head moves with the skull, and only what hangs from it swings on other bones.
+    struct Head {
+        std::string name;
+        Shape shape;
+        std::vector<Vec3> points;  // in the frame of her head
+        std::unique_ptr<Directions> rigid = std::make_unique<Directions>();
+        std::vector<glm::uvec3> loose;
+        std::vector<unsigned> swinging;
+    };
     const Shape face = FaceShape().Moved(kFaceToDoll);
-    std::vector<std::pair<std::string, Shape>> heads;
+    std::vector<Head> heads;
+    float reach = 0;  // of the widest hairstyle, from the middle of the skull
     for (const WardrobeItem& item : wardrobe->CategoryOf(wardrobe->Item("hair_001")).items) {
-        Shape head = face;
+        Head& head = heads.emplace_back(Head{item.Name(), face});
         for (const Piece& piece : item.design.pieces)
-            if (piece.finish.shader != "Doll/Shadow") head += piece.shape();
-        std::erase_if(head.triangles, [&](glm::uvec3 t) {
-            return std::max({head.vertices[t.x].position.y, head.vertices[t.y].position.y,
-                             head.vertices[t.z].position.y}) < kBelowChin;
-        });
-        heads.emplace_back(item.Name(), std::move(head));
+            if (piece.finish.shader != "Doll/Shadow") head.shape += piece.shape();
+        const std::vector<ShapeVertex>& vertices = head.shape.vertices;
+        for (const ShapeVertex& vertex : vertices) head.points.push_back(vertex.position);
+        const auto onSkull = [&](unsigned i) {
+            return vertices[i].weights.bones[0] == Bone::Head && vertices[i].weights.shares[0] > .9999f;
+        };
+        std::set<unsigned> swinging;
+        for (glm::uvec3 t : head.shape.triangles) {
+            if (std::max({vertices[t.x].position.y, vertices[t.y].position.y, vertices[t.z].position.y}) < kBelowChin)
+                continue;
+            for (unsigned i : {t.x, t.y, t.z}) reach = std::max(reach, distance(vertices[i].position, kSkullCentre));
+            if (onSkull(t.x) && onSkull(t.y) && onSkull(t.z)) {
+                sort(t, head.points, *head.rigid);
+                continue;
+            }
+            head.loose.push_back(t);
+            for (unsigned i : {t.x, t.y, t.z})
+                if (!onSkull(i)) swinging.insert(i);
+        }
+        head.swinging.assign(swinging.begin(), swinging.end());
     }
     ASSERT_GE(heads.size(), 10u);
-    float reach = 0;  // of the widest hairstyle, from the middle of the skull
-    for (const auto& [name, head] : heads)
-        for (glm::uvec3 t : head.triangles)
-            for (unsigned i : {t.x, t.y, t.z})
-                reach = std::max(reach, distance(head.vertices[i].position, kSkullCentre));
 
     Breaches breaches;
-    std::vector<std::vector<glm::uvec3>> near(kAround * kUp);
+    Directions loose;
     ForEveryFrame(kForearmsAndHands, [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
                                          const std::vector<Vec3>& arm, float) {
-        const Vec3 middle = skinning[Bone::Head] * Vec4(kSkullCentre, 1);
+        const Mat4 toHead = inverse(skinning[Bone::Head]);
         std::vector<Vec3> close;
-        std::ranges::copy_if(arm, std::back_inserter(close),
-                             [&](Vec3 p) { return distance(p, middle) < reach + kClearance; });
+        for (Vec3 p : arm)
+            if (const Vec3 q = toHead * Vec4(p, 1); distance(q, kSkullCentre) < reach + kClearance) close.push_back(q);
         if (close.empty()) return;
-        // The triangles by the way that they lie from the middle of her skull: how far round, and how far up.
-        const auto binOf = [&](Vec3 p) {
-            const Vec3 way = normalize(p - middle);
-            const int around = int(std::floor((std::atan2(way.x, way.z) / kTurn + .5f) * kAround));
-            return std::pair{std::clamp(int((way.y + 1) / 2 * kUp), 0, kUp - 1),
-                             (around % kAround + kAround) % kAround};
-        };
-        for (const auto& [name, head] : heads) {
-            const PosedShape posed(head, skinning);
-            for (auto& list : near) list.clear();
-            for (glm::uvec3 triangle : head.triangles) {
-                const std::pair<int, int> bins[] = {binOf(posed.points[triangle.x] / 1000.f),
-                                                    binOf(posed.points[triangle.y] / 1000.f),
-                                                    binOf(posed.points[triangle.z] / 1000.f)};
-                const int low = std::min({bins[0].first, bins[1].first, bins[2].first});
-                const int high = std::max({bins[0].first, bins[1].first, bins[2].first});
-                int arounds[] = {bins[0].second, bins[1].second, bins[2].second};
-                std::ranges::sort(arounds);
-                const bool wraps = arounds[2] - arounds[0] > kAround / 2;
-                for (int up = low; up <= high; ++up) {
-                    if (low == 0 || high == kUp - 1) {  // about the poles every way round is near
-                        for (int around = 0; around < kAround; ++around)
-                            near[up * kAround + around].push_back(triangle);
-                        continue;
-                    }
-                    for (int around = wraps ? arounds[2] : arounds[0];; around = (around + 1) % kAround) {
-                        near[up * kAround + around].push_back(triangle);
-                        if (around == (wraps ? arounds[1] : arounds[2])) break;
-                    }
-                }
+        for (Head& head : heads) {
+            for (unsigned i : head.swinging) {
+                const ShapeVertex& vertex = head.shape.vertices[i];
+                head.points[i] = toHead * Vec4(Posed(vertex.position, vertex.weights, skinning), 1);
             }
-            // A point is inside as far as the way out from the middle runs before it leaves her head or hair.
+            for (auto& list : loose) list.clear();
+            for (glm::uvec3 triangle : head.loose) sort(triangle, head.points, loose);
+            // A point is inside as far as the way out from the middle runs before it leaves her head or hair. In
+            // thousandths, so that the small triangles of hair are not taken for slivers.
             float depth = 0;
             for (Vec3 p : close) {
-                const Vec3 out = normalize(p - middle);
+                const Vec3 out = normalize(p - kSkullCentre), from = (p - out * kClearance) * 1000.f;
                 const auto [up, around] = binOf(p);
-                depth = std::max(depth, posed.Depth(p - out * kClearance, out, near[up * kAround + around]));
+                for (const Directions* directions : {head.rigid.get(), &loose})
+                    for (glm::uvec3 t : (*directions)[up * kAround + around]) {
+                        Vec2 place;
+                        float along = 0;
+                        if (glm::intersectRayTriangle(from, out, head.points[t.x] * 1000.f, head.points[t.y] * 1000.f,
+                                                      head.points[t.z] * 1000.f, place, along) &&
+                            along > 0)
+                            depth = std::max(depth, along / 1000);
+                    }
             }
-            if (depth > 0) breaches.Add(name, clip, seconds, depth);
+            if (depth > 0) breaches.Add(head.name, clip, seconds, depth);
         }
     });
     breaches.Report();
