@@ -468,5 +468,89 @@ TEST_F(ArmsInEveryClip, NeverHideHerEyesFromTheAudience) {
     breaches.Report();
 }
 
+// Where two shapes pass through each other, an edge of one crosses a triangle of the other. Both are in face units,
+// in which their triangles are large enough for the crossing test.
+int Crossings(const Shape& a, const Shape& b) {
+    const auto bounds = [](const Shape& shape, glm::uvec3 triangle) {
+        const Vec3 p = shape.vertices[triangle.x].position, q = shape.vertices[triangle.y].position,
+                   r = shape.vertices[triangle.z].position;
+        return std::pair{min(min(p, q), r), max(max(p, q), r)};
+    };
+    // The triangles of `shape` within the bounds of `other`.
+    const auto near = [&](const Shape& shape, const Shape& other) {
+        Vec3 low(1e9f), high(-1e9f);
+        for (const ShapeVertex& vertex : other.vertices) {
+            low = min(low, vertex.position);
+            high = max(high, vertex.position);
+        }
+        std::vector<glm::uvec3> triangles;
+        for (glm::uvec3 triangle : shape.triangles) {
+            const auto [from, to] = bounds(shape, triangle);
+            if (all(lessThanEqual(from, high)) && all(lessThanEqual(low, to))) triangles.push_back(triangle);
+        }
+        return triangles;
+    };
+    const auto edgesThrough = [&](const Shape& edges, const std::vector<glm::uvec3>& edgeTriangles, const Shape& faces,
+                                  const std::vector<glm::uvec3>& faceTriangles) {
+        int crossings = 0;
+        for (glm::uvec3 triangle : edgeTriangles) {
+            const auto [from, to] = bounds(edges, triangle);
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec3 start = edges.vertices[triangle[corner]].position,
+                           end = edges.vertices[triangle[(corner + 1) % 3]].position;
+                for (glm::uvec3 face : faceTriangles) {
+                    const auto [low, high] = bounds(faces, face);
+                    if (any(greaterThan(low, to)) || any(greaterThan(from, high))) continue;
+                    Vec2 place;
+                    float along = 0;
+                    crossings += glm::intersectRayTriangle(start, end - start, faces.vertices[face.x].position,
+                                                           faces.vertices[face.y].position,
+                                                           faces.vertices[face.z].position, place, along) &&
+                                 along > 0 && along < 1;
+                }
+            }
+        }
+        return crossings;
+    };
+    const std::vector<glm::uvec3> nearA = near(a, b), nearB = near(b, a);
+    return edgesThrough(a, nearA, b, nearB) + edgesThrough(b, nearB, a, nearA);
+}
+
+// The bows, flowers and stars that come with a hairstyle never pass through a band, tiara, crown, ear or horn, nor
+// through the towel's band that the spa puts over the basic style.
+TEST(Fit, HairOrnamentsKeepClearOfEveryHeadwear) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const auto inFaceUnits = [](const WardrobeItem& item, auto keep) {
+        Shape all;
+        for (const Piece& piece : item.design.pieces)
+            if (keep(piece)) all += piece.shape();
+        return all.Moved(inverse(kFaceToDoll));
+    };
+    const auto whole = [](const Piece&) { return true; };
+    struct Headwear {
+        std::string name;
+        Shape shape;
+        bool onBasicOnly;
+    };
+    std::vector<Headwear> headwear;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("accessories_001")).items)
+        headwear.push_back({item.Name(), inFaceUnits(item, whole), false});
+    headwear.push_back({"towel_001", inFaceUnits(wardrobe.Item("towel_001"), whole), true});
+    int adorned = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+        const Shape ornaments = inFaceUnits(item, [](const Piece& piece) {
+            return piece.finish.shader != "Doll/Hair" && piece.finish.shader != "Doll/Shadow";
+        });
+        if (ornaments.triangles.empty()) continue;
+        ++adorned;
+        for (const auto& [name, worn, onBasicOnly] : headwear)
+            if (!onBasicOnly || item.row.Has("basic"))
+                if (const int crossings = Crossings(ornaments, worn))
+                    ADD_FAILURE() << item.Name() << "'s ornaments pass through " << name << " (" << crossings
+                                  << " crossings)";
+    }
+    EXPECT_GE(adorned, 10);
+}
+
 }  // namespace
 }  // namespace lark::bake
