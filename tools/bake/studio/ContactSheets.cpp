@@ -60,7 +60,7 @@ public:
         Write("morphs", 6, [&] { ShootMorphs(); });
         Write("turnaround", 4, [&] { ShootTurnaround(); });
         Write("close_up", 2, [&] { ShootCloseUp(); });
-        Write("close_up_hair", 5, [&] { ShootHairCloseUp(); });
+        Write("close_up_hair", 6, [&] { ShootHairCloseUp(); });
         for (const auto& clip : mHeroine.clips) Write("clip_" + clip->Name(), 8, [&] { ShootClip(*clip); });
         return mWritten;
     }
@@ -251,6 +251,7 @@ private:
             mStudio.Dress(OutfitOf(mLooks[0], {style.Name()}));
             for (float turn : {35, -35, 60, 140}) Add(style.Name(), {{0, .575f, 0}, .13f, turn}, 450, 384);
             Add(style.Name() + ", crown", {{0, .605f, 0}, .07f, 25, 8}, 450, 384);
+            Add(style.Name() + ", from above", {{0, .62f, -.01f}, .1f, 160, 60}, 450, 384);
         }
     }
 

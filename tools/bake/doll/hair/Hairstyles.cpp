@@ -206,8 +206,10 @@ Shape Bob() {
     return Falling({86, 112, 139, 166}, 310, reach, {.25, .7, .92, 1, 1.05, 1.1, 1.1, 1.08, 1, .8, 0}, 19);
 }
 
+// Short locks fall from the crown over the roots of the ringlets, so that nowhere do many strands meet in one point.
 Shape Ringlets() {
-    Shape hair = CombedToTie(180, 80);
+    Shape hair = Falling(
+        {106, 136, 165}, 150, [](float t) { return 345 - 30 * t; }, {.3, .9, 1.05, 1.1, .9, 0}, 8);
     for (Vec3 coil : {Vec3(106, 620, 4.5), Vec3(136, 700, 4), Vec3(165, 700, 4)}) {  // around, length, turns
         const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
         const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
