@@ -176,7 +176,7 @@ Shape LongWaves() {
     const auto reach = [](float t) {
         return 335 + 110 * std::sqrt(t) + 40 * sin(t * 11.5f - .9f) * Clamp01(.3f + 3 * t);
     };
-    Shape hair = Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 22);
+    Shape hair = Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 27);
     return hair += OverTheShoulders({Scalp(97, 26, 10),
                                      {312, 0, -70},
                                      {318, -140, -40},
@@ -203,7 +203,7 @@ Shape LongStraight() {
 
 Shape Bob() {
     const auto reach = [](float t) { return Spline<float>({326, 350, 338, 236}, t); };
-    return Falling({86, 112, 139, 166}, 310, reach, {.25, .7, .92, 1, 1.05, 1.1, 1.1, 1.08, 1, .8, 0}, 19);
+    return Falling({86, 112, 139, 166}, 310, reach, {.25, .7, .92, 1, 1.05, 1.1, 1.1, 1.08, 1, .8, 0}, 25);
 }
 
 // Short locks fall from the crown over the roots of the ringlets, so that nowhere do many strands meet in one point.
