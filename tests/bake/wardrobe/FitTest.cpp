@@ -449,17 +449,21 @@ TEST_F(ArmsInEveryClip, NeverHideTheOtherPuffedSleeveFromTheAudience) {
 }
 
 // Her arms may frame her face but never hide her eyes from the audience, however she turns. Beyond about 60 degrees
-// aside, one eye is hidden by her face and the other seen edge on.
+// aside, the far eye is hidden by her face and only the near one is still seen, until it too is seen edge on at 70.
 TEST_F(ArmsInEveryClip, NeverHideHerEyesFromTheAudience) {
-    constexpr float kEyeRadius = 70 * kFaceUnit, kFacing = .5f;
+    constexpr float kEyeRadius = 70 * kFaceUnit, kBothEyes = .5f, kNearEye = .34f;
     Breaches breaches;
     ForEveryFrame(kForearmsAndHands, [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
                                          const std::vector<Vec3>& arm, float) {
         const Mat4 toStage = skinning[Bone::Head] * kFaceToDoll;
-        if (normalize(Vec3(toStage * Vec4(kForward, 0))).z < kFacing) return;
+        const float facing = normalize(Vec3(toStage * Vec4(kForward, 0))).z;
+        if (facing < kNearEye) return;
+        const auto eyeAt = [&](float side) { return Vec3(toStage * Vec4(OnFace({side * kEyeX, 0}), 1)); };
+        const float near = eyeAt(1).z > eyeAt(-1).z ? 1 : -1;
         float deepest = 0;
         for (float side : kSides) {
-            const Vec3 eye = toStage * Vec4(OnFace({side * kEyeX, 0}), 1);
+            if (facing < kBothEyes && side != near) continue;
+            const Vec3 eye = eyeAt(side);
             for (Vec3 p : arm)
                 if (p.z > eye.z) deepest = std::max(deepest, kEyeRadius - distance(Vec2(p), Vec2(eye)));
         }
