@@ -85,7 +85,7 @@ Shape UpperLash(const LashStyle& style, float outer) {
         // Towards the temple a lash curls in and lies closer to the skin, so that it stays on her face as she turns.
         Vec2 p = root + offset;
         if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
-        const float hug = pow(FaceNormal(p).z, 3.f);
+        const float hug = pow(FaceNormal(p).z, 3.f) * (1 - .7f * smoothstep(140.f, 200.f, p.x));
         return EyePoint{p, shutY, (9 + 14 * t) * hug, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
     });
 }
