@@ -18,13 +18,13 @@ float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
     return 31 * nose + 10 * Bump(p, {0, -42}, {30, 46})                                  // its bridge
-           + 16 * Bump(p, {145, -105}, {80, 65})                                         // cheeks
-           + 17 * Bump(p, {0, -150}, {68, 32})                                           // lips
-           + 17 * Bump(p, {0, -218}, {62, 24})                                           // chin
-           + 6 * Bump(p, {0, 160}, {170, 90})                                            // forehead
-           - 5 * Bump(p, {85, 12}, {110, 66})                                            // eye hollows
-           + 50 * Bump(p, {262, 40}, {32, 90})                                           // temples
-           + 20 * Bump(p, {235, -40}, {40, 45});                                         // cheekbones
+           + 12 * Bump(p, {0, 25}, {26, 55})      // between the eyes, where it hides the far eye in profile
+           + 16 * Bump(p, {145, -105}, {80, 65})  // cheeks
+           + 17 * Bump(p, {0, -150}, {68, 32})    // lips
+           + 17 * Bump(p, {0, -218}, {62, 24})    // chin
+           + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
+           - 5 * Bump(p, {85, 12}, {110, 66})     // eye hollows
+           + 50 * Bump(p, {258, 0}, {60, 150});   // temples and cheekbones, one broad curve down the side
 }
 
 bool InsideHead(Vec3 p) {
