@@ -74,17 +74,19 @@ public:
         const double startSeconds = Start();
         TimeLap();
         std::string growth;
-        for (int lap = 2; lap <= mSettings.laps; ++lap) {
+        for (mLap = 2; mLap <= mSettings.laps; ++mLap) {
             PlayUntimedLap();
-            if (lap != 2 && lap != mSettings.laps) continue;
-            growth += fmt::format("After lap {}: {} objects, {} assets, {:.0f} MB\n", lap,
+            if (mLap != 2 && mLap != mSettings.laps) continue;
+            growth += fmt::format("After lap {}: {} objects, {} assets, {:.0f} MB\n", mLap,
                                   World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes());
         }
         const double peak = PeakMegabytes();
         mDriver.reset();
         PrintRows(EmptyFrameMs());
-        fmt::print("\nStart to the home scene: {:.2f} s\nPeak memory: {:.0f} MB\n{}Load before the run: {:.1f}\n",
-                   startSeconds, peak, growth, loadBefore);
+        fmt::print(
+            "\nStart to the home scene: {:.2f} s\nPeak memory: {:.0f} MB, reached in {}\n{}Load before the run: "
+            "{:.1f}\n",
+            startSeconds, peak, mPeakWhere, growth, loadBefore);
     }
 
 private:
@@ -106,6 +108,7 @@ private:
             const bool timed = mSettings.only.empty() || std::ranges::count(mSettings.only, section.row) > 0;
             mDriver->DrawEveryFrame(timed);
             mDriver->afterFrame = [&, before = ProcessorMs(), frame = 0](Engine::FrameCost cost) mutable {
+                NotePeak();
                 if (!timed) return;
                 Row& row = mRows[section.row];
                 row.frameMs.push_back(cost.totalMs);
@@ -128,12 +131,14 @@ private:
 
     void PlayUntimedLap() {
         mDriver->afterFrame = [this, frame = 0](Engine::FrameCost) mutable {
+            NotePeak();
             mDriver->DrawEveryFrame(++frame % kFramesPerUntimedPicture == 0);
         };
         for (const Section& section : mSections) Play(section);
     }
 
     void Play(const Section& section) {
+        mRow = section.row;
         try {
             mDriver->Play(section.script);
         } catch (const DriveError& error) {
@@ -168,8 +173,20 @@ private:
         }
     }
 
+    // Where the process first took as much memory as it ever would.
+    void NotePeak() {
+        const double peak = PeakMegabytes();
+        if (peak <= mPeakMegabytes) return;
+        mPeakMegabytes = peak;
+        mPeakWhere = fmt::format("{} ({}) of lap {}", mRow, GameProbe::SceneName(), mLap);
+    }
+
     Settings mSettings;
     std::vector<Section> mSections;
+    int mLap = 1;
+    std::string mRow;
+    double mPeakMegabytes = 0;
+    std::string mPeakWhere;
     std::optional<Driver> mDriver;
     OrderedMap<std::string, Row> mRows;
 };

@@ -51,6 +51,10 @@ int main(int argc, char** argv) try {
     SheetOptions sheets;
     app.add_option("--sheets", sheets.folder, "Draw contact sheets into this folder; --only then picks among them");
     app.add_option("--wear", sheets.wear, "Items that she wears on the sheets")->delimiter(',');
+    app.add_option(
+           "--moments", sheets.moments,
+           "Moments of clips for a close sheet of their own: CLIP@SECONDS, then @MIDDLE@HEIGHT for closer still")
+        ->delimiter(',');
     CLI11_PARSE(app, argc, argv);
     // The sheets need nothing baked but her clips.
     if (!sheets.folder.empty()) sheets.only = std::exchange(options.only, "heroine");

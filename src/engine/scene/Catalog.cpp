@@ -12,7 +12,11 @@ TemplateRef Catalog::FindTemplate(const std::string& name) const {
 }
 
 void Catalog::AddLevel(std::string name, std::function<void()> build) {
-    mLevels.push_back({std::move(name), std::move(build)});
+    AddLevel(std::move(name), std::vector{std::move(build)});
+}
+
+void Catalog::AddLevel(std::string name, std::vector<std::function<void()>> steps) {
+    mLevels.push_back({std::move(name), std::move(steps)});
 }
 
 }  // namespace lark

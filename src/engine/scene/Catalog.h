@@ -14,7 +14,8 @@ class Catalog {
 public:
     struct Level {
         std::string name;
-        std::function<void()> build;  // makes its objects with CreateObject
+        // Each makes some of its objects with CreateObject, one step a frame, so that no frame takes all the work.
+        std::vector<std::function<void()>> steps;
     };
 
     void AddTemplate(const std::string& name, ObjectTemplate::Builder builder);
@@ -22,6 +23,7 @@ public:
 
     // Levels are numbered from 0 in the order of adding.
     void AddLevel(std::string name, std::function<void()> build);
+    void AddLevel(std::string name, std::vector<std::function<void()>> steps);
     const std::vector<Level>& Levels() const { return mLevels; }
 
 private:

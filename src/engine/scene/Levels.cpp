@@ -11,20 +11,32 @@ struct State {
     std::string name;
     int index = -1;
     int pendingLoads = 0;
+    int replacements = 0;  // a level that replaces another ends the building of those before it
 };
+
+// The rest of a level's steps, a frame apart.
+void BuildSteps(int index, size_t step, int replacements) {
+    State& state = Shared<State>();
+    const auto& steps = Shared<Catalog>().Levels()[index].steps;
+    if (state.replacements == replacements && step < steps.size()) World::Current().Build(steps[step]);
+    if (state.replacements != replacements || step + 1 >= steps.size()) {
+        --state.pendingLoads;
+        return;
+    }
+    World::Current().Mail()->Post([=] { BuildSteps(index, step + 1, replacements); });
+}
 
 void LoadNow(int index, Mode mode) {
     World& world = World::Current();
     State& state = Shared<State>();
-    const Catalog::Level level = Shared<Catalog>().Levels()[index];
-    --state.pendingLoads;
     if (mode == Mode::Replace) {
         world.ClearLevel();
         world.clock.levelStart = world.clock.now;
-        state.name = level.name;
+        state.name = Shared<Catalog>().Levels()[index].name;
         state.index = index;
+        ++state.replacements;
     }
-    world.Build(level.build);
+    BuildSteps(index, 0, state.replacements);
 }
 
 }  // namespace

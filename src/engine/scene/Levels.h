@@ -1,4 +1,5 @@
-// Loading the Catalog's levels. A load takes place at the start of the next frame.
+// Loading the Catalog's levels. A load takes place at the start of the next frame, and a level of several steps takes
+// one more frame for each further step.
 #pragma once
 
 #include <string>

@@ -16,13 +16,21 @@ namespace lark {
 namespace fs = std::filesystem;
 namespace {
 
-bool WriteAll(int file, std::string_view bytes) {
+bool WriteAll(int file, std::string_view bytes, Sync sync) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fdatasync(file) == 0;
+    return sync == Sync::Later || fdatasync(file) == 0;
+}
+
+bool SyncPath(const fs::path& path, int flags, int (*sync)(int)) {
+    const int file = open(path.c_str(), flags | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool synced = sync(file) == 0;
+    close(file);
+    return synced;
 }
 
 bool MoveIntoPlace(const std::string& from, const fs::path& to, Existing existing) {
@@ -47,7 +55,7 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t maxBytes) {
     return bytes;
 }
 
-bool WriteFile(const fs::path& path, std::string_view bytes, Existing existing) {
+bool WriteFile(const fs::path& path, std::string_view bytes, Existing existing, Sync sync) {
     // Where the folder cannot be made, that is the cause to name, not the missing folder.
     std::error_code folder;
     fs::create_directories(path.parent_path(), folder);
@@ -55,7 +63,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes, Existing existing) 
     std::string draft = (path.parent_path() / ".draft-XXXXXX").string();
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     if (file >= 0) fchmod(file, 0644);
-    const bool done = file >= 0 && WriteAll(file, bytes) && MoveIntoPlace(draft, path, existing);
+    const bool done = file >= 0 && WriteAll(file, bytes, sync) && MoveIntoPlace(draft, path, existing);
     const int cause = file < 0 && folder ? folder.value() : errno;
     if (file >= 0) close(file);
     if (done) return true;
@@ -63,6 +71,10 @@ bool WriteFile(const fs::path& path, std::string_view bytes, Existing existing) 
     if (file >= 0) unlink(draft.c_str());
     if (cause != EEXIST) Log::Error("{} cannot be written: {}", path.string(), std::strerror(cause));
     return false;
+}
+
+bool SyncFile(const fs::path& path) {
+    return SyncPath(path, O_RDONLY, fdatasync) && SyncPath(path.parent_path(), O_RDONLY | O_DIRECTORY, fsync);
 }
 
 std::optional<std::string> WhyUnwritable(const fs::path& folder) {

@@ -12,10 +12,17 @@ namespace lark {
 std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes = size_t(256) << 20);
 
 enum class Existing { Replace, Keep };
+// Whether the bytes reach the disk before the file takes its name, or are left for SyncFile or the system to write
+// back.
+enum class Sync { BeforeRename, Later };
 
 // Makes the folders. The file appears whole or not at all, even if the process dies meanwhile. A failure is logged.
-// With Existing::Keep it fails, silently, where the path is taken.
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes, Existing existing = Existing::Replace);
+// With Existing::Keep it fails, silently, where the path is taken. With Sync::Later it is as safe from a process that
+// dies, but not from a machine that loses power until the file is synced.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes, Existing existing = Existing::Replace,
+               Sync sync = Sync::BeforeRename);
+// Puts the file's data, and its name in its folder, on the disk. False, silently, where either cannot be opened.
+bool SyncFile(const std::filesystem::path& path);
 
 // Why no file can be made in the folder, or where it is missing in the nearest folder above it; none when one can.
 std::optional<std::string> WhyUnwritable(const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Background.h"
 #include "engine/scene/World.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -24,7 +25,11 @@ Preferences::Preferences() {
     std::filesystem::rename(mFile, mFile.string() + ".damaged", ignored);
 }
 
-Preferences::~Preferences() { Save(); }
+// The workers may be gone already, and what they had not begun with them.
+Preferences::~Preferences() {
+    const bool wrote = mUnsaved && Write();
+    if (mSyncQueued->exchange(false) || wrote) SyncFile(mFile);
+}
 
 bool Preferences::Parse(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -54,10 +59,25 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!mUnsaved || mFile.empty()) return true;
+    if (Write()) SyncLater();
+    return !mUnsaved;
+}
+
+bool Preferences::Write() {
+    if (mFile.empty()) return false;
     auto json = nlohmann::json::object();
     for (const auto& entry : mValues) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    mUnsaved = !WriteFile(mFile, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    mUnsaved = !WriteFile(mFile, text, Existing::Replace, Sync::Later);
     return !mUnsaved;
+}
+
+// One sync serves every save before it begins; a save after that needs another.
+void Preferences::SyncLater() {
+    if (mSyncQueued->exchange(true)) return;
+    Shared<Background>().Add([queued = mSyncQueued, file = mFile] {
+        if (queued->exchange(false)) SyncFile(file);
+    });
 }
 
 }  // namespace lark

@@ -1,8 +1,12 @@
-// Numbers and texts that last from one start to the next. Shared; a change is on disk by the end of its frame.
+// Numbers and texts that last from one start to the next. Shared; a change is in the file by the end of its frame,
+// where it survives the process being killed, and a worker then syncs it to the disk, so that no frame waits for the
+// disk.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -29,7 +33,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Replaces the file atomically. After a failure the old file stands, and the next Save tries again.
+    // Replaces the file atomically and leaves the sync to a worker. After a failure the old file stands, and the next
+    // Save tries again.
     bool Save();
 
 private:
@@ -44,11 +49,15 @@ private:
     void Set(const std::string& key, Value value);
     void MarkChanged() { mUnsaved = mChangedThisFrame = true; }
     bool Parse(const std::string& text);
+    bool Write();
+    void SyncLater();
 
     std::filesystem::path mFile;
     std::map<std::string, Value> mValues;
     bool mUnsaved = false;
     bool mChangedThisFrame = false;
+    // Set while a sync waits for a worker, and shared with it.
+    std::shared_ptr<std::atomic<bool>> mSyncQueued = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace lark

@@ -40,8 +40,8 @@ void RegisterScorePanels(Catalog& catalog);
 void CreateCameraRigs();
 
 // Venues.cpp
-void BuildBallroom();
-void BuildStarlitGarden();
+std::vector<std::function<void()>> BallroomSteps();
+std::vector<std::function<void()>> StarlitGardenSteps();
 
 // StageEffects.cpp. A set is laid out like UI: in the units of the venues' paintings, with x to the right on the
 // screen.
@@ -54,7 +54,9 @@ SceneObject& AddMark(SceneObject& set, Vec2 position, float z);
 SceneObject& AddFloorMark(SceneObject& set, float x, float z);
 // A light that hangs from its parent's origin.
 Built<SpriteWidget> AddBeam(SceneObject& parent, Color color, Vec2 size);
-void CreateShowTime(const std::string& sky, const std::string& shower);
+// In two steps, a frame apart, each heavy with pictures: the sky and then what shows in front of it.
+void CreateShowTimeSky(const std::string& sky);
+void FinishShowTime(const std::string& shower);
 void CreateAwardEffects();
 void BuildNameTag(SceneObject& root);
 void BuildHalo(SceneObject& root);

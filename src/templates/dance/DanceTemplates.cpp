@@ -10,8 +10,9 @@
 namespace lark {
 namespace {
 
-void AddContest(Catalog& catalog, const std::string& name, const std::string& level, void (*buildVenue)()) {
-    catalog.AddLevel(level, buildVenue);
+void AddContest(Catalog& catalog, const std::string& name, const std::string& level,
+                std::vector<std::function<void()>> venueSteps) {
+    catalog.AddLevel(level, std::move(venueSteps));
     AddSceneManager<GameDanceSceneManager>(catalog, name, BuildDanceUi, [level](GameDanceSceneManager& contest) {
         contest.DanceLevelName = level;
         contest.mDanceOrder1 = {"dance"};
@@ -27,8 +28,8 @@ void AddContest(Catalog& catalog, const std::string& name, const std::string& le
 }  // namespace
 
 void RegisterDanceTemplates(Catalog& catalog) {
-    AddContest(catalog, "scene_manager_dance", "Dance", BuildStarlitGarden);
-    AddContest(catalog, "scene_manager_dance_02", "Dance_02", BuildBallroom);
+    AddContest(catalog, "scene_manager_dance", "Dance", StarlitGardenSteps());
+    AddContest(catalog, "scene_manager_dance_02", "Dance_02", BallroomSteps());
     catalog.AddLevel("Empty", [] {});
     catalog.AddTemplate("TrailBox", BuildHandTrail);
     RegisterTargets(catalog);

@@ -78,9 +78,13 @@ Built<SpriteWidget> AddBeam(SceneObject& parent, Color color, Vec2 size) {
     return AddSprite(parent, kStageAtlas, "beam").Size(size).Pivot({.5f, 1}).Tint(color);
 }
 
-void CreateShowTime(const std::string& sky, const std::string& shower) {
+void CreateShowTimeSky(const std::string& sky) {
     SceneObject& root = CreateObject("Show Time Effects").SetTag("ShowTimeEffect");
     AddSky(AddSet(root, kSkyDepth).SetName("Sky"), sky);
+}
+
+void FinishShowTime(const std::string& shower) {
+    SceneObject& root = *FindWithTag("ShowTimeEffect");
     AddDais(AddSet(root, kDaisDepth).SetName("Dais"));
     AnimationClip clip("show_time");
     for (const char* set : {"Sky", "Dais"}) clip.tracks.push_back({set, "active", {{0, 1.f}, {kSkySeconds, 0.f}}});

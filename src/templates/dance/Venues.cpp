@@ -75,49 +75,71 @@ void AddLanterns(SceneObject& set, float side) {
     }
 }
 
-void FinishVenue(const std::string& sky, const std::string& shower) {
-    CreateShowTime(sky, shower);
-    CreateAwardEffects();
-    CreateCameraRigs();
+// The steps that every venue ends with, after its own.
+std::vector<std::function<void()>> FinishVenue(std::vector<std::function<void()>> steps, const std::string& sky,
+                                               const std::string& shower) {
+    steps.insert(steps.end(), {[=] { CreateShowTimeSky(sky); }, [=] { FinishShowTime(shower); },
+                               [] {
+                                   CreateAwardEffects();
+                                   CreateCameraRigs();
+                               }});
+    return steps;
 }
+
+SceneObject& Set(const char* tag) { return *FindWithTag(tag); }
 
 }  // namespace
 
-void BuildBallroom() {
-    SceneObject& hall = CreateDecor("DanceScene", 1);
-    AddShell(hall, "ballroom", {1700, 724});
-    AddMeter(hall, "meter_crystal");
-    for (const float side : {-1.f, 1.f}) {
-        Sway(Hang(hall, "chandelier", {side * 390, 650}, -.65f), side * 1.6f, 4 * kBeatSeconds);
-        Sway(Stand(hall, "balloons", side * 545, -.3f).Scale(1.35f), side * 5, 2 * kBeatSeconds);
-        Stand(hall, "vase", side * 560, .35f, kNearDepth);
-        Stand(hall, "vase", side * 800, -.4f);
-    }
-
-    SceneObject& lights = CreateDecor("DanceSceneEffect", 2);
-    AddSpotlights(lights, Color::Hex(0xfff0b0, .45f), Color::Hex(0xffffff, .45f));
-    AddTwinkles(AddMark(lights, {0, 340}, -.6f), {1400, 380}, 7);
-    AddFloaters(AddMark(lights, {0, 560}, -.5f), "particle_petal", {1400, 60}, {8, -95}, 2.5f, 6.5f);
-    FinishVenue("ballroom_sky", "particle_heart");
+// Each is built in a few steps, a frame apart, behind the curtain: the whole of one is too much for a frame.
+std::vector<std::function<void()>> BallroomSteps() {
+    return FinishVenue(
+        {[] {
+             SceneObject& hall = CreateDecor("DanceScene", 1);
+             AddShell(hall, "ballroom", {1700, 724});
+         },
+         [] {
+             SceneObject& hall = Set("DanceScene");
+             AddMeter(hall, "meter_crystal");
+             for (const float side : {-1.f, 1.f}) {
+                 Sway(Hang(hall, "chandelier", {side * 390, 650}, -.65f), side * 1.6f, 4 * kBeatSeconds);
+                 Sway(Stand(hall, "balloons", side * 545, -.3f).Scale(1.35f), side * 5, 2 * kBeatSeconds);
+                 Stand(hall, "vase", side * 560, .35f, kNearDepth);
+                 Stand(hall, "vase", side * 800, -.4f);
+             }
+         },
+         [] {
+             SceneObject& lights = CreateDecor("DanceSceneEffect", 2);
+             AddSpotlights(lights, Color::Hex(0xfff0b0, .45f), Color::Hex(0xffffff, .45f));
+             AddTwinkles(AddMark(lights, {0, 340}, -.6f), {1400, 380}, 7);
+             AddFloaters(AddMark(lights, {0, 560}, -.5f), "particle_petal", {1400, 60}, {8, -95}, 2.5f, 6.5f);
+         }},
+        "ballroom_sky", "particle_heart");
 }
 
-void BuildStarlitGarden() {
-    SceneObject& garden = CreateDecor("DanceScene", 1);
-    AddShell(garden, "starlight", {1860, 734});
-    AddMeter(garden, "meter_lupin");
-    for (const float side : {-1.f, 1.f}) {
-        AddLanterns(garden, side);
-        Stand(garden, "street_lamp", side * 575, -.2f);
-        Stand(garden, "flowers", side * 760, -.1f);
-        Sway(Stand(garden, "flowers", side * 570, .8f, kNearDepth).Scale(.8f), side * 1.5f, 2 * kBeatSeconds);
-    }
-
-    SceneObject& lights = CreateDecor("DanceSceneEffect", 2);
-    AddSpotlights(lights, Color::Hex(0xffb3e1, .4f), Color::Hex(0xa5efff, .4f));
-    AddTwinkles(AddMark(lights, {0, 440}, -.85f), {1600, 260}, 6);
-    AddFloaters(AddMark(lights, {0, 110}, -.5f), "particle_glow", {1500, 200}, {4, 26}, 5, 5)->settings.colors = {
-        Palette::Gold, Palette::Cream, Palette::Mint};
-    FinishVenue("starlight_sky", "particle_star");
+std::vector<std::function<void()>> StarlitGardenSteps() {
+    return FinishVenue({[] {
+                            SceneObject& garden = CreateDecor("DanceScene", 1);
+                            AddShell(garden, "starlight", {1860, 734});
+                        },
+                        [] {
+                            SceneObject& garden = Set("DanceScene");
+                            AddMeter(garden, "meter_lupin");
+                            for (const float side : {-1.f, 1.f}) {
+                                AddLanterns(garden, side);
+                                Stand(garden, "street_lamp", side * 575, -.2f);
+                                Stand(garden, "flowers", side * 760, -.1f);
+                                Sway(Stand(garden, "flowers", side * 570, .8f, kNearDepth).Scale(.8f), side * 1.5f,
+                                     2 * kBeatSeconds);
+                            }
+                        },
+                        [] {
+                            SceneObject& lights = CreateDecor("DanceSceneEffect", 2);
+                            AddSpotlights(lights, Color::Hex(0xffb3e1, .4f), Color::Hex(0xa5efff, .4f));
+                            AddTwinkles(AddMark(lights, {0, 440}, -.85f), {1600, 260}, 6);
+                            AddFloaters(AddMark(lights, {0, 110}, -.5f), "particle_glow", {1500, 200}, {4, 26}, 5, 5)
+                                ->settings.colors = {Palette::Gold, Palette::Cream, Palette::Mint};
+                        }},
+                       "starlight_sky", "particle_star");
 }
 
 }  // namespace lark

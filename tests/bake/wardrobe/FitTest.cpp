@@ -449,17 +449,21 @@ TEST_F(ArmsInEveryClip, NeverHideTheOtherPuffedSleeveFromTheAudience) {
 }
 
 // Her arms may frame her face but never hide her eyes from the audience, however she turns. Beyond about 60 degrees
-// aside, one eye is hidden by her face and the other seen edge on.
+// aside, the far eye is hidden by her face and only the near one is still seen, until it too is seen edge on at 70.
 TEST_F(ArmsInEveryClip, NeverHideHerEyesFromTheAudience) {
-    constexpr float kEyeRadius = 70 * kFaceUnit, kFacing = .5f;
+    constexpr float kEyeRadius = 70 * kFaceUnit, kBothEyes = .5f, kNearEye = .34f;
     Breaches breaches;
     ForEveryFrame(kForearmsAndHands, [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
                                          const std::vector<Vec3>& arm, float) {
         const Mat4 toStage = skinning[Bone::Head] * kFaceToDoll;
-        if (normalize(Vec3(toStage * Vec4(kForward, 0))).z < kFacing) return;
+        const float facing = normalize(Vec3(toStage * Vec4(kForward, 0))).z;
+        if (facing < kNearEye) return;
+        const auto eyeAt = [&](float side) { return Vec3(toStage * Vec4(OnFace({side * kEyeX, 0}), 1)); };
+        const float near = eyeAt(1).z > eyeAt(-1).z ? 1 : -1;
         float deepest = 0;
         for (float side : kSides) {
-            const Vec3 eye = toStage * Vec4(OnFace({side * kEyeX, 0}), 1);
+            if (facing < kBothEyes && side != near) continue;
+            const Vec3 eye = eyeAt(side);
             for (Vec3 p : arm)
                 if (p.z > eye.z) deepest = std::max(deepest, kEyeRadius - distance(Vec2(p), Vec2(eye)));
         }
@@ -550,6 +554,57 @@ TEST(Fit, HairOrnamentsKeepClearOfEveryHeadwear) {
                                   << " crossings)";
     }
     EXPECT_GE(adorned, 10);
+}
+
+// Where her hands meet, in a clap, a clasp or a roll, one glove rests against the other and neither goes into it. A
+// point is inside the other glove when it lies behind the nearest vertex of that glove, whose normal stands in for the
+// surface there, to within a little less than a millimetre.
+TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
+    constexpr float kNear = .006f, kTolerance = .0008f;
+    Breaches breaches;
+    for (const char* name : {"glove_001", "glove_002"}) {
+        std::array<std::vector<ShapeVertex>, 2> gloves;  // her right, then her left
+        for (const Piece& piece : wardrobe->Item(name).design.pieces)
+            for (const ShapeVertex& vertex : piece.shape().vertices) {
+                const float side = SideOf(vertex.position.x);
+                if (std::ranges::any_of(std::array{Bone::Hand, Bone::Fingers, Bone::FingerTip},
+                                        [&](Bone::Id part) { return vertex.weights.bones[0] == Sided(part, side); }))
+                    gloves[side > 0 ? 0 : 1].push_back(vertex);
+            }
+        ASSERT_GT(gloves[0].size(), 100u) << name;
+        ASSERT_EQ(gloves[0].size(), gloves[1].size()) << name;
+        for (const auto& [clip, poses] : *clips) {
+            const Frames frames(clip.Seconds());
+            for (int frame = 0; frame < frames.count; frame += 3) {
+                const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+                std::array<std::vector<Vec3>, 2> points, normals;
+                std::array<Vec3, 2> low{Vec3(1e9f), Vec3(1e9f)}, high{Vec3(-1e9f), Vec3(-1e9f)};
+                for (int side = 0; side < 2; ++side)
+                    for (const ShapeVertex& vertex : gloves[side]) {
+                        const Vec3 p = Posed(vertex.position, vertex.weights, skinning);
+                        points[side].push_back(p);
+                        normals[side].push_back(
+                            normalize(Vec3(skinning[vertex.weights.bones[0]] * Vec4(vertex.normal, 0))));
+                        low[side] = min(low[side], p), high[side] = max(high[side], p);
+                    }
+                if (glm::any(glm::greaterThan(low[0], high[1] + kNear)) ||
+                    glm::any(glm::greaterThan(low[1], high[0] + kNear)))
+                    continue;
+                float depth = 0;
+                for (int side = 0; side < 2; ++side)
+                    for (Vec3 p : points[side]) {
+                        float nearest = kNear;
+                        int at = -1;
+                        for (size_t i = 0; i < points[1 - side].size(); ++i)
+                            if (const float d = distance(p, points[1 - side][i]); d < nearest) nearest = d, at = int(i);
+                        if (at >= 0) depth = std::max(depth, -dot(p - points[1 - side][at], normals[1 - side][at]));
+                    }
+                if (depth > kTolerance)
+                    breaches.Add(std::string(name) + " on the other hand", clip, frames.Time(frame), depth);
+            }
+        }
+    }
+    breaches.Report();
 }
 
 // Wings pass behind the nape of every hairstyle that ends above her shoulder blades, and so never pierce it when she

@@ -107,6 +107,30 @@ TEST_F(Scene, ALevelReplacesAllButWhatIsKept) {
     EXPECT_EQ(Levels::CurrentName(), "stage");
 }
 
+TEST_F(Scene, ALevelOfStepsBuildsOneAFrameUntilAnotherReplacesIt) {
+    Shared<Catalog>().AddLevel("hall", std::vector<std::function<void()>>{
+                                           [] { CreateObject("walls"); },
+                                           [] { FindObject("walls")->AddChild("lamps"); },
+                                           [] { CreateObject("stage"); },
+                                       });
+    Shared<Catalog>().AddLevel("yard", [] { CreateObject("lawn"); });
+    Levels::Load("hall");
+    for (const char* last : {"walls", "walls/lamps", "stage"}) {
+        EXPECT_TRUE(Levels::IsLoading()) << last;
+        Frames();
+        EXPECT_TRUE(FindObject(last)) << last;
+    }
+    EXPECT_FALSE(Levels::IsLoading());
+
+    Levels::Load("hall");
+    Frames();
+    Levels::Load("yard");
+    Frames(4);
+    EXPECT_FALSE(Levels::IsLoading());
+    EXPECT_TRUE(FindObject("lawn"));
+    EXPECT_FALSE(FindObject("walls") || FindObject("stage")) << "the hall's later steps are not built into the yard";
+}
+
 // Also a purge during play, which keeps the freed memory for what comes next.
 TEST_F(Scene, APurgeFreesOnlyWhatNobodyHolds) {
     for (const char* name : {"held", "dropped"}) Shared<Catalog>().AddTemplate(name, [](SceneObject&) {});

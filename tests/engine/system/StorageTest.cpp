@@ -1,3 +1,10 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "support/FullDisk.h"
@@ -22,6 +29,38 @@ TEST_F(Storage, PreferencesAreOnDiskByTheFramesEndAndKeepTheirTypes) {
     EXPECT_EQ(Shared<Preferences>().GetFloat("volume"), 1);
     EXPECT_EQ(Shared<Preferences>().GetString("name"), "Ли\n\"x\"");
     EXPECT_EQ(Shared<Preferences>().GetInt("name", 3), 3);
+}
+
+// The sync waits for a worker, but the file itself must hold the change by its frame's end: a game killed then, or at
+// any moment after, keeps it.
+TEST_F(Storage, AGameKilledAfterAChangesFrameKeepsTheChange) {
+    for (const int pauseMicroseconds : {0, 30, 150, 700, 3000}) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            close(reports[0]);
+            for (int score = 1;; ++score) {
+                Shared<Preferences>().SetInt("score", score);
+                Frames();
+                if (write(reports[1], &score, sizeof score) != sizeof score) _exit(3);
+            }
+        }
+        close(reports[1]);
+        int ended = 0;
+        for (int score = 0; ended < 40 && read(reports[0], &score, sizeof score) == sizeof score;) ended = score;
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        for (int score = 0; read(reports[0], &score, sizeof score) == sizeof score;) ended = score;
+        close(reports[0]);
+
+        const auto saved = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+        ASSERT_TRUE(saved.is_object()) << "after " << pauseMicroseconds << " µs";
+        const int score = saved.value("score", 0);
+        EXPECT_TRUE(score == ended || score == ended + 1) << score << " saved, " << ended << " ended its frame";
+    }
 }
 
 TEST_F(Storage, ADamagedPreferenceFileIsSetAside) {

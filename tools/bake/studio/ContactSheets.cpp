@@ -62,6 +62,7 @@ public:
         Write("close_up", 2, [&] { ShootCloseUp(); });
         Write("close_up_hair", 6, [&] { ShootHairCloseUp(); });
         for (const auto& clip : mHeroine.clips) Write("clip_" + clip->Name(), 8, [&] { ShootClip(*clip); });
+        if (!mOptions.moments.empty()) Write("moments", 4, [&] { ShootMoments(); });
         return mWritten;
     }
 
@@ -264,6 +265,26 @@ private:
             mStudio.Pose(clip.Name(), seconds);
             const Framing framing = ofTheFace ? Framing{{0, .565f, 0}, .18f} : Framing{{0, .37f, 0}, .82f};
             Add(fmt::format("{} {:.2f} s", clip.Name(), seconds), framing, 250, ofTheFace ? 250 : 340);
+        }
+    }
+
+    // Moments of clips that need a closer look than a film strip gives, her arms and head filling the picture.
+    void ShootMoments() {
+        mStudio.Dress(OutfitOf(mLooks[0]));
+        for (const std::string& moment : mOptions.moments) {
+            const size_t at = moment.find('@');
+            if (at == std::string::npos) {
+                fmt::print(stderr, "A moment is CLIP@SECONDS, not \"{}\"\n", moment);
+                continue;
+            }
+            // A closer look may follow: the height at the picture's middle and how much of her it shows.
+            const std::string clip = moment.substr(0, at);
+            float seconds = 0, middle = .5f, height = .34f;
+            std::sscanf(moment.c_str() + at + 1, "%f@%f@%f", &seconds, &middle, &height);
+            mStudio.Pose(clip, seconds);
+            for (float turn : {0, 40, -40, 180})
+                Add(fmt::format("{} {:.2f} s, {:g} degrees", clip, seconds, turn), {{0, middle, 0}, height, turn}, 400,
+                    400);
         }
     }
 

@@ -9,8 +9,9 @@ namespace lark::bake {
 
 struct SheetOptions {
     std::filesystem::path folder;
-    std::string only;               // if given, only the sheets with this in their name
-    std::vector<std::string> wear;  // items for "turnaround" and the film strips
+    std::string only;                  // if given, only the sheets with this in their name
+    std::vector<std::string> wear;     // items for "turnaround" and the film strips
+    std::vector<std::string> moments;  // "CLIP@SECONDS[@MIDDLE@HEIGHT]", each from four sides
 };
 
 // `heroine` is her baked model, with the clips. Returns the number of sheets.
