@@ -607,5 +607,32 @@ TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
     breaches.Report();
 }
 
+// Wings pass behind the nape of every hairstyle that ends above her shoulder blades, and so never pierce it when she
+// is seen from aside or from behind. Hair that hangs down her back falls through them.
+TEST(Fit, WingsPassBehindEveryShortHairstyle) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
+        Shape all;
+        for (const Piece& piece : item.design.pieces)
+            if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
+        return all;
+    };
+    std::vector<std::pair<std::string, Shape>> hairstyles;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+        const Shape hair = shapeOf(item, true);
+        const bool downHerBack = std::ranges::any_of(hair.vertices, [](const ShapeVertex& vertex) {
+            return vertex.position.y < .5f && vertex.position.z < -.04f;
+        });
+        if (!downHerBack) hairstyles.emplace_back(item.Name(), hair.Moved(inverse(kFaceToDoll)));
+    }
+    EXPECT_GE(hairstyles.size(), 6u);
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        const Shape wings = shapeOf(item, false).Moved(inverse(kFaceToDoll));
+        for (const auto& [name, hair] : hairstyles)
+            if (const int crossings = Crossings(wings, hair))
+                ADD_FAILURE() << item.Name() << " pass through " << name << " (" << crossings << " crossings)";
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bake/wardrobe/garments/Cutting.h"
 #include "bake/wardrobe/garments/Fabric.h"
 #include "bake/wardrobe/garments/Ornaments.h"
@@ -127,6 +129,10 @@ Design MakeGloves(const Row& row) {
 }
 
 // The drawing is of her right wing, in thousandths from its root. The mesh leaves out the drawing's empty corners.
+// A wing stands off her back and leans further back as it rises, so that it passes behind the nape of every hairstyle
+// that ends above her shoulder blades.
+constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .2f;
+
 Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row));
     picture.mipmaps = true;
@@ -136,8 +142,8 @@ Design MakeWings(const Row& row) {
               const Shape wing = Surface(5, 2, [&](float u, float v) {
                   const Vec2 span = Spline(spans, u);
                   const float x = 180 * pow(u, 1.3f), y = mix(span.x, span.y, v);
-                  return ShapeVertex{Pivot(Bone::Wing) + Vec3(x - 4, y, -6 - .2f * x) / 1000.f,
-                                     {x / 180, (y + 105) / 250}};
+                  const float back = kWingStandOff + kWingSweep * x + kWingLean * std::max(y, 0.f);
+                  return ShapeVertex{Pivot(Bone::Wing) + Vec3(x - 4, y, -back) / 1000.f, {x / 180, (y + 105) / 250}};
               });
               return wing.OnBothSides().Weighted(WingWeights);
           }}}};
