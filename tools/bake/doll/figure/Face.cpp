@@ -30,13 +30,6 @@ Weights WithBrow(const Weights& weights, Vec3 p) {
     return Blend(weights, Rigid(Sided(Bone::Brow, SideOf(p.x))), p.z > 100 ? nearBrow : 0);
 }
 
-Weights SkinWeights(Vec3 p) {
-    const float belowLips = kLipLineY + SmileRise(p.x) - p.y;
-    const float jaw =
-        MouthOpening(p.x, kMouthHalfWidth + belowLips * .7f) * mix(1.f, .3f, smoothstep(0.f, 72.f, belowLips));
-    return WithBrow(WithSmile(Blend(Bone::Head, Bone::Jaw, belowLips > 0 && p.z > 60 ? jaw : 0), p), p);
-}
-
 // Rows and columns crowd round the nose, the mouth and the jaw line; the back is under hair. Two rows run along the
 // smile, one on either lip, so that the mouth parts cleanly.
 Shape Skull() {
@@ -114,6 +107,13 @@ Shape MouthInside() {
 }
 
 }  // namespace
+
+Weights SkinWeights(Vec3 p) {
+    const float belowLips = kLipLineY + SmileRise(p.x) - p.y;
+    const float jaw =
+        MouthOpening(p.x, kMouthHalfWidth + belowLips * .7f) * mix(1.f, .3f, smoothstep(0.f, 72.f, belowLips));
+    return WithBrow(WithSmile(Blend(Bone::Head, Bone::Jaw, belowLips > 0 && p.z > 60 ? jaw : 0), p), p);
+}
 
 Shape FaceShape() {
     Shape face = Skull();

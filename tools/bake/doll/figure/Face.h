@@ -8,6 +8,10 @@ namespace lark::bake {
 // In face units, and weighted.
 Shape FaceShape();
 
+// How the skin at a point of the face moves with the jaw, the mouth's corners and the brows, so that whatever lies
+// on it moves along. In face units.
+Weights SkinWeights(Vec3 p);
+
 // The face's channels, in the order that the game numbers them. Eyes and lashes carry the four from EyesUp.
 struct FaceMorph {
     enum Id : int {

@@ -1,5 +1,6 @@
 #include "bake/doll/hair/HairShadow.h"
 
+#include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 
 namespace lark::bake {
@@ -34,16 +35,18 @@ float EdgeAlong(Vec2 ray, const Shape& hair) {
 Shape ShadowOnFace(const Shape& hair) {
     std::vector<float> edges;
     for (int i = 0; i <= kRays; ++i) edges.push_back(EdgeAlong(Ray(float(i) / kRays), hair));
-    return Surface(kRays, 3, [&](float u, float v) {
-        const int i = std::lround(u * kRays);
-        const float before = edges[std::max(i - 1, 0)], after = edges[std::min(i + 1, kRays)];
-        const float softened = std::min(edges[i], (before + edges[i] + after) / 3);
-        const float deepest = std::max({before, edges[i], after});
-        float reach = Spline<float>({softened - kDepth, softened, deepest + 24, deepest + 56}, v);
-        while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
-        const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
-        return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift), {}, {1, 1, 1, depth}};
-    });
+    return Surface(kRays, 3,
+                   [&](float u, float v) {
+                       const int i = std::lround(u * kRays);
+                       const float before = edges[std::max(i - 1, 0)], after = edges[std::min(i + 1, kRays)];
+                       const float softened = std::min(edges[i], (before + edges[i] + after) / 3);
+                       const float deepest = std::max({before, edges[i], after});
+                       float reach = Spline<float>({softened - kDepth, softened, deepest + 24, deepest + 56}, v);
+                       while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
+                       const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
+                       return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift), {}, {1, 1, 1, depth}};
+                   })
+        .Weighted(SkinWeights);  // it rides on the forehead as the brows go up and down
 }
 
 }  // namespace lark::bake
