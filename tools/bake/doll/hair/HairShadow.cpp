@@ -35,18 +35,28 @@ float EdgeAlong(Vec2 ray, const Shape& hair) {
 Shape ShadowOnFace(const Shape& hair) {
     std::vector<float> edges;
     for (int i = 0; i <= kRays; ++i) edges.push_back(EdgeAlong(Ray(float(i) / kRays), hair));
-    return Surface(kRays, 3,
-                   [&](float u, float v) {
-                       const int i = std::lround(u * kRays);
-                       const float before = edges[std::max(i - 1, 0)], after = edges[std::min(i + 1, kRays)];
-                       const float softened = std::min(edges[i], (before + edges[i] + after) / 3);
-                       const float deepest = std::max({before, edges[i], after});
-                       float reach = Spline<float>({softened - kDepth, softened, deepest + 24, deepest + 56}, v);
-                       while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
-                       const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
-                       return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift), {}, {1, 1, 1, depth}};
-                   })
-        .Weighted(SkinWeights);  // it rides on the forehead as the brows go up and down
+    // The shadow's edge follows the hair's over five rays, for a lock's point is narrower than one shadow would be:
+    // followed ray by ray, it drew a thin dark streak down the forehead below the point.
+    std::vector<float> softened, deepest;
+    for (int i = 0; i <= kRays; ++i) {
+        float sum = 0, weights = 0, most = 0;
+        for (int k = -2; k <= 2; ++k) {
+            const float edge = edges[std::clamp(i + k, 0, kRays)], weight = 3.f - float(abs(k));
+            sum += weight * edge;
+            weights += weight;
+            if (abs(k) < 2) most = std::max(most, edge);
+        }
+        softened.push_back(sum / weights);
+        deepest.push_back(most);
+    }
+    const auto shadow = [&](float u, float v) {
+        const int i = std::lround(u * kRays);
+        float reach = Spline<float>({softened[i] - kDepth, softened[i], deepest[i] + 24, deepest[i] + 56}, v);
+        while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
+        const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
+        return ShapeVertex{OnFace(kOrigin + Ray(u) * reach, kLift), {}, {1, 1, 1, depth}};
+    };
+    return Surface(kRays, 3, shadow).Weighted(SkinWeights);  // it rides on the forehead as the brows go up and down
 }
 
 }  // namespace lark::bake
