@@ -45,9 +45,13 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         out[Sided(Bone::LidIn, side)].position += blink * Vec3(0, -kLidDrop, -kLidDepth);
         out[Sided(Bone::Eye, side)].position +=
             (1 - blink) * Vec3(11 * face.gaze, 0, outward * (outward > 0 ? -1.6f : -2.8f)) * kFaceUnit;
-        out[Sided(Bone::Brow, side)].position.y += face.browRaise * 16 * kFaceUnit;
-        out[Sided(Bone::Brow, side)].rotation = AngleAxis(-side * face.browTilt * 14, kForward);
-        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(12 * side, 27, 4);
+        // Cross, the brows also draw together and down, which reads even where the skin moves them only a little.
+        const float cross = std::max(-face.browTilt, 0.f);
+        out[Sided(Bone::Brow, side)].position +=
+            Vec3(-9 * side * cross, face.browRaise * 16 - 4 * cross, 0) * kFaceUnit;
+        out[Sided(Bone::Brow, side)].rotation = AngleAxis(-side * face.browTilt * (cross > 0 ? 22 : 14), kForward);
+        // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers.
+        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(5 * side, 30, 3);
         out[Sided(Bone::MouthCorner, side)].position += face.smile * corner * kFaceUnit;
     }
 }
