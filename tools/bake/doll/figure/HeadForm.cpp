@@ -17,13 +17,14 @@ float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q)
 float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
-    return 31 * nose + 10 * Bump(p, {0, -42}, {30, 46})                                  // its bridge
-           + 12 * Bump(p, {0, 25}, {26, 55})      // between the eyes, where it hides the far eye in profile
+    return 36 * nose + 13 * Bump(p, {0, -36}, {28, 50})                                  // its bridge
+           + 17 * Bump(p, {0, 30}, {32, 60})      // between the eyes, where it hides the far eye in profile
+           + 7 * Bump(p, {75, 100}, {115, 38})    // a soft brow, which shades the eye from the side
            + 16 * Bump(p, {145, -105}, {80, 65})  // cheeks
-           + 17 * Bump(p, {0, -150}, {68, 32})    // lips
-           + 17 * Bump(p, {0, -218}, {62, 24})    // chin
+           + 12 * Bump(p, {0, -152}, {64, 30})    // lips
+           + 16 * Bump(p, {0, -218}, {62, 26})    // chin
            + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
-           - 5 * Bump(p, {85, 12}, {110, 66})     // eye hollows
+           - 11 * Bump(p, {100, 14}, {100, 60})   // eye hollows, which set the eyes into the head
            + 50 * Bump(p, {258, 0}, {60, 150});   // temples and cheekbones, one broad curve down the side
 }
 
