@@ -115,6 +115,42 @@ TEST(Motion, KneesStayInsideANarrowSkirt) {
     });
 }
 
+// Her legs as capsules from hip to knee, knee to ankle and ankle to toe, and the shoe's sole. The shin and instep of a
+// foot off the floor may rest against the other leg, as a pointed toe does in a turn, but never go through it.
+TEST(Motion, OneLegNeverPassesThroughTheOther) {
+    struct Capsule {
+        Vec3 from, to;
+        float radius;
+    };
+    const auto legOf = [](const BoneMatrices& bones, float side) {
+        const Vec3 hip = At(bones, Sided(Bone::Thigh, side)), knee = At(bones, Sided(Bone::Shin, side)),
+                   ankle = At(bones, Sided(Bone::Foot, side)), toe = At(bones, Sided(Bone::Foot, side), kToe),
+                   heel = At(bones, Sided(Bone::Foot, side), {0, -.022f, -.003f}),
+                   ball = At(bones, Sided(Bone::Foot, side), {0, -.022f, .028f});
+        return std::array<Capsule, 4>{
+            {{hip, knee, .019f}, {knee, ankle, .015f}, {ankle, toe, .011f}, {heel, ball, .0145f}}};
+    };
+    const auto gap = [](Vec3 point, const Capsule& capsule) {
+        const Vec3 along = capsule.to - capsule.from;
+        const float t = Clamp01(dot(point - capsule.from, along) / dot(along, along));
+        return distance(point, capsule.from + t * along) - capsule.radius;
+    };
+    ExpectAlwaysBelow(.012f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        float deepest = 0;
+        for (float side : kSides) {
+            const auto own = legOf(now, side), other = legOf(now, -side);
+            if (own[1].to.y < .06f) continue;
+            for (int part : {1, 2})
+                for (float t = 0; t <= 1; t += .125f) {
+                    const Vec3 point = mix(own[part].from, own[part].to, t);
+                    for (const Capsule& capsule : other)
+                        deepest = std::max(deepest, own[part].radius - gap(point, capsule));
+                }
+        }
+        return deepest;
+    });
+}
+
 TEST(Motion, IdlesEndAsTheyAllBegin) {
     const std::vector<std::string> sets[] = {
         {"breathe", "shangzhuangshow", "xiazhuangshow", "turn", "hi", "shakehead", "pose1", "pose2", "pose3", "pose4",

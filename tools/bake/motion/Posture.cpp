@@ -74,9 +74,13 @@ void ReachFor(const FootTarget& foot, Vec3 hip, Quat tilt, float side, LocalPose
     pose[Sided(Bone::Thigh, side)].rotation = inverse(tilt) * thigh;
     pose[Sided(Bone::KneeMid, side)].rotation = AngleAxis(atKnee / 2, kRight);
     pose[Sided(Bone::Shin, side)].rotation = knee;
-    // High off the floor, a foot points along its shin.
-    const Quat planted = inverse(thigh * knee) * foot.rotation;
-    pose[Sided(Bone::Foot, side)].rotation = Slerp(planted, AngleAxis(48, kRight), smoothstep(.015f, .05f, foot.lift));
+    // High off the floor, a foot points along its shin, but never across her: there it would go through the other leg.
+    const Quat shin = thigh * knee, planted = inverse(shin) * foot.rotation;
+    Quat pointed = shin * AngleAxis(48, kRight);
+    const Vec3 toward = pointed * normalize(kToe), uncrossed(0, toward.y, toward.z);
+    if (side * toward.x < 0 && length(uncrossed) > .1f) pointed = Quat(toward, normalize(uncrossed)) * pointed;
+    pose[Sided(Bone::Foot, side)].rotation =
+        Slerp(planted, inverse(shin) * pointed, smoothstep(.015f, .05f, foot.lift));
 }
 
 }  // namespace
