@@ -18,6 +18,20 @@ std::vector<Vec3> NeckLoop(float drop, float grow) {
     return loop;
 }
 
+// A chain rests on her clothes at the front and lies on her skin round the nape, where it rises a little onto the neck.
+// It leaves the clothes only behind her shoulders, past the last of the beads.
+constexpr float kChainRadius = .0009f, kChainOnClothes = .0036f, kChainOnNape = kChainRadius + .0002f,
+                kChainNapeLift = .004f;
+
+std::vector<Vec3> ChainLoop(float drop) {
+    std::vector<Vec3> loop;
+    for (int i = 0; i <= 16; ++i) {
+        const float angle = kTurn * (i - 8) / 16, behind = glm::smoothstep(-.17f, -.87f, cos(angle));
+        loop.push_back(RoundTheNeck(angle, drop, mix(kChainOnClothes, kChainOnNape, behind), kChainNapeLift));
+    }
+    return loop;
+}
+
 // Strung evenly round the front, and taking the row's "beads" in turn: each "kind colour size".
 Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
     const auto beads = row.Groups("beads");
@@ -102,8 +116,8 @@ Shape GloveTrimmings(const Row& row, float top) {
 
 Design MakeNecklace(const Row& row) {
     return {{OnChest(Unprinted(row), [row] {
-        const std::vector<Vec3> loop = NeckLoop(row.Number("drop") / 1000, .0036f);
-        Shape necklace = Tube(loop, {.0009, .0009}, row.Tone("color"), 3, 24) += Beads(row, loop);
+        const std::vector<Vec3> loop = ChainLoop(row.Number("drop") / 1000);
+        Shape necklace = Tube(loop, {kChainRadius, kChainRadius}, row.Tone("color"), 3, 24) += Beads(row, loop);
         return necklace += OrnamentAt(row, "pendant", Spline(loop, .5f) + Vec3(0, -.004, .004), {0, .2, 1});
     })}};
 }
