@@ -653,5 +653,20 @@ TEST(Fit, NecklacesLieOnHerNape) {
     }
 }
 
+// Beside her head a wing leans far enough back that, seen from aside as she nods and sways, it stays behind her head
+// and her hair instead of crossing them.
+TEST(Fit, WingsLeanBackClearOfHerHead) {
+    constexpr float kClearance = 200;  // in face units behind the back of her skull
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        float closest = 1e9f;
+        for (const Piece& piece : item.design.pieces)
+            for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
+                if (const Vec3 p = vertex.position; p.y > kChinY && p.y < kCrownY)
+                    closest = std::min(closest, SliceOfHead(p.y).back - p.z);
+        EXPECT_GT(closest, kClearance) << item.Name() << " come within " << closest << " of the back of her head";
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -144,8 +144,9 @@ Design MakeGloves(const Row& row) {
 
 // The drawing is of her right wing, in thousandths from its root. The mesh leaves out the drawing's empty corners.
 // A wing stands off her back and leans further back as it rises, so that it passes behind the nape of every hairstyle
-// that ends above her shoulder blades.
-constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .2f;
+// that ends above her shoulder blades, and so that the near wing, seen edge-on from aside, stays behind her head and
+// her hair as she nods and sways instead of cutting across them.
+constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f;
 
 Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row));
