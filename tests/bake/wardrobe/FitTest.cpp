@@ -634,5 +634,39 @@ TEST(Fit, WingsPassBehindEveryShortHairstyle) {
     }
 }
 
+// Behind her shoulders a necklace lies on the skin of her neck: no part of it stands off in the air or sinks in.
+TEST(Fit, NecklacesLieOnHerNape) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("necklace_001")).items) {
+        float nearest = 1, furthest = 0;
+        for (const Piece& piece : item.design.pieces)
+            for (const ShapeVertex& vertex : piece.shape().vertices) {
+                const Vec3 p = vertex.position;
+                const Oval neck = OvalAt(TorsoRows(), p.y);
+                const Vec2 out(p.x / neck.halfWidth, (p.z - neck.z) / neck.halfDepth);
+                if (out.y > -.9f * length(out)) continue;
+                const float standOff = (length(out) - 1) * std::min(neck.halfWidth, neck.halfDepth);
+                nearest = std::min(nearest, standOff), furthest = std::max(furthest, standOff);
+            }
+        EXPECT_GT(nearest, 0) << item.Name() << " sinks into her nape";
+        EXPECT_LT(furthest, .0025f) << item.Name() << " stands off her nape";
+    }
+}
+
+// Beside her head a wing leans far enough back that, seen from aside as she nods and sways, it stays behind her head
+// and her hair instead of crossing them.
+TEST(Fit, WingsLeanBackClearOfHerHead) {
+    constexpr float kClearance = 200;  // in face units behind the back of her skull
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        float closest = 1e9f;
+        for (const Piece& piece : item.design.pieces)
+            for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
+                if (const Vec3 p = vertex.position; p.y > kChinY && p.y < kCrownY)
+                    closest = std::min(closest, SliceOfHead(p.y).back - p.z);
+        EXPECT_GT(closest, kClearance) << item.Name() << " come within " << closest << " of the back of her head";
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -124,9 +124,10 @@ Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color)
     return Fluff(loop, radius, color, 6, 5);
 }
 
-Vec3 RoundTheNeck(float angle, float drop, float grow) {
+Vec3 RoundTheNeck(float angle, float drop, float grow, float lift) {
     constexpr float kNape = .5085f;
-    const float front = std::max(cos(angle), 0.f), y = kNape - drop * pow(front, 1.5f);
+    const float front = std::max(cos(angle), 0.f), behind = std::max(-cos(angle), 0.f);
+    const float y = kNape - drop * pow(front, 1.5f) + lift * behind * behind;
     const float across = sin(angle) * OvalAt(TorsoRows(), kNape).halfWidth / OvalAt(TorsoRows(), y).halfWidth;
     const Vec3 p = OnTorso(front > 0 ? std::asin(std::clamp(across, -1.f, 1.f)) : angle, y, grow);
     return p + Vec3(sin(angle) * front * .5f, .4f, 0) * grow;

@@ -36,8 +36,8 @@ Shape Frill(BodyPart on, float from, float to, float grow, float flare, Vec3 col
 Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int tufts, int columns = 8);
 Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color);
 
-// A loop that hangs round her neck, `drop` lower at the front, where the angle is 0.
-Vec3 RoundTheNeck(float angle, float drop, float grow);
+// A loop that hangs round her neck, `drop` lower at the front, where the angle is 0, and `lift` higher at the nape.
+Vec3 RoundTheNeck(float angle, float drop, float grow, float lift = 0);
 
 Shape Waistband(Vec3 color);
 

@@ -18,6 +18,20 @@ std::vector<Vec3> NeckLoop(float drop, float grow) {
     return loop;
 }
 
+// A chain rests on her clothes at the front and lies on her skin round the nape, where it rises a little onto the neck.
+// It leaves the clothes only behind her shoulders, past the last of the beads.
+constexpr float kChainRadius = .0009f, kChainOnClothes = .0036f, kChainOnNape = kChainRadius + .0002f,
+                kChainNapeLift = .004f;
+
+std::vector<Vec3> ChainLoop(float drop) {
+    std::vector<Vec3> loop;
+    for (int i = 0; i <= 16; ++i) {
+        const float angle = kTurn * (i - 8) / 16, behind = glm::smoothstep(-.17f, -.87f, cos(angle));
+        loop.push_back(RoundTheNeck(angle, drop, mix(kChainOnClothes, kChainOnNape, behind), kChainNapeLift));
+    }
+    return loop;
+}
+
 // Strung evenly round the front, and taking the row's "beads" in turn: each "kind colour size".
 Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
     const auto beads = row.Groups("beads");
@@ -102,8 +116,8 @@ Shape GloveTrimmings(const Row& row, float top) {
 
 Design MakeNecklace(const Row& row) {
     return {{OnChest(Unprinted(row), [row] {
-        const std::vector<Vec3> loop = NeckLoop(row.Number("drop") / 1000, .0036f);
-        Shape necklace = Tube(loop, {.0009, .0009}, row.Tone("color"), 3, 24) += Beads(row, loop);
+        const std::vector<Vec3> loop = ChainLoop(row.Number("drop") / 1000);
+        Shape necklace = Tube(loop, {kChainRadius, kChainRadius}, row.Tone("color"), 3, 24) += Beads(row, loop);
         return necklace += OrnamentAt(row, "pendant", Spline(loop, .5f) + Vec3(0, -.004, .004), {0, .2, 1});
     })}};
 }
@@ -130,8 +144,9 @@ Design MakeGloves(const Row& row) {
 
 // The drawing is of her right wing, in thousandths from its root. The mesh leaves out the drawing's empty corners.
 // A wing stands off her back and leans further back as it rises, so that it passes behind the nape of every hairstyle
-// that ends above her shoulder blades.
-constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .2f;
+// that ends above her shoulder blades, and so that the near wing, seen edge-on from aside, stays behind her head and
+// her hair as she nods and sways instead of cutting across them.
+constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f;
 
 Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row));
