@@ -125,7 +125,7 @@ Design MakeGlasses(const Row& row) {
 // A stud on the outside of the lobe, and below it a "charm" on a short chain that hangs clear of her cheek.
 Design MakeEarrings(const Row& row) {
     return {{{{"Doll/Gloss"}, [row] {
-                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(2, -3, 3), 1),
+                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-9, 9, 0), 1),
                              end = lobe + Vec3(.0015, -.0115, -.0005);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
