@@ -39,6 +39,20 @@ std::vector<Vec3> HeadbandPath() {
     return path;
 }
 
+std::vector<float> HeadbandRadii() {
+    // Where the band goes into the hair above her ears it narrows to a point, so that whatever hair it meets there
+    // closes over a thin end instead of cutting its full round across.
+    const std::vector<Vec3> path = HeadbandPath();
+    std::vector<float> radii;
+    constexpr int kKeys = 32;
+    for (int i = 0; i <= kKeys; ++i) {
+        const Vec3 centre = Spline(path, float(i) / kKeys), direction = normalize(centre - kScalpCentre);
+        const float lift = distance(centre, kScalpCentre) - distance(ScalpTowards(direction, 0), kScalpCentre);
+        radii.push_back(kHeadbandRadius * mix(.05f, 1.f, smoothstep(22.f, 60.f, lift)));
+    }
+    return radii;
+}
+
 Shape PressedUnderHeadband(Shape hair) {
     const std::vector<BandPlace> places = PlacesAlong(HeadbandPath());
     for (ShapeVertex& vertex : hair.vertices) {

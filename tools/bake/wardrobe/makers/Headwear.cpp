@@ -75,9 +75,7 @@ Shape Frames(const Row& row, const Rim& rim) {
 Design MakeHeadwear(const Row& row) {
     Design design{{OnHead(Unprinted(row), [row] {
         Shape shape = HeadOrnaments(row, Scalp);
-        if (row.Has("band"))
-            shape += Tube(HeadbandPath(), {11, kHeadbandRadius, kHeadbandRadius, kHeadbandRadius, 11}, row.Tone("band"),
-                          5, 16);
+        if (row.Has("band")) shape += Tube(HeadbandPath(), HeadbandRadii(), row.Tone("band"), 5, 24);
         return shape;
     })}};
     if (row.Has("tiara"))
