@@ -3,6 +3,8 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/intersect.hpp>
 
+#include "bake/doll/figure/Face.h"
+#include "bake/doll/figure/HeadForm.h"
 #include "bake/wardrobe/Wardrobe.h"
 
 namespace lark::bake {
@@ -35,8 +37,16 @@ bool WithinOutline(Vec3 point, const Shape& skin) {
     return false;
 }
 
-// Turned as far as a three-quarter view, her far eye and every cut of lashes stay on her face, never against the
-// room. (Nearer her profile the far lashes peep past the bridge of her nose, as they should.)
+Shape Morphed(Shape face, int morph) {
+    for (ShapeVertex& vertex : face.vertices) {
+        const Vec3 inFace = (vertex.position - Vec3(0, kEyeHeight, 0)) / kFaceUnit;
+        vertex.position += MorphOffset(morph, inFace) * kFaceUnit;
+    }
+    return face;
+}
+
+// However she turns, up to her full profile, and however her nose is shaped, her far eye and every cut of lashes
+// stay on her face, hidden behind the bridge of her nose and her cheek, never against the room.
 TEST(Profile, TurnedAwayHerFarEyeAndLashesStayInsideTheFacesOutline) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     const Shape face = ShapesOf(wardrobe, "face");
@@ -44,12 +54,17 @@ TEST(Profile, TurnedAwayHerFarEyeAndLashesStayInsideTheFacesOutline) {
     eyes += ShapesOf(wardrobe, "eyelash");
     ASSERT_FALSE(face.triangles.empty());
     ASSERT_FALSE(eyes.vertices.empty());
-    for (float degrees : {15.f, 30.f, 40.f, 45.f, 50.f}) {
-        const Shape skin = TurnedBy(face, degrees), turned = TurnedBy(eyes, degrees);
-        int outside = 0;
-        for (size_t i = 0; i < eyes.vertices.size(); ++i)
-            outside += eyes.vertices[i].position.x > 0 && !WithinOutline(turned.vertices[i].position, skin);
-        EXPECT_EQ(outside, 0) << "turned by " << degrees << " degrees, of " << turned.vertices.size();
+    for (int morph : {-1, int(FaceMorph::NoseDown), int(FaceMorph::NoseUp), int(FaceMorph::NoseWide),
+                      int(FaceMorph::NoseNarrow), int(FaceMorph::NoseHigh), int(FaceMorph::NoseLow)}) {
+        const Shape shaped = morph < 0 ? face : Morphed(face, morph);
+        for (float degrees : {15.f, 30.f, 45.f, 60.f, 90.f}) {
+            const Shape skin = TurnedBy(shaped, degrees), turned = TurnedBy(eyes, degrees);
+            int outside = 0;
+            for (size_t i = 0; i < eyes.vertices.size(); ++i)
+                outside += eyes.vertices[i].position.x > 0 && !WithinOutline(turned.vertices[i].position, skin);
+            EXPECT_EQ(outside, 0) << (morph < 0 ? "unshaped" : NameOfMorph(morph)) << ", turned by " << degrees
+                                  << " degrees, of " << turned.vertices.size();
+        }
     }
 }
 

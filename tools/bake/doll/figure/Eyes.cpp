@@ -43,8 +43,10 @@ Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)
                                   {1 - drop, (drop + push) / 2, (drop - push) / 2, 0}};
             // The outer half of the eye lies on a slope, where a glance needs more room.
             const float room = point.lift > 0 ? 2 * smoothstep(kEyeX, kOuterCorner, point.open.x) : 0;
+            // Lit as the skin is where the layer lies shut: open, the lid's moving rows are hidden under the lash line,
+            // and shut they cover the eye, where the skin's own light would otherwise leave a paler patch.
             vertex = {
-                OnFace(open, point.lift + room), FaceUv(open), {point.color, point.alpha}, weights, FaceNormal(open)};
+                OnFace(open, point.lift + room), FaceUv(open), {point.color, point.alpha}, weights, FaceNormal(shut)};
         }
         both += layer;
     }
@@ -83,10 +85,12 @@ Shape UpperLash(const LashStyle& style, float outer) {
         // Shut, a lash hangs below the lid by as much as it stood above it.
         const float shutY = std::min(root.y + offset.y, LowerLidEdge(along).y + 2 - offset.y * .8f);
         // Towards the temple a lash curls in and lies closer to the skin, so that it stays on her face as she turns.
+        // Its root stands just clear of the lid, and its tip only a little further, so that, turned away, the tips
+        // stay behind her brow and cheek.
         Vec2 p = root + offset;
         if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
         const float hug = pow(FaceNormal(p).z, 3.f) * (1 - .7f * smoothstep(140.f, 200.f, p.x));
-        return EyePoint{p, shutY, (9 + 14 * t) * hug, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
+        return EyePoint{p, shutY, 7.5f + 4 * t * hug, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
     });
 }
 

@@ -12,20 +12,26 @@ float FlatnessAt(float y) {
     return mix(2.35f, 3.f, band);
 }
 
+// How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
+// almond of each, not a line edge-on. It fades before the temples, which still hide the far eye as she turns.
+float EyeCurve(Vec2 p) {
+    return 30 * smoothstep(40.f, 230.f, p.x) * (1 - smoothstep(195.f, 265.f, p.x)) * exp(-pow((p.y - 16) / 62, 2.f));
+}
+
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
 
 float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
     return 36 * nose + 13 * Bump(p, {0, -36}, {28, 50})                                  // its bridge
-           + 17 * Bump(p, {0, 30}, {32, 60})      // between the eyes, where it hides the far eye in profile
-           + 7 * Bump(p, {75, 100}, {115, 38})    // a soft brow, which shades the eye from the side
+           + 24 * Bump(p, {0, 30}, {32, 60})      // between the eyes, where it hides the far eye in profile
+           + 11 * Bump(p, {75, 100}, {115, 38})   // a soft brow, which shades the eye from the side
            + 16 * Bump(p, {145, -105}, {80, 65})  // cheeks
            + 12 * Bump(p, {0, -152}, {64, 30})    // lips
            + 16 * Bump(p, {0, -218}, {62, 26})    // chin
            + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
-           - 11 * Bump(p, {100, 14}, {100, 60})   // eye hollows, which set the eyes into the head
-           + 50 * Bump(p, {258, 0}, {60, 150});   // temples and cheekbones, one broad curve down the side
+           - 11 * Bump(p, {100, 14}, {100, 60}) - EyeCurve(p)  // eye hollows, which set the eyes into the head
+           + 50 * Bump(p, {258, 0}, {60, 150});                // temples and cheekbones, one broad curve down the side
 }
 
 bool InsideHead(Vec3 p) {
