@@ -90,7 +90,8 @@ Shape UpperLash(const LashStyle& style, float outer) {
         Vec2 p = root + offset;
         if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
         const float hug = pow(FaceNormal(p).z, 3.f) * (1 - .7f * smoothstep(140.f, 200.f, p.x));
-        return EyePoint{p, shutY, 7.5f + 4 * t * hug, mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
+        return EyePoint{p, shutY, (8 + 4 * t * hug) * (1 - .25f * smoothstep(180.f, 205.f, p.x)),
+                        mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
     });
 }
 
@@ -125,7 +126,7 @@ Shape EyeShapes() {
 Shape EyelidShapes() {
     // The strip that carries eyeliner comes down whole, and the skin above it stretches about evenly, so that a
     // pattern on it is drawn out downwards without a band where it smears.
-    const std::vector<Vec3> rows{{0, 1, 6}, {22, 1, 6}, {27, .62f, 6}, {32, .3f, 6}, {36, .1f, 5}, {0, 0, -1.5}};
+    const std::vector<Vec3> rows{{0, 1, 7}, {22, 1, 7}, {27, .62f, 6}, {32, .3f, 6}, {36, .1f, 5}, {0, 0, -1.5}};
     constexpr int kColumns = 14;
     return EyeLayer(kColumns, 5, [&](float u, float v) {
         const Vec3 row = Spline(rows, v);  // height above the edge, share of the drop, lift

@@ -15,7 +15,7 @@ float FlatnessAt(float y) {
 // How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
 // almond of each, not a line edge-on. It fades before the temples, which still hide the far eye as she turns.
 float EyeCurve(Vec2 p) {
-    return 30 * smoothstep(40.f, 230.f, p.x) * (1 - smoothstep(195.f, 265.f, p.x)) * exp(-pow((p.y - 16) / 62, 2.f));
+    return 42 * smoothstep(kEyeX, 230.f, p.x) * (1 - smoothstep(195.f, 265.f, p.x)) * exp(-pow((p.y - 16) / 62, 2.f));
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
