@@ -43,10 +43,8 @@ Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)
                                   {1 - drop, (drop + push) / 2, (drop - push) / 2, 0}};
             // The outer half of the eye lies on a slope, where a glance needs more room.
             const float room = point.lift > 0 ? 2 * smoothstep(kEyeX, kOuterCorner, point.open.x) : 0;
-            // Lit as the skin is where the layer lies shut: open, the lid's moving rows are hidden under the lash line,
-            // and shut they cover the eye, where the skin's own light would otherwise leave a paler patch.
             vertex = {
-                OnFace(open, point.lift + room), FaceUv(open), {point.color, point.alpha}, weights, FaceNormal(shut)};
+                OnFace(open, point.lift + room), FaceUv(open), {point.color, point.alpha}, weights, FaceNormal(open)};
         }
         both += layer;
     }
@@ -133,7 +131,7 @@ Shape EyelidShapes() {
         const float along = Clamp01((u * kColumns - 1) / (kColumns - 2));
         const Vec2 edge = UpperLidEdge(along), p{edge.x, v < 1 ? edge.y + row.x : 104};
         // The top row and the outermost columns slope down into the skin.
-        if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -22 : 12, 0), p.y, -1.5f};
+        if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -12 : 12, 0), p.y, -1.5f};
         return EyePoint{p, p.y - (edge.y - LowerLidEdge(along).y + 2 * Arch(along)) * row.y, row.z};
     });
 }

@@ -1,5 +1,7 @@
 #include "bake/doll/figure/Face.h"
 
+#include <optional>
+
 #include "bake/doll/figure/Eyes.h"
 #include "bake/doll/figure/HeadForm.h"
 
@@ -106,6 +108,32 @@ Shape MouthInside() {
     return mouth;
 }
 
+// How far a blink draws the vertex down, in face units.
+float DropOf(const ShapeVertex& vertex) {
+    float share = 0;
+    for (int i = 0; i < 4; ++i)
+        for (float side : kSides)
+            if (vertex.weights.bones[i] == Sided(Bone::LidOut, side) ||
+                vertex.weights.bones[i] == Sided(Bone::LidIn, side))
+                share += vertex.weights.shares[i];
+    return share * kLidDrop / kFaceUnit;
+}
+
+// The normal with which the skin is drawn at a point of its front, as it is interpolated across its triangles.
+std::optional<Vec3> SkinNormalAt(const Shape& skin, Vec2 p) {
+    for (glm::uvec3 triangle : skin.triangles) {
+        const ShapeVertex &a = skin.vertices[triangle.x], &b = skin.vertices[triangle.y],
+                          &c = skin.vertices[triangle.z];
+        if (a.normal.z < .3f) continue;
+        const Vec2 ab = Vec2(b.position - a.position), ac = Vec2(c.position - a.position), ap = p - Vec2(a.position);
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (abs(area) < 1e-6f) continue;
+        const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
+        if (v >= 0 && w >= 0 && v + w <= 1) return normalize(a.normal * (1 - v - w) + b.normal * v + c.normal * w);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Weights SkinWeights(Vec3 p) {
@@ -122,9 +150,14 @@ Shape FaceShape() {
         if (frontal > 0) vertex.normal = normalize(mix(vertex.normal, FaceNormal(vertex.position), frontal));
         vertex.weights = SkinWeights(vertex.position);
     }
+    // Shut, a lid lies over the skin below it and is lit as that skin is drawn there. Lit as the skin where it lies
+    // open, it left a paler patch round each shut eye.
     Shape lids = EyelidShapes();
-    for (ShapeVertex& vertex : lids.vertices)
+    for (ShapeVertex& vertex : lids.vertices) {
+        const Vec2 shut = Vec2(vertex.position) - Vec2(0, DropOf(vertex));
+        vertex.normal = SkinNormalAt(face, shut).value_or(vertex.normal);
         if (vertex.weights.shares[0] > .999f) vertex.weights = WithBrow(vertex.weights, vertex.position);
+    }
     face += lids;
     face += Ear().OnBothSides();
     return face += MouthInside();

@@ -24,8 +24,8 @@ float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
     return 36 * nose + 13 * Bump(p, {0, -36}, {28, 50})                                  // its bridge
-           + 24 * Bump(p, {0, 30}, {32, 60})      // between the eyes, where it hides the far eye in profile
-           + 11 * Bump(p, {75, 100}, {115, 38})   // a soft brow, which shades the eye from the side
+           + 24 * Bump(p, {0, 30}, {40, 60})      // between the eyes, where it hides the far eye in profile
+           + 7 * Bump(p, {75, 100}, {115, 38})    // a soft brow, which shades the eye from the side
            + 16 * Bump(p, {145, -105}, {80, 65})  // cheeks
            + 12 * Bump(p, {0, -152}, {64, 30})    // lips
            + 16 * Bump(p, {0, -218}, {62, 26})    // chin
