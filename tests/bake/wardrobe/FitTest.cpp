@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <set>
 
 #include "bake/doll/figure/Body.h"
@@ -212,6 +213,47 @@ TEST(Fit, EveryHeadbandRestsOnEveryHairstyle) {
         }
     }
     EXPECT_GE(hairstyles, 10);
+}
+
+// The shadow that a fringe casts lies over her skin all the way to her temples: where it dipped under it, the skin
+// showed through in pale flecks. Seen from the front, the middle of each of its triangles that shows lies in front of
+// the skin.
+TEST(Fit, EveryFringesShadowLiesOverHerSkin) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const Shape face = wardrobe.Item("face").design.pieces.at(0).shape();
+    const auto skinDepth = [&](Vec3 p) {
+        std::optional<float> nearest;
+        for (glm::uvec3 triangle : face.triangles) {
+            Vec2 place;
+            float along = 0;
+            if (glm::intersectRayTriangle(Vec3(p.x, p.y, 1), Vec3(0, 0, -1), face.vertices[triangle.x].position,
+                                          face.vertices[triangle.y].position, face.vertices[triangle.z].position, place,
+                                          along))
+                nearest = std::max(nearest.value_or(-1.f), 1 - along);
+        }
+        return nearest;
+    };
+    int shadows = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items)
+        for (const Piece& piece : item.design.pieces) {
+            if (piece.finish.shader != "Doll/Shadow") continue;
+            ++shadows;
+            const Shape shadow = piece.shape();
+            int under = 0;
+            for (glm::uvec3 triangle : shadow.triangles) {
+                const float depth = (shadow.vertices[triangle.x].color.a + shadow.vertices[triangle.y].color.a +
+                                     shadow.vertices[triangle.z].color.a) /
+                                    3;
+                if (depth < .25f) continue;  // too faint to show
+                const Vec3 middle = (shadow.vertices[triangle.x].position + shadow.vertices[triangle.y].position +
+                                     shadow.vertices[triangle.z].position) /
+                                    3.f;
+                const std::optional<float> skin = skinDepth(middle);
+                under += skin && middle.z < *skin;
+            }
+            EXPECT_EQ(under, 0) << item.Name() << ", of " << shadow.triangles.size() << " triangles";
+        }
+    EXPECT_GE(shadows, 5);
 }
 
 // Where and how deeply a clip breaks a rule.

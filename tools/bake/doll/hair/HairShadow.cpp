@@ -54,10 +54,11 @@ Shape ShadowOnFace(const Shape& hair) {
         float reach = Spline<float>({softened[i] - kDepth, softened[i], deepest[i] + 24, deepest[i] + 56}, v);
         while (!OnForehead(kOrigin + Ray(u) * reach)) --reach;
         const float depth = v == 0 ? 0 : smoothstep(0.f, .4f, Arch(u));
-        // Lifted along the skin's normal: lifted straight out, it lay flat against her temples, where the skin
-        // showed through it in pale flecks.
+        // Lifted along the skin's normal, and further where the skin turns away, for there a triangle's middle sags
+        // into it: lifted straight out, it lay flat against her temples, where the skin showed through it in flecks.
         const Vec2 p = kOrigin + Ray(u) * reach;
-        return ShapeVertex{OnFace(p) + FaceNormal(p) * kLift, {}, {1, 1, 1, depth}};
+        const Vec3 normal = FaceNormal(p);
+        return ShapeVertex{OnFace(p) + normal * kLift * (4 - 3 * normal.z), {}, {1, 1, 1, depth}};
     };
     return Surface(kRays, 3, shadow).Weighted(SkinWeights);  // it rides on the forehead as the brows go up and down
 }
