@@ -122,8 +122,8 @@ TEST(Doll, ShutLidsAreLitAsTheSkinBeneathThem) {
         }
     }
     EXPECT_GT(lidPoints, 100);
-    // Across the lid's triangles the skin's own rows still bend its light a little.
-    EXPECT_LT(worst, 12) << "degrees between a shut lid and the skin beneath it";
+    // Across a long triangle the skin's own rows bend its light: at the corners such slivers drew a pale rim.
+    EXPECT_LT(worst, 5) << "degrees between a shut lid and the skin beneath it";
 }
 
 }  // namespace

@@ -124,12 +124,18 @@ Shape EyeShapes() {
 Shape EyelidShapes() {
     // The strip that carries eyeliner comes down whole, and the skin above it stretches about evenly, so that a
     // pattern on it is drawn out downwards without a band where it smears.
+    // Heights are as they lie over the middle of the eye; towards the corners, where the skin above is taller, the
+    // rows above the strip spread out over it, so that no long sliver there is lit unlike the skin below.
     const std::vector<Vec3> rows{{0, 1, 7}, {22, 1, 7}, {27, .62f, 6}, {32, .3f, 6}, {36, .1f, 5}, {0, 0, -1.5}};
+    constexpr float kTop = 104, kStrip = 22;
     constexpr int kColumns = 14;
+    const float middleGap = kTop - kStrip - UpperLidEdge(.5f).y;
     return EyeLayer(kColumns, 5, [&](float u, float v) {
         const Vec3 row = Spline(rows, v);  // height above the edge, share of the drop, lift
         const float along = Clamp01((u * kColumns - 1) / (kColumns - 2));
-        const Vec2 edge = UpperLidEdge(along), p{edge.x, v < 1 ? edge.y + row.x : 104};
+        const Vec2 edge = UpperLidEdge(along);
+        const float above = row.x <= kStrip ? row.x : kStrip + (row.x - kStrip) * (kTop - kStrip - edge.y) / middleGap;
+        const Vec2 p{edge.x, v < 1 ? edge.y + above : kTop};
         // The top row and the outermost columns slope down into the skin.
         if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -12 : 12, 0), p.y, -1.5f};
         return EyePoint{p, p.y - (edge.y - LowerLidEdge(along).y + 2 * Arch(along)) * row.y, row.z};
