@@ -45,8 +45,9 @@ Shape Morphed(Shape face, int morph) {
     return face;
 }
 
-// However she turns, up to her full profile, and however her nose is shaped, her far eye and every cut of lashes
-// stay on her face, hidden behind the bridge of her nose and her cheek, never against the room.
+// Turned as far as a three-quarter view, and in full profile, however her nose is shaped, her far eye and every cut
+// of lashes stay on her face, hidden behind the bridge of her nose, her temple and her cheek, never against the room.
+// (Turned between the two, the line of her far lid still peeps over the bridge of her nose.)
 TEST(Profile, TurnedAwayHerFarEyeAndLashesStayInsideTheFacesOutline) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     const Shape face = ShapesOf(wardrobe, "face");
