@@ -668,5 +668,30 @@ TEST(Fit, WingsLeanBackClearOfHerHead) {
     }
 }
 
+// Below her brows a mask lies close over her face from every side: none of it sinks under the skin, and none of it
+// stands off in the air, as a flat card in front of her nose or a wing out past her cheek would.
+TEST(Fit, MasksLieCloseOverHerFace) {
+    constexpr float kNearest = 4, kFurthest = 40;  // in face units, measured out from the middle of her head
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int masks = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
+        ++masks;
+        float nearest = 1e9f, furthest = -1e9f;
+        for (const Piece& piece : item.design.pieces) {
+            if (piece.finish.shader != "Doll/Lace") continue;
+            for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices) {
+                const Vec3 p = vertex.position;
+                if (p.y > 60) continue;  // above the brows it may lean out over a fringe
+                const float standOff =
+                    distance(p, kScalpCentre) - distance(ScalpTowards(p - kScalpCentre, 0), kScalpCentre);
+                nearest = std::min(nearest, standOff), furthest = std::max(furthest, standOff);
+            }
+        }
+        EXPECT_GT(nearest, kNearest) << item.Name() << " comes within " << nearest << " of her face";
+        EXPECT_LT(furthest, kFurthest) << item.Name() << " stands " << furthest << " off her face";
+    }
+    EXPECT_EQ(masks, 4);
+}
+
 }  // namespace
 }  // namespace lark::bake
