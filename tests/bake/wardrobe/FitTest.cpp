@@ -11,6 +11,7 @@
 #include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/hair/Headband.h"
+#include "bake/doll/hair/Locks.h"
 #include "bake/motion/ClipBaker.h"
 #include "bake/motion/Spring.h"
 #include "bake/wardrobe/Wardrobe.h"
@@ -691,6 +692,30 @@ TEST(Fit, MasksLieCloseOverHerFace) {
         EXPECT_LT(furthest, kFurthest) << item.Name() << " stands " << furthest << " off her face";
     }
     EXPECT_EQ(masks, 4);
+}
+
+// A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
+// cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
+TEST(Fit, ATailTurnsEvenlyFromRowToRow) {
+    const std::vector<Vec3> core{{290, 300, -40},   {400, 300, -60},   {500, 180, -80},   {510, -20, -100},
+                                 {450, -220, -130}, {440, -400, -160}, {520, -510, -170}, {615, -460, -170}};
+    constexpr int kRidges = 5, kRows = 22, kColumns = kRidges * 3;
+    const Shape tail = TwistedTail(core, {40, 78, 118, 128, 106, 76, 42, 0}, kRidges, kRows);
+    ASSERT_EQ(tail.vertices.size(), size_t((kRows + 1) * (kColumns + 1)));
+    std::vector<Vec3> middles;
+    for (int row = 0; row <= kRows; ++row) {
+        Vec3 sum(0);
+        for (int column = 0; column < kColumns; ++column) sum += tail.vertices[row * (kColumns + 1) + column].position;
+        middles.push_back(sum / float(kColumns));
+    }
+    float sharpest = 0;
+    for (int row = 1; row < kRows; ++row)
+        if (middles[row].y > -330) {  // within the close-up
+            const Vec3 before = normalize(middles[row] - middles[row - 1]),
+                       after = normalize(middles[row + 1] - middles[row]);
+            sharpest = std::max(sharpest, glm::degrees(std::acos(std::clamp(dot(before, after), -1.f, 1.f))));
+        }
+    EXPECT_LT(sharpest, 15);
 }
 
 }  // namespace
