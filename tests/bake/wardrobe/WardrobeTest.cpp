@@ -63,5 +63,25 @@ TEST(Doll, ShutLidsHideTheEyesWhereverTheMorphsPutThem) {
     }
 }
 
+// Seen from behind, wings hide most of what her neck and hair leave of a necklace; from ahead nothing hides it.
+TEST(Studio, SeesAnItemOnlyWhereNothingElseHidesIt) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const WardrobeItem& necklace = wardrobe.Item("necklace_001");
+    std::vector<float> fromBehind;
+    for (const char* wings : {"", "fairy_wings_001"}) {
+        std::vector<std::string> names{necklace.Name()};
+        if (*wings) names.emplace_back(wings);
+        studio.Dress(Outfit::Completed(wardrobe, names));
+        studio.Pose(DollPose());
+        const auto shares =
+            studio.VisibleShares(necklace, {studio.Frame({&necklace}, 0, 0), studio.Frame({&necklace}, 180, 0)});
+        EXPECT_GT(shares[0], .8f) << wings;
+        fromBehind.push_back(shares[1]);
+    }
+    EXPECT_GT(fromBehind[0], .1f);
+    EXPECT_LT(fromBehind[1], fromBehind[0] / 3);
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -103,6 +103,16 @@ private:
         }
     }
 
+    // The planned view of the item, or the view nearest it that shows far more of it past what else she wears.
+    Framing ClearestFraming(const WardrobeItem& item, float planned) {
+        std::vector<Framing> framings;
+        for (float offset : {0, 30, -30, 60, -60, 90, -90})
+            framings.push_back(mStudio.Frame({&item}, planned + offset, 0));
+        const std::vector<float> shares = mStudio.VisibleShares(item, framings);
+        const auto best = std::ranges::max_element(shares);
+        return shares[0] >= .6f * *best ? framings[0] : framings[best - shares.begin()];
+    }
+
     // Each item fills its picture, in a moment of the dance and with whatever a rival might wear beside it.
     void ShootFittings(const WardrobeCategory& category) {
         const int count = int(category.items.size());
@@ -116,7 +126,7 @@ private:
             outfit.skin = rival.skin;
             mStudio.Dress(outfit);
             mStudio.Pose("dance", 6 + 5.7f * i);
-            Framing framing = mStudio.Frame({&item}, i < count ? 0 : 55.f * (i - count) + 35, 0);
+            Framing framing = ClearestFraming(item, i < count ? 0 : 55.f * (i - count) + 35);
             framing.height = framing.height * 1.1f + .05f;
             Add(item.Name(), framing, 480, 480);
         }

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
 #include "bake/core/Svg.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Graphics.h"
@@ -132,6 +135,62 @@ Framing Studio::Frame(const std::vector<const WardrobeItem*>& items, float turn,
         }
     }
     return {rotation * ((low + high) / 2.f), std::max(high.x - low.x, high.y - low.y), turn, tilt};
+}
+
+std::vector<float> Studio::VisibleShares(const WardrobeItem& item, const std::vector<Framing>& framings) const {
+    constexpr size_t kSamples = 400;
+    const auto subject = mRenderers.at(item.Name())->Bake();
+    std::vector<Vec3> points;
+    const size_t stride = subject->vertices.size() / kSamples + 1;
+    for (size_t i = 0; i < subject->vertices.size(); i += stride) points.push_back(subject->vertices[i].position);
+    std::vector<std::array<Vec3, 3>> others;
+    for (const auto& [name, renderer] : mRenderers) {
+        if (name == item.Name() || !renderer->Object().ActiveSelf()) continue;
+        const auto posed = renderer->Bake();
+        for (const auto& indices : posed->subMeshes)
+            for (size_t i = 0; i + 2 < indices.size(); i += 3)
+                others.push_back({posed->vertices[indices[i]].position, posed->vertices[indices[i + 1]].position,
+                                  posed->vertices[indices[i + 2]].position});
+    }
+    std::vector<float> shares;
+    for (const Framing& framing : framings) {
+        const Quat rotation = CameraRotation(framing.turn, framing.tilt);
+        const Vec3 eye = framing.centre - rotation * kForward * (framing.height * kDistanceInHeights);
+        // Seen from the camera, as directions on its picture and a distance.
+        const auto seen = [&](Vec3 p) {
+            const Vec3 q = inverse(rotation) * (p - eye);
+            return Vec3(q.x / q.z, q.y / q.z, q.z);
+        };
+        struct Cover {
+            Vec2 low, high;
+            float nearest;
+        };
+        std::vector<Cover> covers;
+        for (const auto& triangle : others) {
+            const Vec3 a = seen(triangle[0]), b = seen(triangle[1]), c = seen(triangle[2]);
+            covers.push_back(
+                {min(Vec2(a), min(Vec2(b), Vec2(c))), max(Vec2(a), max(Vec2(b), Vec2(c))), std::min({a.z, b.z, c.z})});
+        }
+        int visible = 0;
+        for (Vec3 point : points) {
+            const Vec3 at = seen(point);
+            bool hidden = false;
+            for (size_t i = 0; i < others.size() && !hidden; ++i) {
+                const Cover& cover = covers[i];
+                if (cover.nearest >= at.z || at.x < cover.low.x || at.x > cover.high.x || at.y < cover.low.y ||
+                    at.y > cover.high.y)
+                    continue;
+                Vec2 place;
+                float along = 0;
+                hidden = glm::intersectRayTriangle(point, eye - point, others[i][0], others[i][1], others[i][2], place,
+                                                   along) &&
+                         along > 1e-4f && along < 1;
+            }
+            visible += !hidden;
+        }
+        shares.push_back(points.empty() ? 0 : float(visible) / float(points.size()));
+    }
+    return shares;
 }
 
 Image Studio::Shoot(const Framing& framing, int width, int height) {

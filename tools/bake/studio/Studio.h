@@ -29,6 +29,8 @@ public:
 
     // The tightest square picture of the worn items, in the present pose.
     Framing Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt, bool rightOnly = false);
+    // For each framing, the share of the item's points that the camera sees past everything else that she wears.
+    std::vector<float> VisibleShares(const WardrobeItem& item, const std::vector<Framing>& framings) const;
     // On a clear background.
     Image Shoot(const Framing& framing, int width, int height);
     int TriangleCount() const;
