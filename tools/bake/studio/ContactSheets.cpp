@@ -103,14 +103,17 @@ private:
         }
     }
 
-    // The planned view of the item, or the view nearest it that shows far more of it past what else she wears.
+    // The planned view of the item, or, where what else she wears would hide most of it, the view nearby that hides
+    // the least.
     Framing ClearestFraming(const WardrobeItem& item, float planned) {
         std::vector<Framing> framings;
         for (float offset : {0, 30, -30, 60, -60, 90, -90})
             framings.push_back(mStudio.Frame({&item}, planned + offset, 0));
-        const std::vector<float> shares = mStudio.VisibleShares(item, framings);
-        const auto best = std::ranges::max_element(shares);
-        return shares[0] >= .6f * *best ? framings[0] : framings[best - shares.begin()];
+        std::vector<float> shown;
+        for (const Sight& sight : mStudio.SightsOf(item, framings))
+            shown.push_back(sight.shown / std::max(sight.shown + sight.hidden, 1e-6f));
+        if (shown[0] >= .35f) return framings[0];
+        return framings[std::ranges::max_element(shown) - shown.begin()];
     }
 
     // Each item fills its picture, in a moment of the dance and with whatever a rival might wear beside it.
