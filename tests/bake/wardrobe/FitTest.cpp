@@ -609,8 +609,9 @@ TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
 }
 
 // Wings pass behind the nape of every hairstyle that ends above her shoulder blades, and so never pierce it when she
-// is seen from aside or from behind. Hair that hangs down her back falls through them.
-TEST(Fit, WingsPassBehindEveryShortHairstyle) {
+// is seen from aside or from behind. Over hair that hangs down her back they stand as far off as their offset for it
+// says, so that their roots lie on it and never go through it.
+TEST(Fit, WingsPassBehindEveryHairstyle) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
         Shape all;
@@ -618,21 +619,22 @@ TEST(Fit, WingsPassBehindEveryShortHairstyle) {
             if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
         return all;
     };
-    std::vector<std::pair<std::string, Shape>> hairstyles;
-    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
-        const Shape hair = shapeOf(item, true);
-        const bool downHerBack = std::ranges::any_of(hair.vertices, [](const ShapeVertex& vertex) {
-            return vertex.position.y < .5f && vertex.position.z < -.04f;
-        });
-        if (!downHerBack) hairstyles.emplace_back(item.Name(), hair.Moved(inverse(kFaceToDoll)));
-    }
-    EXPECT_GE(hairstyles.size(), 6u);
-    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
-        const Shape wings = shapeOf(item, false).Moved(inverse(kFaceToDoll));
-        for (const auto& [name, hair] : hairstyles)
-            if (const int crossings = Crossings(wings, hair))
-                ADD_FAILURE() << item.Name() << " pass through " << name << " (" << crossings << " crossings)";
-    }
+    int downHerBack = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items)
+        for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            const Shape hair = shapeOf(style, true);
+            downHerBack += std::ranges::any_of(hair.vertices, [](const ShapeVertex& vertex) {
+                return vertex.position.y < .5f && vertex.position.z < -.04f;
+            });
+            Vec3 offset(0);
+            for (const auto& words : item.row.Groups("offsets"))
+                if (words.at(0) == style.Name())
+                    offset = {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
+            const Shape wings = shapeOf(item, false).Moved(inverse(kFaceToDoll) * Shift(offset));
+            if (const int crossings = Crossings(wings, hair.Moved(inverse(kFaceToDoll))))
+                ADD_FAILURE() << item.Name() << " pass through " << style.Name() << " (" << crossings << " crossings)";
+        }
+    EXPECT_GE(downHerBack, 15);  // three or more hairstyles, with each of the wings
 }
 
 // Behind her shoulders a necklace lies on the skin of her neck: no part of it stands off in the air or sinks in.
