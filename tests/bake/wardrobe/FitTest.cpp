@@ -671,10 +671,11 @@ TEST(Fit, WingsLeanBackClearOfHerHead) {
     }
 }
 
-// Below her brows a mask lies close over her face from every side: none of it sinks under the skin, and none of it
-// stands off in the air, as a flat card in front of her nose or a wing out past her cheek would.
+// Below her brows a mask lies close over her face from every side: none of it sinks under the skin, however the face's
+// sliders shape it, and none of it stands off in the air, as a flat card in front of her nose or a wing out past her
+// cheek would.
 TEST(Fit, MasksLieCloseOverHerFace) {
-    constexpr float kNearest = 4, kFurthest = 40;  // in face units, measured out from the middle of her head
+    constexpr float kNearest = 1, kFurthest = 40;  // in face units, measured out from the middle of her head
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     int masks = 0;
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
@@ -685,9 +686,11 @@ TEST(Fit, MasksLieCloseOverHerFace) {
             for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices) {
                 const Vec3 p = vertex.position;
                 if (p.y > 60) continue;  // above the brows it may lean out over a fringe
-                const float standOff =
-                    distance(p, kScalpCentre) - distance(ScalpTowards(p - kScalpCentre, 0), kScalpCentre);
-                nearest = std::min(nearest, standOff), furthest = std::max(furthest, standOff);
+                const Vec3 skin = ScalpTowards(p - kScalpCentre, 0);
+                const float out = distance(p, kScalpCentre);
+                furthest = std::max(furthest, out - distance(skin, kScalpCentre));
+                for (int morph = 0; morph < FaceMorph::kCount; ++morph)
+                    nearest = std::min(nearest, out - distance(skin + MorphOffset(morph, skin), kScalpCentre));
             }
         }
         EXPECT_GT(nearest, kNearest) << item.Name() << " comes within " << nearest << " of her face";

@@ -1,3 +1,4 @@
+#include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/hair/Headband.h"
 #include "bake/wardrobe/garments/Fabric.h"
@@ -66,7 +67,12 @@ Vec3 OnMask(float along, float y) {
     // Round her temple it lies close, under the hair there, so that it never stands out from her cheek seen from
     // behind.
     const float lean = .3f * std::max(y - 60, 0.f) * pow(std::max(out.y, 0.f), 2.f);
-    const float lift = 12 + 10 * Bump({along, y}, {kEyeX + 20, 30}, {130, 90}) + lean;
+    // However far the face's sliders push her skin out under it, it stays clear.
+    const Vec3 skin{point.x, y, point.y}, normal{out.x, 0, out.y};
+    float swell = 0;
+    for (int morph = 0; morph < FaceMorph::kCount; ++morph)
+        swell = std::max(swell, dot(MorphOffset(morph, skin), normal));
+    const float lift = 12 + 10 * Bump({along, y}, {kEyeX + 20, 30}, {130, 90}) + lean + swell;
     const Vec2 lifted = point + out * lift;
     return {lifted.x, y, lifted.y};
 }
