@@ -139,11 +139,13 @@ Design MakeMask(const Row& row) {
         "<g mask='url(#eye)'>" +
         Fragment("masks/" + row.Text("mask"), row) + Fragment("masks/eyehole", row) + "</g>";
     const auto shield = [] {
-        return Surface(12, 8,
-                       [](float u, float v) {
-                           return ShapeVertex{OnMask(360 * u, 400 * v - 140), {u, v}};
-                       })
-            .OnBothSides();
+        Shape half = Surface(12, 8, [](float u, float v) {
+            return ShapeVertex{OnMask(360 * u, 400 * v - 140), {u, v}};
+        });
+        // Down the middle it faces straight ahead, so the two halves shade as one.
+        for (ShapeVertex& vertex : half.vertices)
+            if (vertex.uv.x == 0) vertex.normal = normalize(vertex.normal * Vec3(0, 1, 1));
+        return half.OnBothSides();
     };
     Design design{{OnHead(CutOut(324, 360, "0 -260 360 400", drawing), shield)}};
     if (row.Has("charm"))
