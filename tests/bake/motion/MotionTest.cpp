@@ -115,38 +115,55 @@ TEST(Motion, KneesStayInsideANarrowSkirt) {
     });
 }
 
-// Her legs as capsules from hip to knee, knee to ankle and ankle to toe, and the shoe's sole. The shin and instep of a
-// foot off the floor may rest against the other leg, as a pointed toe does in a turn, but never go through it.
+struct Capsule {
+    Vec3 from, to;
+    float radius;
+};
+
+// Her leg as capsules from hip to knee, knee to ankle and ankle to toe, and the shoe's sole.
+std::array<Capsule, 4> LegOf(const BoneMatrices& bones, float side) {
+    const Vec3 hip = At(bones, Sided(Bone::Thigh, side)), knee = At(bones, Sided(Bone::Shin, side)),
+               ankle = At(bones, Sided(Bone::Foot, side)), toe = At(bones, Sided(Bone::Foot, side), kToe),
+               heel = At(bones, Sided(Bone::Foot, side), {0, -.022f, -.003f}),
+               ball = At(bones, Sided(Bone::Foot, side), {0, -.022f, .028f});
+    return {{{hip, knee, .019f}, {knee, ankle, .015f}, {ankle, toe, .011f}, {heel, ball, .0145f}}};
+}
+
+// How far the part goes into the capsule, at the worst of points along its middle.
+float Overlap(const Capsule& part, const Capsule& capsule) {
+    float deepest = -1;
+    const Vec3 along = capsule.to - capsule.from;
+    for (float t = 0; t <= 1; t += .0625f) {
+        const Vec3 point = mix(part.from, part.to, t);
+        const float nearest = Clamp01(dot(point - capsule.from, along) / dot(along, along));
+        deepest = std::max(deepest, part.radius + capsule.radius - distance(point, capsule.from + nearest * along));
+    }
+    return deepest;
+}
+
+// The shin and instep of a foot off the floor may rest against the other leg, as a pointed toe does in a turn, but
+// never go through it.
 TEST(Motion, OneLegNeverPassesThroughTheOther) {
-    struct Capsule {
-        Vec3 from, to;
-        float radius;
-    };
-    const auto legOf = [](const BoneMatrices& bones, float side) {
-        const Vec3 hip = At(bones, Sided(Bone::Thigh, side)), knee = At(bones, Sided(Bone::Shin, side)),
-                   ankle = At(bones, Sided(Bone::Foot, side)), toe = At(bones, Sided(Bone::Foot, side), kToe),
-                   heel = At(bones, Sided(Bone::Foot, side), {0, -.022f, -.003f}),
-                   ball = At(bones, Sided(Bone::Foot, side), {0, -.022f, .028f});
-        return std::array<Capsule, 4>{
-            {{hip, knee, .019f}, {knee, ankle, .015f}, {ankle, toe, .011f}, {heel, ball, .0145f}}};
-    };
-    const auto gap = [](Vec3 point, const Capsule& capsule) {
-        const Vec3 along = capsule.to - capsule.from;
-        const float t = Clamp01(dot(point - capsule.from, along) / dot(along, along));
-        return distance(point, capsule.from + t * along) - capsule.radius;
-    };
     ExpectAlwaysBelow(.012f, [&](const BoneMatrices& now, const BoneMatrices&) {
         float deepest = 0;
         for (float side : kSides) {
-            const auto own = legOf(now, side), other = legOf(now, -side);
+            const auto own = LegOf(now, side), other = LegOf(now, -side);
             if (own[1].to.y < .06f) continue;
             for (int part : {1, 2})
-                for (float t = 0; t <= 1; t += .125f) {
-                    const Vec3 point = mix(own[part].from, own[part].to, t);
-                    for (const Capsule& capsule : other)
-                        deepest = std::max(deepest, own[part].radius - gap(point, capsule));
-                }
+                for (const Capsule& capsule : other) deepest = std::max(deepest, Overlap(own[part], capsule));
         }
+        return deepest;
+    });
+}
+
+// Feet that stand close, heel to instep or toe to toe, touch at most: one shoe never goes into the other.
+TEST(Motion, OneShoeNeverPassesThroughTheOther) {
+    ExpectAlwaysBelow(.001f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        const auto right = LegOf(now, 1), left = LegOf(now, -1);
+        float deepest = 0;
+        for (int part : {2, 3})
+            for (int other : {2, 3})
+                deepest = std::max({deepest, Overlap(right[part], left[other]), Overlap(left[part], right[other])});
         return deepest;
     });
 }

@@ -12,6 +12,7 @@
 #include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/hair/Headband.h"
+#include "bake/doll/hair/Locks.h"
 #include "bake/motion/ClipBaker.h"
 #include "bake/motion/Spring.h"
 #include "bake/wardrobe/Wardrobe.h"
@@ -650,8 +651,9 @@ TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
 }
 
 // Wings pass behind the nape of every hairstyle that ends above her shoulder blades, and so never pierce it when she
-// is seen from aside or from behind. Hair that hangs down her back falls through them.
-TEST(Fit, WingsPassBehindEveryShortHairstyle) {
+// is seen from aside or from behind. Over hair that hangs down her back they stand as far off as their offset for it
+// says, so that their roots lie on it and never go through it.
+TEST(Fit, WingsPassBehindEveryHairstyle) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
         Shape all;
@@ -659,21 +661,22 @@ TEST(Fit, WingsPassBehindEveryShortHairstyle) {
             if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
         return all;
     };
-    std::vector<std::pair<std::string, Shape>> hairstyles;
-    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
-        const Shape hair = shapeOf(item, true);
-        const bool downHerBack = std::ranges::any_of(hair.vertices, [](const ShapeVertex& vertex) {
-            return vertex.position.y < .5f && vertex.position.z < -.04f;
-        });
-        if (!downHerBack) hairstyles.emplace_back(item.Name(), hair.Moved(inverse(kFaceToDoll)));
-    }
-    EXPECT_GE(hairstyles.size(), 6u);
-    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
-        const Shape wings = shapeOf(item, false).Moved(inverse(kFaceToDoll));
-        for (const auto& [name, hair] : hairstyles)
-            if (const int crossings = Crossings(wings, hair))
-                ADD_FAILURE() << item.Name() << " pass through " << name << " (" << crossings << " crossings)";
-    }
+    int downHerBack = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items)
+        for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            const Shape hair = shapeOf(style, true);
+            downHerBack += std::ranges::any_of(hair.vertices, [](const ShapeVertex& vertex) {
+                return vertex.position.y < .5f && vertex.position.z < -.04f;
+            });
+            Vec3 offset(0);
+            for (const auto& words : item.row.Groups("offsets"))
+                if (words.at(0) == style.Name())
+                    offset = {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
+            const Shape wings = shapeOf(item, false).Moved(inverse(kFaceToDoll) * Shift(offset));
+            if (const int crossings = Crossings(wings, hair.Moved(inverse(kFaceToDoll))))
+                ADD_FAILURE() << item.Name() << " pass through " << style.Name() << " (" << crossings << " crossings)";
+        }
+    EXPECT_GE(downHerBack, 15);  // three or more hairstyles, with each of the wings
 }
 
 // Behind her shoulders a necklace lies on the skin of her neck: no part of it stands off in the air or sinks in.
@@ -708,6 +711,58 @@ TEST(Fit, WingsLeanBackClearOfHerHead) {
                     closest = std::min(closest, SliceOfHead(p.y).back - p.z);
         EXPECT_GT(closest, kClearance) << item.Name() << " come within " << closest << " of the back of her head";
     }
+}
+
+// Below her brows a mask lies close over her face from every side: none of it sinks under the skin, however the face's
+// sliders shape it, and none of it stands off in the air, as a flat card in front of her nose or a wing out past her
+// cheek would.
+TEST(Fit, MasksLieCloseOverHerFace) {
+    constexpr float kNearest = 1, kFurthest = 40;  // in face units, measured out from the middle of her head
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int masks = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
+        ++masks;
+        float nearest = 1e9f, furthest = -1e9f;
+        for (const Piece& piece : item.design.pieces) {
+            if (piece.finish.shader != "Doll/Lace") continue;
+            for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices) {
+                const Vec3 p = vertex.position;
+                if (p.y > 60) continue;  // above the brows it may lean out over a fringe
+                const Vec3 skin = ScalpTowards(p - kScalpCentre, 0);
+                const float out = distance(p, kScalpCentre);
+                furthest = std::max(furthest, out - distance(skin, kScalpCentre));
+                for (int morph = 0; morph < FaceMorph::kCount; ++morph)
+                    nearest = std::min(nearest, out - distance(skin + MorphOffset(morph, skin), kScalpCentre));
+            }
+        }
+        EXPECT_GT(nearest, kNearest) << item.Name() << " comes within " << nearest << " of her face";
+        EXPECT_LT(furthest, kFurthest) << item.Name() << " stands " << furthest << " off her face";
+    }
+    EXPECT_EQ(masks, 4);
+}
+
+// A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
+// cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
+TEST(Fit, ATailTurnsEvenlyFromRowToRow) {
+    const std::vector<Vec3> core{{290, 300, -40},   {400, 300, -60},   {500, 180, -80},   {510, -20, -100},
+                                 {450, -220, -130}, {440, -400, -160}, {520, -510, -170}, {615, -460, -170}};
+    constexpr int kRidges = 5, kRows = 22, kColumns = kRidges * 3;
+    const Shape tail = TwistedTail(core, {40, 78, 118, 128, 106, 76, 42, 0}, kRidges, kRows);
+    ASSERT_EQ(tail.vertices.size(), size_t((kRows + 1) * (kColumns + 1)));
+    std::vector<Vec3> middles;
+    for (int row = 0; row <= kRows; ++row) {
+        Vec3 sum(0);
+        for (int column = 0; column < kColumns; ++column) sum += tail.vertices[row * (kColumns + 1) + column].position;
+        middles.push_back(sum / float(kColumns));
+    }
+    float sharpest = 0;
+    for (int row = 1; row < kRows; ++row)
+        if (middles[row].y > -330) {  // within the close-up
+            const Vec3 before = normalize(middles[row] - middles[row - 1]),
+                       after = normalize(middles[row + 1] - middles[row]);
+            sharpest = std::max(sharpest, glm::degrees(std::acos(std::clamp(dot(before, after), -1.f, 1.f))));
+        }
+    EXPECT_LT(sharpest, 15);
 }
 
 }  // namespace

@@ -126,5 +126,29 @@ TEST(Doll, ShutLidsAreLitAsTheSkinBeneathThem) {
     EXPECT_LT(worst, 5) << "degrees between a shut lid and the skin beneath it";
 }
 
+// Seen from behind, wings hide most of what her neck and hair leave of a necklace; from ahead they hide none of it.
+TEST(Studio, SeesAnItemOnlyWhereNothingElseHidesIt) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const WardrobeItem& necklace = wardrobe.Item("necklace_001");
+    std::vector<Sight> fromAhead, fromBehind;
+    for (const char* wings : {"", "fairy_wings_001"}) {
+        std::vector<std::string> names{necklace.Name()};
+        if (*wings) names.emplace_back(wings);
+        studio.Dress(Outfit::Completed(wardrobe, names));
+        studio.Pose(DollPose());
+        const auto sights =
+            studio.SightsOf(necklace, {studio.Frame({&necklace}, 0, 0), studio.Frame({&necklace}, 180, 0)});
+        fromAhead.push_back(sights[0]);
+        fromBehind.push_back(sights[1]);
+    }
+    EXPECT_GT(fromAhead[0].shown, .1f);
+    EXPECT_LT(fromAhead[0].hidden, fromAhead[0].shown / 4);  // only the back of it, behind her neck
+    EXPECT_NEAR(fromAhead[1].shown, fromAhead[0].shown, fromAhead[0].shown * .05f);
+    EXPECT_GT(fromBehind[0].shown, fromBehind[0].hidden / 4);  // her neck hides the front of it
+    EXPECT_LT(fromBehind[1].shown, fromBehind[1].hidden / 10);
+    EXPECT_NEAR(fromBehind[1].shown + fromBehind[1].hidden, fromBehind[0].shown + fromBehind[0].hidden, .01f);
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -103,6 +103,19 @@ private:
         }
     }
 
+    // The planned view of the item, or, where what else she wears would hide most of it, the view nearby that hides
+    // the least.
+    Framing ClearestFraming(const WardrobeItem& item, float planned) {
+        std::vector<Framing> framings;
+        for (float offset : {0, 30, -30, 60, -60, 90, -90})
+            framings.push_back(mStudio.Frame({&item}, planned + offset, 0));
+        std::vector<float> shown;
+        for (const Sight& sight : mStudio.SightsOf(item, framings))
+            shown.push_back(sight.shown / std::max(sight.shown + sight.hidden, 1e-6f));
+        if (shown[0] >= .35f) return framings[0];
+        return framings[std::ranges::max_element(shown) - shown.begin()];
+    }
+
     // Each item fills its picture, in a moment of the dance and with whatever a rival might wear beside it.
     void ShootFittings(const WardrobeCategory& category) {
         const int count = int(category.items.size());
@@ -116,7 +129,7 @@ private:
             outfit.skin = rival.skin;
             mStudio.Dress(outfit);
             mStudio.Pose("dance", 6 + 5.7f * i);
-            Framing framing = mStudio.Frame({&item}, i < count ? 0 : 55.f * (i - count) + 35, 0);
+            Framing framing = ClearestFraming(item, i < count ? 0 : 55.f * (i - count) + 35);
             framing.height = framing.height * 1.1f + .05f;
             Add(item.Name(), framing, 480, 480);
         }

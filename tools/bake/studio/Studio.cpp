@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
 #include "bake/core/Svg.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Graphics.h"
@@ -132,6 +135,72 @@ Framing Studio::Frame(const std::vector<const WardrobeItem*>& items, float turn,
         }
     }
     return {rotation * ((low + high) / 2.f), std::max(high.x - low.x, high.y - low.y), turn, tilt};
+}
+
+std::vector<Sight> Studio::SightsOf(const WardrobeItem& item, const std::vector<Framing>& framings) const {
+    constexpr size_t kSamples = 400;
+    const auto trianglesOf = [](const Mesh& mesh) {
+        std::vector<std::array<Vec3, 3>> triangles;
+        for (const auto& indices : mesh.subMeshes)
+            for (size_t i = 0; i + 2 < indices.size(); i += 3)
+                triangles.push_back({mesh.vertices[indices[i]].position, mesh.vertices[indices[i + 1]].position,
+                                     mesh.vertices[indices[i + 2]].position});
+        return triangles;
+    };
+    const auto all = trianglesOf(*mRenderers.at(item.Name())->Bake());
+    const size_t stride = all.size() / kSamples + 1;
+    std::vector<std::array<Vec3, 3>> samples, others;
+    for (size_t i = 0; i < all.size(); i += stride) samples.push_back(all[i]);
+    for (const auto& [name, renderer] : mRenderers)
+        if (name != item.Name() && renderer->Object().ActiveSelf())
+            for (const auto& triangle : trianglesOf(*renderer->Bake())) others.push_back(triangle);
+
+    std::vector<Sight> sights;
+    for (const Framing& framing : framings) {
+        const Quat rotation = CameraRotation(framing.turn, framing.tilt);
+        const Vec3 eye = framing.centre - rotation * kForward * (framing.height * kDistanceInHeights);
+        // Seen from the camera: where on its picture, as the tangents of the angles off its axis, and how far off.
+        const auto seen = [&](Vec3 p) {
+            const Vec3 q = inverse(rotation) * (p - eye);
+            return Vec3(q.x / q.z, q.y / q.z, q.z);
+        };
+        struct Cover {
+            Vec2 low, high;
+            float nearest;
+        };
+        std::vector<Cover> covers;
+        for (const auto& triangle : others) {
+            const Vec3 a = seen(triangle[0]), b = seen(triangle[1]), c = seen(triangle[2]);
+            covers.push_back(
+                {min(Vec2(a), min(Vec2(b), Vec2(c))), max(Vec2(a), max(Vec2(b), Vec2(c))), std::min({a.z, b.z, c.z})});
+        }
+        const auto hidden = [&](Vec3 point) {
+            const Vec3 at = seen(point);
+            for (size_t i = 0; i < others.size(); ++i) {
+                const Cover& cover = covers[i];
+                if (cover.nearest >= at.z || at.x < cover.low.x || at.x > cover.high.x || at.y < cover.low.y ||
+                    at.y > cover.high.y)
+                    continue;
+                Vec2 place;
+                float along = 0;
+                if (glm::intersectRayTriangle(point, eye - point, others[i][0], others[i][1], others[i][2], place,
+                                              along) &&
+                    along > 1e-4f && along < 1)
+                    return true;
+            }
+            return false;
+        };
+        // The picture is a square one height across, seen from four heights away.
+        const float toShare = float(stride) * kDistanceInHeights * kDistanceInHeights / 2;
+        Sight sight;
+        for (const auto& triangle : samples) {
+            const Vec2 a = seen(triangle[0]), b = seen(triangle[1]), c = seen(triangle[2]);
+            const float area = abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * toShare;
+            (hidden((triangle[0] + triangle[1] + triangle[2]) / 3.f) ? sight.hidden : sight.shown) += area;
+        }
+        sights.push_back(sight);
+    }
+    return sights;
 }
 
 Image Studio::Shoot(const Framing& framing, int width, int height) {

@@ -17,6 +17,11 @@ struct Framing {
     float tilt = 0;       // how far the camera looks down
 };
 
+// Shares of a picture. Both faces of an item count, so an item seen edge on fills little.
+struct Sight {
+    float shown = 0, hidden = 0;
+};
+
 class Studio {
 public:
     // `figure` is the skeleton, with any clips.
@@ -29,6 +34,9 @@ public:
 
     // The tightest square picture of the worn items, in the present pose.
     Framing Frame(const std::vector<const WardrobeItem*>& items, float turn, float tilt, bool rightOnly = false);
+    // For each framing, how much of the picture the item fills where nothing else that she wears hides it, and how
+    // much it would fill behind what does.
+    std::vector<Sight> SightsOf(const WardrobeItem& item, const std::vector<Framing>& framings) const;
     // On a clear background.
     Image Shoot(const Framing& framing, int width, int height);
     int TriangleCount() const;

@@ -34,14 +34,18 @@ Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int r
     return shell;
 }
 
-// Spreads rows along a curve so that they crowd where it bends, most of all within the close-up.
-std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows) {
+// Spreads rows along a curve so that they crowd where it bends, most of all within the close-up. A thick tail whose
+// whole outline shows is spread `byTurning`: each row then turns its outline through about the same angle.
+std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows, bool byTurning = false) {
     constexpr int kSteps = 96;
     std::vector<float> cost{0};
     for (int i = 0; i < kSteps; ++i) {
         const float t = std::clamp(i + .5f, 1.f, kSteps - 1.f) / kSteps, step = 1.f / kSteps;
-        const float sag = length(at(t - step) + at(t + step) - 2.f * at(t));
-        cost.push_back(cost.back() + (std::sqrt(sag) + .08f) * mix(.6f, 1.f, smoothstep(-420.f, -280.f, at(t).y)));
+        const Vec3 before = at(t) - at(t - step), after = at(t + step) - at(t);
+        const float sag = length(after - before);
+        const float turn = std::acos(std::clamp(dot(normalize(before), normalize(after)), -1.f, 1.f));
+        const float weight = byTurning ? turn + length(after) / 1000 : std::sqrt(sag) + .08f;
+        cost.push_back(cost.back() + weight * mix(.6f, 1.f, smoothstep(-420.f, -280.f, at(t).y)));
     }
     std::vector<float> places;
     for (int row = 0; row <= rows; ++row) {
@@ -150,7 +154,7 @@ Shape CombedToTwoTies(float around, float up) {
     };
     // The back of her head is this shell alone, so it has rows enough to stay round in a close-up; its ridges are
     // fewer to pay for them.
-    return Combed(edge, Towards({around, up}), 10, 10, 29, .5f).OnBothSides();
+    return Combed(edge, Towards({around, up}), 9, 10, 29, .5f).OnBothSides();
 }
 
 Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii, int ridges, int rowCount) {
@@ -161,7 +165,7 @@ Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii
         return across * cos(angle) + cross(across, along) * sin(angle);
     };
     const std::vector<float> rows =
-        RowsAlong([&](float t) { return Spline(core, t) + flat * Spline(radii, t); }, rowCount);
+        RowsAlong([&](float t) { return Spline(core, t) + flat * Spline(radii, t); }, rowCount, true);
     Shape tail = Surface(ridges * 3, rowCount, [&](float u, float row) {
         const float t = rows[std::lround(row * rowCount)], ridge = abs(sin(kPi * ridges * u)) / .866f;
         const float radius = std::max(Spline(radii, t), 0.f) * mix(.88f, 1.f, ridge);

@@ -19,7 +19,7 @@ struct TrouserLeg {
 };
 
 const TrouserLeg kTrouserLegs[] = {
-    {"shorts", .252f, {8, 6, 4}},           {"bloomers", .2025f, {2.5, 11, 12, 8, 4}},
+    {"shorts", .252f, {8, 6, 4}},           {"bloomers", .2025f, {2.5, 10, 12, 10.5, 7.5}},
     {"capri", .125f, {2.4, 3.4, 4, 4}},     {"leggings", .056f, {2, 2, 2.4}},
     {"flares", .04f, {22, 11, 4, 3, 3, 3}}, {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
 };

@@ -1,3 +1,4 @@
+#include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/hair/Headband.h"
 #include "bake/wardrobe/garments/Fabric.h"
@@ -27,8 +28,54 @@ Shape TiaraPlate() {
     });
 }
 
-// Masks and glasses lie on a smooth shield in front of the eyes, whose top leans out over a fringe.
+// Glasses lie on a smooth shield in front of the eyes, whose top leans out over a fringe.
 Vec3 OnShield(Vec2 p) { return {p, 303 - .0015f * p.x * p.x + .3f * std::max(p.y - 60, 0.f)}; }
+
+// The skin at height y with its nose filled in, so that a mask drawn over it rests on the bridge of the nose and
+// falls to either cheek instead of dipping beside it.
+float DrapedDepth(float x, float y) {
+    float depth = FaceDepth({x, y});
+    for (float on = 0; on <= 60; on += 6) depth = std::max(depth, FaceDepth({on, y}) - .02f * (x - on) * (x - on));
+    return depth;
+}
+
+// A mask is drawn flat, `along` measured round her face from its middle; it is laid on the draped skin as a ribbon
+// would be, so that its far side wraps round her temple instead of standing out past her cheek. It stands off far
+// enough to clear her lashes, and above the brows it leans out over a fringe.
+Vec3 OnMask(float along, float y) {
+    const HeadSlice slice = SliceOfHead(y);
+    const auto at = [&](float t) {  // the slice's outline, from the middle of the face (t = 0) round to the ear
+        if (t <= 1) {
+            const float x = slice.halfWidth * sin(t * kPi / 2) * .999f;
+            return Vec2(x, DrapedDepth(x, y));
+        }
+        const float a = (t - 1) * kPi / 2;
+        return Vec2(slice.halfWidth * cos(a), slice.middle + (slice.back - slice.middle) * sin(a));
+    };
+    constexpr int kSteps = 96;
+    Vec2 point = at(0), tangent{1, 0};
+    float travelled = 0;
+    for (int i = 1; i <= kSteps && travelled < along; ++i) {
+        const Vec2 next = at(1.5f * i / kSteps);
+        const float step = distance(point, next);
+        if (step <= 0) continue;
+        tangent = (next - point) / step;
+        const float share = std::min((along - travelled) / step, 1.f);
+        point = mix(point, next, share), travelled += step * share;
+    }
+    const Vec2 out{-tangent.y, tangent.x};
+    // Round her temple it lies close, under the hair there, so that it never stands out from her cheek seen from
+    // behind.
+    const float lean = .3f * std::max(y - 60, 0.f) * pow(std::max(out.y, 0.f), 2.f);
+    // However far the face's sliders push her skin out under it, it stays clear.
+    const Vec3 skin{point.x, y, point.y}, normal{out.x, 0, out.y};
+    float swell = 0;
+    for (int morph = 0; morph < FaceMorph::kCount; ++morph)
+        swell = std::max(swell, dot(MorphOffset(morph, skin), normal));
+    const float lift = 12 + 10 * Bump({along, y}, {kEyeX + 20, 30}, {130, 90}) + lean + swell;
+    const Vec2 lifted = point + out * lift;
+    return {lifted.x, y, lifted.y};
+}
 
 struct Rim {
     std::string_view name;
@@ -92,17 +139,18 @@ Design MakeMask(const Row& row) {
         "<g mask='url(#eye)'>" +
         Fragment("masks/" + row.Text("mask"), row) + Fragment("masks/eyehole", row) + "</g>";
     const auto shield = [] {
-        return Surface(6, 5,
-                       [](float u, float v) {
-                           return ShapeVertex{OnShield({360 * u, 400 * v - 140}), {u, v}};
-                       })
-            .OnBothSides();
+        Shape half = Surface(12, 8, [](float u, float v) {
+            return ShapeVertex{OnMask(360 * u, 400 * v - 140), {u, v}};
+        });
+        // Down the middle it faces straight ahead, so the two halves shade as one.
+        for (ShapeVertex& vertex : half.vertices)
+            if (vertex.uv.x == 0) vertex.normal = normalize(vertex.normal * Vec3(0, 1, 1));
+        return half.OnBothSides();
     };
     Design design{{OnHead(CutOut(324, 360, "0 -260 360 400", drawing), shield)}};
     if (row.Has("charm"))
-        design.pieces.push_back({{"Doll/Gloss"}, [row] {
-                                     return OrnamentAt(row, "charm", kFaceToDoll * Vec4(OnShield({0, 72}), 1));
-                                 }});
+        design.pieces.push_back(
+            {{"Doll/Gloss"}, [row] { return OrnamentAt(row, "charm", kFaceToDoll * Vec4(OnMask(0, 72), 1)); }});
     return design;
 }
 
