@@ -8,7 +8,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "codegen/CodeCounter.h"
+#include "support/CodeCounter.h"
 #include "drive/Driver.h"
 #include "drive/GameProbe.h"
 #include "engine/assets/Asset.h"

@@ -59,10 +59,11 @@ PassPainter::Target FramePainter::TargetOf(const RenderTarget& target) {
 }
 
 std::vector<PassPainter::Target> FramePainter::CaptureKinds() {
-    // The driver's code does not depend on the size of the target: a pixel serves as well as a whole picture.
+    // The driver's code for a draw does not depend on the size of the target, so a few pixels serve as well as a whole
+    // picture. Merging the samples reads them as a texture, whose code depends on whether its sides are powers of two:
+    // these are not, as a picture's seldom are.
     if (mCapturePixels.empty()) {
-        for (const int samples : {kSamples, 0}) mCapturePixels.emplace_back(glm::ivec2(1), GL_RGBA8, samples, mBin);
-        // Merging the samples is a draw of its own to the driver.
+        for (const int samples : {kSamples, 0}) mCapturePixels.emplace_back(glm::ivec2(3), GL_RGBA8, samples, mBin);
         mCapturePixels.front().CopyTo(mCapturePixels.back().Framebuffer(), {{0, 0}, {1, 1}});
     }
     std::vector<PassPainter::Target> targets;

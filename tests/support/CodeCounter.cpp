@@ -1,4 +1,4 @@
-#include "codegen/CodeCounter.h"
+#include "support/CodeCounter.h"
 
 #include <dlfcn.h>
 #include <link.h>
