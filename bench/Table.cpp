@@ -8,13 +8,13 @@
 #include <ctime>
 #include <fstream>
 
-#include "support/CodeCounter.h"
 #include "drive/Driver.h"
 #include "drive/GameProbe.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/OrderedMap.h"
 #include "engine/system/Preferences.h"
+#include "support/CodeCounter.h"
 
 namespace lark {
 namespace {
@@ -185,7 +185,8 @@ private:
     // Counted by modules, which does not depend on the load; zero everywhere where nothing stands in for the generator.
     void PrintCode() const {
         std::string rows;
-        for (const auto& [name, row] : mRows) rows += fmt::format("{}{} {}", rows.empty() ? "" : ", ", name, row.codeModules);
+        for (const auto& [name, row] : mRows)
+            rows += fmt::format("{}{} {}", rows.empty() ? "" : ", ", name, row.codeModules);
         fmt::print("\nCode generated in the first lap, modules by scene: {}; in all, {} modules in {:.0f} ms\n", rows,
                    mFirstLapCode.modules, mFirstLapCode.ms);
         if (mSettings.laps > 1) {

@@ -39,8 +39,8 @@ Function Real(const char* name) {
 class Timed {
 public:
     ~Timed() {
-        gNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - mStart)
-                            .count();
+        gNanoseconds +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - mStart).count();
     }
 
 private:
@@ -78,7 +78,7 @@ __attribute__((visibility("default"))) int LLVMRunPassManager(void* passes, void
 }
 
 __attribute__((visibility("default"))) void* LLVMRunPasses(void* module, const char* passes, void* machine,
-                                                            void* options) {
+                                                           void* options) {
     static const auto real = lark::Real<void* (*)(void*, const char*, void*, void*)>("LLVMRunPasses");
     const lark::Timed timed;
     return real(module, passes, machine, options);

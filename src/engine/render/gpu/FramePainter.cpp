@@ -143,7 +143,8 @@ void FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target
         BindAndClear(multisampled->Framebuffer(), ground);
         // Some drivers cut the scissor's edge through the samples of a pixel, which would leave a seam.
         const PixelBlock wider = whole.Within({smooth.min - 1, smooth.end + 1});
-        for (const RenderPass& pass : passes.first(smoothPasses)) mPassPainter.Paint(pass, wider, TargetOf(*multisampled));
+        for (const RenderPass& pass : passes.first(smoothPasses))
+            mPassPainter.Paint(pass, wider, TargetOf(*multisampled));
         multisampled->CopyTo(framebuffer, smooth);
     }
     // What lies over the last camera with meshes is never captured, and looks the same at every quality.

@@ -240,11 +240,12 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
         if (property->type == Shader::Property::Type::Texture) {
             const bool replaced = mainTexture && property->name == "_MainTex";
             // What shows a picture still being decoded waits for a later frame rather than show it white.
-            const Texture* bound = BindTexture(unit++, replaced ? mainTexture : material.GetTexture(property->name).get(),
-                                               property->initial);
+            const Texture* bound = BindTexture(
+                unit++, replaced ? mainTexture : material.GetTexture(property->name).get(), property->initial);
             if (!bound) return nullptr;
             // The driver's code samples each texture by its filter, its wrap and whether its sides are powers of two.
-            const bool powers = std::has_single_bit(unsigned(bound->Width())) && std::has_single_bit(unsigned(bound->Height()));
+            const bool powers =
+                std::has_single_bit(unsigned(bound->Width())) && std::has_single_bit(unsigned(bound->Height()));
             mTextureKinds |= uint32_t(bound->mipmaps | (bound->wrap == Texture::Wrap::Repeat) << 1 | powers << 2)
                              << (3 * (unit - 1));
         } else {

@@ -20,7 +20,8 @@ public:
         int samples = 0;
         bool window = false;
 
-        auto operator<=>(const TargetKind&) const = default;  // NOLINT(modernize-use-nullptr): the comparison's own zero
+        // NOLINTNEXTLINE(modernize-use-nullptr): the comparison's own zero
+        auto operator<=>(const TargetKind&) const = default;
     };
     struct Target {
         TargetKind kind;
@@ -36,9 +37,9 @@ public:
 
     // A software driver generates code for each kind of draw the first time it meets it, which can stall a frame for
     // half a second. While the screen is covered, until EndCovered, a draw of a kind that it has not met waits for a
-    // later frame once this one has spent its time on new kinds; and each draw is made as well, clipped to a pixel, with
-    // its outline where outlines are off and into each of `others`, so that no other quality and no capture meets a
-    // kind first.
+    // later frame once this one has spent its time on new kinds; and each draw is made as well, clipped to a pixel,
+    // with its outline where outlines are off and into each of `others`, so that no other quality and no capture meets
+    // a kind first.
     void BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil);
     struct Covered {
         bool madeNewKinds = false, postponed = false;
@@ -59,7 +60,8 @@ private:
         bool depthTest = false, depthWrite = false, quads = false;
         uint32_t textures = 0;  // bits for each unit's sampling
 
-        auto operator<=>(const DrawKind&) const = default;  // NOLINT(modernize-use-nullptr): the comparison's own zero
+        // NOLINTNEXTLINE(modernize-use-nullptr): the comparison's own zero
+        auto operator<=>(const DrawKind&) const = default;
     };
 
     void PaintMesh(const DrawList::MeshDraw& draw);
