@@ -47,8 +47,10 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
     if (covered) {
         // The window itself for when multisampling goes, which is how the quality first steps down.
         std::vector<PassPainter::Target> others{Window()};
+        // Merging the samples of a capture is new code of several kinds at once: that frame meets no other new kind.
+        const bool merged = capturesExpected && mCapturePixels.empty();
         if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
-        mPassPainter.BeginCovered(std::move(others), std::chrono::steady_clock::now() + kNewKindsTime);
+        mPassPainter.BeginCovered(std::move(others), std::chrono::steady_clock::now() + kNewKindsTime, merged);
     }
     Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black);
     return covered ? mPassPainter.EndCovered() : PassPainter::Covered{};
@@ -61,7 +63,7 @@ PassPainter::Target FramePainter::TargetOf(const RenderTarget& target) {
 std::vector<PassPainter::Target> FramePainter::CaptureKinds() {
     // The driver's code for a draw does not depend on the size of the target, so a few pixels serve as well as a whole
     // picture. Merging the samples reads them as a texture, whose code depends on whether its sides are powers of two:
-    // these are not, as a picture's seldom are.
+    // these are not, as a picture's seldom are. It is done once, here.
     if (mCapturePixels.empty()) {
         for (const int samples : {kSamples, 0}) mCapturePixels.emplace_back(glm::ivec2(3), GL_RGBA8, samples, mBin);
         mCapturePixels.front().CopyTo(mCapturePixels.back().Framebuffer(), {{0, 0}, {1, 1}});

@@ -90,11 +90,13 @@ PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
     return block.Within(Whole());
 }
 
-void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil) {
+void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil,
+                               bool spent) {
     mCovered = true;
     mOthers = std::move(others);
-    mNewKindsUntil = newKindsUntil;
-    mMadeNewKind = mPostponed = false;
+    mNewKindsUntil = spent ? std::chrono::steady_clock::time_point() : newKindsUntil;
+    mMadeNewKind = spent;
+    mPostponed = false;
 }
 
 PassPainter::Covered PassPainter::EndCovered() {

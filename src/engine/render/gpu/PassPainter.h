@@ -40,7 +40,8 @@ public:
     // later frame once this one has spent its time on new kinds; and each draw is made as well, clipped to a pixel,
     // with its outline where outlines are off and into each of `others`, so that no other quality and no capture meets
     // a kind first.
-    void BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil);
+    // With `spent`, the frame has already met new code elsewhere, and leaves every new kind for later.
+    void BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil, bool spent);
     struct Covered {
         bool madeNewKinds = false, postponed = false;
     };
