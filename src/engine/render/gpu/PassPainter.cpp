@@ -241,9 +241,12 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
     for (const auto& [property, location] : program.uniforms) {
         if (property->type == Shader::Property::Type::Texture) {
             const bool replaced = mainTexture && property->name == "_MainTex";
+            const Texture* texture = replaced ? mainTexture : material.GetTexture(property->name).get();
+            // Under a cover, a texture's first upload, with its mipmaps, counts as new work like a new kind of draw.
+            if (mCovered && texture && texture->IsReady() && !GpuTexture::IsMade(*texture) && !MayMakeNewKind())
+                return nullptr;
             // What shows a picture still being decoded waits for a later frame rather than show it white.
-            const Texture* bound = BindTexture(
-                unit++, replaced ? mainTexture : material.GetTexture(property->name).get(), property->initial);
+            const Texture* bound = BindTexture(unit++, texture, property->initial);
             if (!bound) return nullptr;
             // The driver's code samples each texture by its filter, its wrap and whether its sides are powers of two.
             const bool powers =

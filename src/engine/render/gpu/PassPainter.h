@@ -36,11 +36,11 @@ public:
     PixelBlock MeshBlock(const RenderPass& pass) const;
 
     // A software driver generates code for each kind of draw the first time it meets it, which can stall a frame for
-    // half a second. While the screen is covered, until EndCovered, a draw of a kind that it has not met waits for a
-    // later frame once this one has spent its time on new kinds; and each draw is made as well, clipped to a pixel,
-    // with its outline where outlines are off and into each of `others`, so that no other quality and no capture meets
-    // a kind first.
-    // With `spent`, the frame has already met new code elsewhere, and leaves every new kind for later.
+    // half a second. While the screen is covered, until EndCovered, a draw of a kind that it has not met, or with a
+    // texture still to be uploaded, waits for a later frame once this one has spent its time on new work; and each draw
+    // is made as well, clipped to a pixel, with its outline where outlines are off and into each of `others`, so that
+    // no other quality and no capture meets a kind first. With `spent`, the frame has already met new code elsewhere,
+    // and leaves every new kind for later.
     void BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil, bool spent);
     struct Covered {
         bool madeNewKinds = false, postponed = false;
