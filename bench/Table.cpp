@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/system/OrderedMap.h"
 #include "engine/system/Preferences.h"
+#include "support/CodeCounter.h"
 
 namespace lark {
 namespace {
@@ -37,6 +38,7 @@ struct Section {
 struct Row {
     std::vector<double> frameMs, logicMs, processorMs;
     std::array<int, 3> framesAtQuality{};
+    int codeModules = 0;  // generated while its frames ran
 };
 
 std::vector<Section> ReadSections(const std::string& file) {
@@ -73,6 +75,7 @@ public:
         const double loadBefore = LoadAverage();
         const double startSeconds = Start();
         TimeLap();
+        mFirstLapCode = CodeGenerated();
         std::string growth;
         for (mLap = 2; mLap <= mSettings.laps; ++mLap) {
             PlayUntimedLap();
@@ -83,6 +86,7 @@ public:
         const double peak = PeakMegabytes();
         mDriver.reset();
         PrintRows(EmptyFrameMs());
+        PrintCode();
         fmt::print(
             "\nStart to the home scene: {:.2f} s\nPeak memory: {:.0f} MB, reached in {}\n{}Load before the run: "
             "{:.1f}\n",
@@ -107,10 +111,14 @@ private:
         for (const Section& section : mSections) {
             const bool timed = mSettings.only.empty() || std::ranges::count(mSettings.only, section.row) > 0;
             mDriver->DrawEveryFrame(timed);
-            mDriver->afterFrame = [&, before = ProcessorMs(), frame = 0](Engine::FrameCost cost) mutable {
+            mDriver->afterFrame = [&, before = ProcessorMs(), code = CodeGenerated(),
+                                   frame = 0](Engine::FrameCost cost) mutable {
                 NotePeak();
+                const GeneratedCode generated = CodeGenerated() - code;
+                code = CodeGenerated();
                 if (!timed) return;
                 Row& row = mRows[section.row];
+                row.codeModules += generated.modules;
                 row.frameMs.push_back(cost.totalMs);
                 row.logicMs.push_back(cost.logicMs);
                 row.processorMs.push_back(ProcessorMs() - before);
@@ -118,9 +126,9 @@ private:
                 if (mSettings.hitches && cost.totalMs > kHitchMs) {
                     fmt::print(
                         "{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
-                        "more held still for files\n",
+                        "more held still for files; {} modules of code generated in {:.0f} ms\n",
                         section.row, GameProbe::SceneName(), float(frame) * Driver::kFrameSeconds, cost.totalMs,
-                        cost.logicMs, row.processorMs.back(), cost.waitMs);
+                        cost.logicMs, row.processorMs.back(), cost.waitMs, generated.modules, generated.ms);
                 }
                 ++frame;
                 before = ProcessorMs();
@@ -132,6 +140,7 @@ private:
     void PlayUntimedLap() {
         mDriver->afterFrame = [this, frame = 0](Engine::FrameCost) mutable {
             NotePeak();
+            mLaterCode = CodeGenerated() - mFirstLapCode;
             mDriver->DrawEveryFrame(++frame % kFramesPerUntimedPicture == 0);
         };
         for (const Section& section : mSections) Play(section);
@@ -173,6 +182,18 @@ private:
         }
     }
 
+    // Counted by modules, which does not depend on the load; zero everywhere where nothing stands in for the generator.
+    void PrintCode() const {
+        std::string rows;
+        for (const auto& [name, row] : mRows)
+            rows += fmt::format("{}{} {}", rows.empty() ? "" : ", ", name, row.codeModules);
+        fmt::print("\nCode generated in the first lap, modules by scene: {}; in all, {} modules in {:.0f} ms\n", rows,
+                   mFirstLapCode.modules, mFirstLapCode.ms);
+        if (mSettings.laps > 1) {
+            fmt::print("In laps 2 to {}: {} modules in {:.0f} ms\n", mSettings.laps, mLaterCode.modules, mLaterCode.ms);
+        }
+    }
+
     // Where the process first took as much memory as it ever would.
     void NotePeak() {
         const double peak = PeakMegabytes();
@@ -188,6 +209,7 @@ private:
     double mPeakMegabytes = 0;
     std::string mPeakWhere;
     std::optional<Driver> mDriver;
+    GeneratedCode mFirstLapCode, mLaterCode;
     OrderedMap<std::string, Row> mRows;
 };
 

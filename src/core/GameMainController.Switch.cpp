@@ -4,6 +4,7 @@
 #include "core/widgets/GameGesturePanel.h"
 #include "dress/controller/ZimoDressController.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Log.h"
@@ -58,8 +59,10 @@ void GameMainController::OnSceneDidExit(ZimoSceneManagerBase& scene) {
 Routine GameMainController::SceneSwitchTransition(GameSceneId next) {
     mSceneSwitchTransitionFinished = false;
     mSceneTransitionIsPlaying = true;
+    Shared<Graphics>().SetScreenCovered(false);
     co_await CoverScreen();
     mSceneTransitionIsPlaying = false;
+    Shared<Graphics>().SetScreenCovered(true);
 
     co_await DismissOldScene();
     if (!mBasicDressStartPrepared) co_await PrepareBasicDress();
@@ -70,8 +73,10 @@ Routine GameMainController::SceneSwitchTransition(GameSceneId next) {
     ActivateWillEnteredScene();
     co_await TakeFlag(&mNewSceneWillEnter);
     co_await AtFrameEndUntil([this] { return mCopyDressStartPrepared; });
-    // The curtain stays until the new scene's pictures are decoded, so that none of them pops in as it opens.
-    co_await AtFrameEndUntil([] { return !PicturesAreDecoding(); });
+    // The curtain stays until the new scene's pictures are decoded, so that none of them pops in as it opens, and
+    // until the renderer has met every kind of draw that the scene makes.
+    co_await AtFrameEndUntil([] { return !PicturesAreDecoding() && !Shared<Graphics>().IsPreparingDraws(); });
+    Shared<Graphics>().SetScreenCovered(false);
 
     // Off and on again: the music starts over, and every new sound follows the switch.
     const bool musicIsOn = MusicIsOn();

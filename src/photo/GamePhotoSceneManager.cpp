@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/WidgetTween.h"
@@ -108,6 +109,8 @@ void GamePhotoSceneManager::CleanBackground() {
 
 void GamePhotoSceneManager::InitContent() {
     GameSceneManagerBase::InitContent();
+    // Photos are taken at full quality: behind the curtain the renderer gets ready for them, so the first is no slower.
+    Shared<Graphics>().ExpectCaptures();
     mCharacterRootTrans->SetActive(true);
     mCharacterTrans->SetActive(true);
     mDressController->UpdateStyleItems(true, true, true);

@@ -64,8 +64,11 @@ void GameScreenshotCapture::OnFirstFrame() {
 }
 
 Routine GameScreenshotCapture::CaptureScreenshot() {
-    co_await EndOfFrame();
     const Vec2 size = glm::max(Shared<Application>().ScreenSize() * mPluginManager->ScreenshotScaleRatio(), 1.f);
+    // Making the pictures it is drawn into takes as long as drawing it: one frame does the one, the next the other.
+    Shared<Graphics>().PrepareCapture(int(size.x), int(size.y));
+    co_await NextFrame();
+    co_await EndOfFrame();
     TextureRef screenshot = CaptureScreen(mMainController->SceneMainCamera(), int(size.x), int(size.y));
 
     const std::string path = GameMainController::ScreenshotPath();

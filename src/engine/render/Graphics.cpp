@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gpu/FramePainter.h"
 #include "engine/scene/Roster.h"
+#include "engine/scene/Time.h"
 #include "engine/system/Application.h"
 
 namespace lark {
@@ -30,10 +31,23 @@ void Graphics::DrawFrame() {
     const std::vector<RenderPass> passes = CollectScreen();
     mFrameTriangles = 0;
     for (const RenderPass& pass : passes) mFrameTriangles += pass.list.MeshTriangles();
-    Painter().PaintWindow(passes, Shared<Application>().ScreenSize(), CurrentQuality());
+    const auto covered = Painter().PaintWindow(passes, Shared<Application>().ScreenSize(), CurrentQuality(), mCovered,
+                                               mCapturesExpected);
+    if (covered.postponed) mPostponedInFrame = Time::Frame();
+    mFrameMadeNewKinds = covered.madeNewKinds;
 }
 
-void Graphics::ReportFrameTime(float seconds) { mGovernor->Report(seconds, std::exchange(mFrameTriangles, 0)); }
+void Graphics::ReportFrameTime(float seconds) {
+    const int triangles = std::exchange(mFrameTriangles, 0);
+    if (!std::exchange(mFrameMadeNewKinds, false)) mGovernor->Report(seconds, triangles);
+}
+
+void Graphics::SetScreenCovered(bool covered) {
+    // What comes under a new cover is a new scene, which says again whether it takes captures.
+    if (covered && !mCovered) mCapturesExpected = false;
+    mCovered = covered;
+}
+bool Graphics::IsPreparingDraws() const { return mPostponedInFrame == Time::Frame(); }
 Graphics::Quality Graphics::CurrentQuality() const { return mGovernor->Current(); }
 void Graphics::FixQuality(Quality quality) { mGovernor->Fix(quality); }
 
@@ -48,6 +62,10 @@ Image Graphics::Capture(const std::vector<Handle<Camera>>& cameras, int width, i
     Image image = Painter().PaintImage(Collect(cameras, size), size, Color::Clear);
     Straighten(image);
     return image;
+}
+
+void Graphics::PrepareCapture(int width, int height) {
+    if (width > 0 && height > 0) Painter().PrepareImage({width, height});
 }
 
 std::vector<RenderPass> Graphics::Collect(const std::vector<Handle<Camera>>& cameras, Vec2 size) {

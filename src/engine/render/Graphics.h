@@ -29,10 +29,21 @@ public:
     // Holds the quality there, whatever the frame times.
     void FixQuality(Quality quality);
 
+    // Says that something opaque covers the whole screen. What lies under it is then drawn as far as a frame has time
+    // for the driver's first look at each new kind of draw, and each kind is prepared for every quality and for
+    // captures, so that none of them stalls a frame once the screen shows again.
+    void SetScreenCovered(bool covered);
+    // Whether this frame, drawn under the cover, has left draws for later ones.
+    bool IsPreparingDraws() const;
+    // Says that captures will be taken until the screen is next covered, so that its draws are prepared for them too.
+    void ExpectCaptures() { mCapturesExpected = true; }
+
     // The whole screen as it would be drawn now, at full quality and opaque.
     Image CaptureScreen();
     // The cameras alone, enabled or not, off the screen at full quality. What they leave uncovered stays clear.
     Image Capture(const std::vector<Handle<Camera>>& cameras, int width, int height);
+    // Makes what the next capture of that size draws into, so that a frame before it bears that cost.
+    void PrepareCapture(int width, int height);
 
     // Raised for each camera that draws, and once for what lies over them all.
     Event<const Camera&, DrawList&> onCollect;
@@ -46,6 +57,9 @@ private:
     std::unique_ptr<QualityGovernor> mGovernor;
     std::unique_ptr<FramePainter> mPainter;  // made when it first draws
     int mFrameTriangles = 0;                 // of the meshes in the frame whose time is still to be reported
+    bool mCovered = false, mCapturesExpected = false;
+    int64_t mPostponedInFrame = -1;
+    bool mFrameMadeNewKinds = false;  // which makes its time no measure of the quality
 };
 
 }  // namespace lark

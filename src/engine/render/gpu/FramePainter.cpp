@@ -6,6 +6,9 @@ namespace lark {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr int kFramesForPreparedImage = 2;
+// While the screen is covered, the time of a frame that may go on code for new kinds of draws.
+constexpr auto kNewKindsTime = std::chrono::milliseconds(12);
 // Beyond this share of the picture, multisampling all of it costs less than painting the block twice.
 constexpr float kLargestSmoothShare = .7f;
 
@@ -27,39 +30,93 @@ FramePainter::FramePainter() {
     glDisable(GL_DITHER);
 }
 
-void FramePainter::PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size, Graphics::Quality quality) {
-    if (size.x <= 0 || size.y <= 0) return;
+PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size,
+                                               Graphics::Quality quality, bool covered, bool capturesExpected) {
+    if (size.x <= 0 || size.y <= 0) return {};
+    // Targets made for an image that never came are not kept.
+    if (mImagePicture && ++mFramesSinceImagePrepared > kFramesForPreparedImage) {
+        mImageMultisampled.reset();
+        mImagePicture.reset();
+    }
     if (quality != Graphics::Quality::Full) {
         mMultisampled.reset();
     } else if (!mMultisampled || mMultisampled->Size() != size) {
         mMultisampled.emplace(size, mWindowFormat, kSamples, mBin);
     }
     mPassPainter.Begin(size, quality != Graphics::Quality::NoOutlines);
-    Paint(passes, 0, mMultisampled ? &*mMultisampled : nullptr, Color::Black);
+    if (covered) {
+        // The window itself for when multisampling goes, which is how the quality first steps down.
+        std::vector<PassPainter::Target> others{Window()};
+        // Merging the samples of a capture is new code of several kinds at once: that frame meets no other new kind.
+        const bool merged = capturesExpected && mCapturePixels.empty();
+        if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
+        mPassPainter.BeginCovered(std::move(others), std::chrono::steady_clock::now() + kNewKindsTime, merged);
+    }
+    Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black);
+    return covered ? mPassPainter.EndCovered() : PassPainter::Covered{};
+}
+
+PassPainter::Target FramePainter::TargetOf(const RenderTarget& target) {
+    return {{target.Format(), target.Samples(), false}, target.Framebuffer()};
+}
+
+std::vector<PassPainter::Target> FramePainter::CaptureKinds() {
+    // The driver's code for a draw does not depend on the size of the target, so a few pixels serve as well as a whole
+    // picture. Merging the samples reads them as a texture, whose code depends on whether its sides are powers of two:
+    // these are not, as a picture's seldom are. It is done once, here.
+    if (mCapturePixels.empty()) {
+        for (const int samples : {kSamples, 0}) mCapturePixels.emplace_back(glm::ivec2(3), GL_RGBA8, samples, mBin);
+        mCapturePixels.front().CopyTo(mCapturePixels.back().Framebuffer(), {{0, 0}, {1, 1}});
+    }
+    std::vector<PassPainter::Target> targets;
+    for (const RenderTarget& pixel : mCapturePixels) targets.push_back(TargetOf(pixel));
+    return targets;
+}
+
+bool FramePainter::CanPaintImage(glm::ivec2 size) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= largest;
 }
 
 Image FramePainter::PaintImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > largest) {
+    if (!CanPaintImage(size)) {
         Log::Error("A picture of {} by {} pixels cannot be drawn", size.x, size.y);
         return {};
     }
     Image image(size.x, size.y);
     {
-        const RenderTarget multisampled(size, GL_RGBA8, kSamples, mBin);
-        const RenderTarget picture(size, GL_RGBA8, 0, mBin);
+        PrepareImage(size);
+        const RenderTarget& multisampled = WindowSamplesServe(size) ? *mMultisampled : *mImageMultisampled;
         mPassPainter.Begin(size, true);
-        Paint(passes, picture.Framebuffer(), &multisampled, ground);
+        Paint(passes, TargetOf(*mImagePicture), &multisampled, ground);
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        mImageMultisampled.reset();
+        mImagePicture.reset();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     mBin->Empty();
     return image;
 }
 
-void FramePainter::Paint(std::span<const RenderPass> passes, GLuint framebuffer, const RenderTarget* multisampled,
-                         Color ground) {
+bool FramePainter::WindowSamplesServe(glm::ivec2 size) const {
+    return mMultisampled && mMultisampled->Size() == size && mWindowFormat == GL_RGBA8;
+}
+
+void FramePainter::PrepareImage(glm::ivec2 size) {
+    if (!CanPaintImage(size)) return;
+    mFramesSinceImagePrepared = 0;
+    if (!mImagePicture || mImagePicture->Size() != size) mImagePicture.emplace(size, GL_RGBA8, 0, mBin);
+    if (WindowSamplesServe(size)) {
+        mImageMultisampled.reset();
+    } else if (!mImageMultisampled || mImageMultisampled->Size() != size) {
+        mImageMultisampled.emplace(size, GL_RGBA8, kSamples, mBin);
+    }
+}
+
+void FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target target,
+                         const RenderTarget* multisampled, Color ground) {
+    const GLuint framebuffer = target.framebuffer;
     mBin->Empty();
     // Whatever comes before the last camera that clears cannot show.
     const auto clearing =
@@ -82,16 +139,22 @@ void FramePainter::Paint(std::span<const RenderPass> passes, GLuint framebuffer,
     if (smooth.Area() < whole.Area()) {
         BindAndClear(framebuffer, ground);
         for (const RenderPass& pass : passes.first(smoothPasses))
-            mPassPainter.Paint(pass, whole, PassPainter::Meshes::Skip);
+            mPassPainter.Paint(pass, whole, target, PassPainter::Meshes::Skip);
     }
     if (smoothPasses > 0) {
         BindAndClear(multisampled->Framebuffer(), ground);
         // Some drivers cut the scissor's edge through the samples of a pixel, which would leave a seam.
         const PixelBlock wider = whole.Within({smooth.min - 1, smooth.end + 1});
-        for (const RenderPass& pass : passes.first(smoothPasses)) mPassPainter.Paint(pass, wider);
+        for (const RenderPass& pass : passes.first(smoothPasses))
+            mPassPainter.Paint(pass, wider, TargetOf(*multisampled));
         multisampled->CopyTo(framebuffer, smooth);
     }
-    for (const RenderPass& pass : passes.subspan(smoothPasses)) mPassPainter.Paint(pass, whole);
+    // What lies over the last camera with meshes is never captured, and looks the same at every quality.
+    for (const RenderPass& pass : passes.subspan(smoothPasses)) {
+        const bool captured = std::ranges::any_of(passes.subspan(&pass - passes.data()),
+                                                  [](const RenderPass& later) { return !later.list.Meshes().empty(); });
+        mPassPainter.Paint(pass, whole, target, PassPainter::Meshes::Paint, captured);
+    }
 }
 
 }  // namespace lark

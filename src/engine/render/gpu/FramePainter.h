@@ -1,6 +1,7 @@
 // Paints a frame's passes into the window or into an image. Graphics owns it, and it needs the GL context.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 
@@ -14,19 +15,36 @@ class FramePainter {
 public:
     FramePainter();
 
-    void PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size, Graphics::Quality quality);
+    // While the screen is covered, draws of kinds new to the driver are spread over frames and prepared for the
+    // other qualities and, where they are expected, for captures, as the PassPainter tells.
+    PassPainter::Covered PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size, Graphics::Quality quality,
+                                     bool covered, bool capturesExpected);
     // At full quality, with the colours multiplied by their alpha.
     Image PaintImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground);
+    // Makes the targets for the next image of that size now, as making them takes about as long as painting it. They
+    // go with that image.
+    void PrepareImage(glm::ivec2 size);
 
 private:
     // Only meshes have hard edges, so the target, if there is one, takes just the block of pixels that they touch, and
     // the passes up to the last of them.
-    void Paint(std::span<const RenderPass> passes, GLuint framebuffer, const RenderTarget* multisampled, Color ground);
+    void Paint(std::span<const RenderPass> passes, PassPainter::Target target, const RenderTarget* multisampled,
+               Color ground);
+    static PassPainter::Target TargetOf(const RenderTarget& target);
+    // Whether the window's multisampled target can take an image of that size, being of the same kind.
+    bool WindowSamplesServe(glm::ivec2 size) const;
+    static bool CanPaintImage(glm::ivec2 size);
+    PassPainter::Target Window() const { return {{mWindowFormat, 0, true}, 0}; }
+    // A pixel of each kind that a capture draws into.
+    std::vector<PassPainter::Target> CaptureKinds();
 
     GpuBinRef mBin = std::make_shared<GpuBin>();
     PassPainter mPassPainter{mBin};
     GLenum mWindowFormat = GL_RGBA8;
     std::optional<RenderTarget> mMultisampled;
+    std::optional<RenderTarget> mImageMultisampled, mImagePicture;
+    int mFramesSinceImagePrepared = 0;
+    std::deque<RenderTarget> mCapturePixels;
 };
 
 }  // namespace lark

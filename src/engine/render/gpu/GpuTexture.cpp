@@ -2,12 +2,15 @@
 
 namespace lark {
 
+bool GpuTexture::IsMade(const Texture& texture) {
+    const std::shared_ptr<GpuTexture>& gpu = texture.gpu;
+    return gpu && !gpu->mName.IsStale() && gpu->mSource == &texture &&
+           gpu->mSize == glm::ivec2(texture.Width(), texture.Height());
+}
+
 void GpuTexture::Bind(const Texture& texture, const GpuBinRef& bin) {
     std::shared_ptr<GpuTexture>& gpu = texture.gpu;
-    if (!gpu || gpu->mName.IsStale() || gpu->mSource != &texture ||
-        gpu->mSize != glm::ivec2(texture.Width(), texture.Height())) {
-        gpu = std::make_shared<GpuTexture>(texture, bin);
-    }
+    if (!IsMade(texture)) gpu = std::make_shared<GpuTexture>(texture, bin);
     glBindTexture(GL_TEXTURE_2D, gpu->mName);
     gpu->UploadChanges();
 }

@@ -11,6 +11,8 @@ class GpuTexture {
 public:
     // Binds the texture to the active unit, after uploading whatever the context lacks of it.
     static void Bind(const Texture& texture, const GpuBinRef& bin);
+    // Whether the context has it, if not with its latest changes.
+    static bool IsMade(const Texture& texture);
 
     GpuTexture(const Texture& texture, const GpuBinRef& bin);
     void Invalidate(PixelBlock block) { mChanged = mChanged.Joined(block.Within({{}, mSize})); }

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/PassPainter.h"
 
+#include <bit>
 #include <glm/matrix.hpp>
 #include <utility>
 
@@ -89,8 +90,25 @@ PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
     return block.Within(Whole());
 }
 
-void PassPainter::Paint(const RenderPass& pass, PixelBlock within, Meshes withMeshes) {
+void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil,
+                               bool spent) {
+    mCovered = true;
+    mOthers = std::move(others);
+    mNewKindsUntil = spent ? std::chrono::steady_clock::time_point() : newKindsUntil;
+    mMadeNewKind = spent;
+    mPostponed = false;
+}
+
+PassPainter::Covered PassPainter::EndCovered() {
+    mCovered = false;
+    mOthers.clear();
+    return {mMadeNewKind, mPostponed};
+}
+
+void PassPainter::Paint(const RenderPass& pass, PixelBlock within, Target target, Meshes withMeshes, bool captured) {
     mPass = &pass;
+    mTarget = target;
+    mCaptured = captured;
     mWithin = within;
     mDepthCleared = false;
     UploadQuads(pass.list.Vertices());
@@ -122,14 +140,17 @@ void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
     const GpuMesh& gpu = GpuMesh::Of(posed ? *posed : *draw.mesh, mBin);
 
     for (const bool hull : {false, true}) {
-        if (hull && OutlinePixels(shader) <= 0) break;
+        // Outlines that are off are still prepared behind a cover, so that they can come back without a stall.
+        const bool shown = !hull || OutlinePixels(shader) > 0;
+        if (!shown && !(mCovered && shader.outlinePixels > 0)) break;
         const GpuProgram* program = Use(*draw.material, {.skinned = pose.size() > 1, .hull = hull});
         if (!program) break;
         glUniform1f(program->hullWidth, 2 * OutlinePixels(shader) / float(mSize.y));
         SetPose(*program, *draw.material, pose);
         SetCull(hull ? Shader::Cull::Front : shader.cull);
-        gpu.Draw(draw.subMesh);
-        mUnflushedTriangles += draw.mesh->subMeshes[draw.subMesh].size() / 3;
+        const DrawKind kind{program, mTarget.kind, shader.blend, mDepthTest, mDepthWrite, false, mTextureKinds};
+        if (!Make(kind, shown, [&] { gpu.Draw(draw.subMesh); })) break;
+        if (shown) mUnflushedTriangles += draw.mesh->subMeshes[draw.subMesh].size() / 3;
     }
     if (mUnflushedTriangles >= kTrianglesPerFlush) {
         glFlush();
@@ -148,7 +169,50 @@ void PassPainter::PaintQuads(const DrawList::QuadBatch& batch) {
     SetClip(style.clip);
     SetBlend(batch.opaque ? Shader::Blend::Off : material.GetShader()->blend);
     SetCull(Shader::Cull::Off);
-    mQuads.Draw(size_t(batch.firstQuad) * 6, size_t(batch.quadCount) * 6);
+    const Shader::Blend blend = batch.opaque ? Shader::Blend::Off : material.GetShader()->blend;
+    const DrawKind kind{program, mTarget.kind, blend, mDepthTest, mDepthWrite, true, mTextureKinds};
+    Make(kind, true, [&] { mQuads.Draw(size_t(batch.firstQuad) * 6, size_t(batch.quadCount) * 6); });
+}
+
+template <typename DrawCall>
+bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
+    if (!mCovered) {
+        if (shown) draw();
+        return true;
+    }
+    if (shown) {
+        if (!mMade.contains(kind)) {
+            if (!MayMakeNewKind()) return false;
+            mMade.insert(kind);
+        }
+        draw();
+    }
+    const auto prepare = [&](const Target& target) {
+        kind.target = target.kind;
+        if (mMade.contains(kind) || !MayMakeNewKind()) return;
+        mMade.insert(kind);
+        if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        draw();
+        if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, mTarget.framebuffer);
+        ApplyClip();
+    };
+    if (!shown) prepare(mTarget);
+    for (const Target& other : mOthers) {
+        if (mCaptured && other.kind != mTarget.kind) prepare(other);
+    }
+    return true;
+}
+
+bool PassPainter::MayMakeNewKind() {
+    // The first of a frame is always made, so that the warming goes on however slow the driver is.
+    if (mMadeNewKind && std::chrono::steady_clock::now() >= mNewKindsUntil) {
+        mPostponed = true;
+        return false;
+    }
+    mMadeNewKind = true;
+    return true;
 }
 
 void PassPainter::UploadQuads(const std::vector<QuadVertex>& vertices) {
@@ -173,14 +237,22 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
     glUniform1f(program.time, Time::Now());
 
     int unit = 0;
+    mTextureKinds = 0;
     for (const auto& [property, location] : program.uniforms) {
         if (property->type == Shader::Property::Type::Texture) {
             const bool replaced = mainTexture && property->name == "_MainTex";
-            // What shows a picture still being decoded waits for a later frame rather than show it white.
-            if (!BindTexture(unit++, replaced ? mainTexture : material.GetTexture(property->name).get(),
-                             property->initial)) {
+            const Texture* texture = replaced ? mainTexture : material.GetTexture(property->name).get();
+            // Under a cover, a texture's first upload, with its mipmaps, counts as new work like a new kind of draw.
+            if (mCovered && texture && texture->IsReady() && !GpuTexture::IsMade(*texture) && !MayMakeNewKind())
                 return nullptr;
-            }
+            // What shows a picture still being decoded waits for a later frame rather than show it white.
+            const Texture* bound = BindTexture(unit++, texture, property->initial);
+            if (!bound) return nullptr;
+            // The driver's code samples each texture by its filter, its wrap and whether its sides are powers of two.
+            const bool powers =
+                std::has_single_bit(unsigned(bound->Width())) && std::has_single_bit(unsigned(bound->Height()));
+            mTextureKinds |= uint32_t(bound->mipmaps | (bound->wrap == Texture::Wrap::Repeat) << 1 | powers << 2)
+                             << (3 * (unit - 1));
         } else {
             const Vec4 value = material.GetVector(property->name);
             (property->type == Shader::Property::Type::Float ? glUniform1fv : glUniform4fv)(location, 1, &value.x);
@@ -189,12 +261,12 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
     return &program;
 }
 
-bool PassPainter::BindTexture(int unit, const Texture* texture, Vec4 standIn) {
-    if (texture && !texture->IsReady()) return false;
+const Texture* PassPainter::BindTexture(int unit, const Texture* texture, Vec4 standIn) {
+    if (texture && !texture->IsReady()) return nullptr;
     if (!texture || texture->Pixels().Empty()) texture = standIn.a == 0 ? &mClear : standIn.r == 0 ? &mBlack : &mWhite;
     glActiveTexture(GL_TEXTURE0 + unit);
     GpuTexture::Bind(*texture, mBin);
-    return true;
+    return texture;
 }
 
 void PassPainter::SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const {
@@ -226,13 +298,18 @@ void PassPainter::SetDepth(bool test, bool write) {
     }
     Toggle(GL_DEPTH_TEST, test);
     glDepthMask(test && write);
+    mDepthTest = test;
+    mDepthWrite = test && write;
 }
 
-void PassPainter::SetClip(const std::optional<Rect>& clip) const {
-    const PixelBlock block =
-        clip ? mWithin.Within({ToPixels(clip->Min(), mSize), ToPixels(clip->Max(), mSize)}) : mWithin;
-    Toggle(GL_SCISSOR_TEST, block.Size() != mSize);
-    glScissor(block.min.x, block.min.y, block.Size().x, block.Size().y);
+void PassPainter::SetClip(const std::optional<Rect>& clip) {
+    mClip = clip ? mWithin.Within({ToPixels(clip->Min(), mSize), ToPixels(clip->Max(), mSize)}) : mWithin;
+    ApplyClip();
+}
+
+void PassPainter::ApplyClip() const {
+    Toggle(GL_SCISSOR_TEST, mClip.Size() != mSize);
+    glScissor(mClip.min.x, mClip.min.y, mClip.Size().x, mClip.Size().y);
 }
 
 }  // namespace lark

@@ -1,7 +1,9 @@
 // Turns a pass's meshes and quads into draw calls on the bound framebuffer. The FramePainter owns it.
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <set>
 
 #include "engine/render/RenderPass.h"
 #include "engine/render/gpu/GpuGeometry.h"
@@ -12,6 +14,20 @@ namespace lark {
 
 class PassPainter {
 public:
+    // What the driver's code for a draw depends on, of where it goes. The window differs from any framebuffer object.
+    struct TargetKind {
+        GLenum format = 0;
+        int samples = 0;
+        bool window = false;
+
+        // NOLINTNEXTLINE(modernize-use-nullptr): the comparison's own zero
+        auto operator<=>(const TargetKind&) const = default;
+    };
+    struct Target {
+        TargetKind kind;
+        GLuint framebuffer = 0;
+    };
+
     explicit PassPainter(GpuBinRef bin);
 
     void Begin(glm::ivec2 size, bool outlines);
@@ -19,22 +35,54 @@ public:
     // The pixels that the pass's meshes may touch.
     PixelBlock MeshBlock(const RenderPass& pass) const;
 
+    // A software driver generates code for each kind of draw the first time it meets it, which can stall a frame for
+    // half a second. While the screen is covered, until EndCovered, a draw of a kind that it has not met, or with a
+    // texture still to be uploaded, waits for a later frame once this one has spent its time on new work; and each draw
+    // is made as well, clipped to a pixel, with its outline where outlines are off and into each of `others`, so that
+    // no other quality and no capture meets a kind first. With `spent`, the frame has already met new code elsewhere,
+    // and leaves every new kind for later.
+    void BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil, bool spent);
+    struct Covered {
+        bool madeNewKinds = false, postponed = false;
+    };
+    // What happened since BeginCovered.
+    Covered EndCovered();
+
     enum class Meshes { Paint, Skip };
-    void Paint(const RenderPass& pass, PixelBlock within, Meshes meshes = Meshes::Paint);
+    // Under a cover, the draws of a pass that is `captured` are prepared for the other targets as well.
+    void Paint(const RenderPass& pass, PixelBlock within, Target target, Meshes meshes = Meshes::Paint,
+               bool captured = true);
 
 private:
+    struct DrawKind {
+        const GpuProgram* program = nullptr;
+        TargetKind target;
+        Shader::Blend blend = Shader::Blend::Off;
+        bool depthTest = false, depthWrite = false, quads = false;
+        uint32_t textures = 0;  // bits for each unit's sampling
+
+        // NOLINTNEXTLINE(modernize-use-nullptr): the comparison's own zero
+        auto operator<=>(const DrawKind&) const = default;
+    };
+
     void PaintMesh(const DrawList::MeshDraw& draw);
     void PaintQuads(const DrawList::QuadBatch& batch);
+    // Calls `draw` for the bound target where it is shown and, while covered, clipped to a pixel wherever its kind is
+    // new; false when it has to wait.
+    template <typename DrawCall>
+    bool Make(DrawKind kind, bool shown, const DrawCall& draw);
+    bool MayMakeNewKind();
     void UploadQuads(const std::vector<QuadVertex>& vertices);
 
     // None when the shader does not compile.
     const GpuProgram* Use(const Material& material, GpuProgram::Variant variant, const Texture* mainTexture = nullptr);
-    // False when the texture is still being decoded.
-    bool BindTexture(int unit, const Texture* texture, Vec4 standIn);
+    // The texture bound, or its stand-in; none when it is still being decoded.
+    const Texture* BindTexture(int unit, const Texture* texture, Vec4 standIn);
     void SetPose(const GpuProgram& program, const Material& material, std::span<const Mat4> pose) const;
     float OutlinePixels(const Shader& shader) const;
     void SetDepth(bool test, bool write);
-    void SetClip(const std::optional<Rect>& clip) const;
+    void SetClip(const std::optional<Rect>& clip);
+    void ApplyClip() const;
 
     GpuBinRef mBin;
     std::map<std::pair<std::shared_ptr<Shader>, GpuProgram::Variant>, GpuProgram> mPrograms;
@@ -51,6 +99,16 @@ private:
     PixelBlock mWithin;
     bool mDepthCleared = false;
     size_t mUnflushedTriangles = 0;
+    Target mTarget;
+    bool mDepthTest = false, mDepthWrite = false;
+    PixelBlock mClip;
+    uint32_t mTextureKinds = 0;  // of the last program's textures
+
+    bool mCovered = false, mCaptured = false;
+    std::vector<Target> mOthers;
+    std::chrono::steady_clock::time_point mNewKindsUntil;
+    bool mMadeNewKind = false, mPostponed = false;
+    std::set<DrawKind> mMade;  // while covered
 };
 
 }  // namespace lark

@@ -4,6 +4,8 @@ namespace lark {
 
 RenderTarget::RenderTarget(glm::ivec2 size, GLenum format, int samples, const GpuBinRef& bin)
     : mSize(size),
+      mFormat(format),
+      mSamples(samples),
       mFramebuffer(GpuKind::Framebuffer, bin),
       mColor(GpuKind::Renderbuffer, bin),
       mDepth(GpuKind::Renderbuffer, bin) {

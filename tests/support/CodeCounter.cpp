@@ -1,0 +1,87 @@
+#include "support/CodeCounter.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+
+namespace lark {
+namespace {
+
+std::atomic<int> gModules{0};
+std::atomic<long long> gNanoseconds{0};
+
+// The generator's own library: it is loaded with the driver, after this program.
+void* Generator() {
+    static void* const library = [] {
+        void* found = nullptr;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* out) {
+                if (!std::strstr(info->dlpi_name, "libLLVM")) return 0;
+                *static_cast<void**>(out) = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD);
+                return 1;
+            },
+            &found);
+        return found;
+    }();
+    return library;
+}
+
+template <typename Function>
+Function Real(const char* name) {
+    void* symbol = dlsym(RTLD_NEXT, name);
+    if (!symbol && Generator()) symbol = dlsym(Generator(), name);
+    return reinterpret_cast<Function>(symbol);
+}
+
+class Timed {
+public:
+    ~Timed() {
+        gNanoseconds +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - mStart).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+GeneratedCode CodeGenerated() { return {gModules.load(), double(gNanoseconds.load()) / 1e6}; }
+
+}  // namespace lark
+
+// The stand-ins. Each generated module gets an engine of its own, and its code is made when it is first looked up.
+extern "C" {
+
+// NOLINTBEGIN(readability-identifier-naming): the generator's own names
+__attribute__((visibility("default"))) void* CountedEngineCreate(void* builder, void* machine) __asm__(
+    "_ZN4llvm13EngineBuilder6createEPNS_13TargetMachineE");
+__attribute__((visibility("default"))) void* CountedEngineCreate(void* builder, void* machine) {
+    static const auto real = lark::Real<void* (*)(void*, void*)>("_ZN4llvm13EngineBuilder6createEPNS_13TargetMachineE");
+    ++lark::gModules;
+    return real(builder, machine);
+}
+
+__attribute__((visibility("default"))) void* LLVMGetPointerToGlobal(void* engine, void* global) {
+    static const auto real = lark::Real<void* (*)(void*, void*)>("LLVMGetPointerToGlobal");
+    const lark::Timed timed;
+    return real(engine, global);
+}
+
+__attribute__((visibility("default"))) int LLVMRunPassManager(void* passes, void* module) {
+    static const auto real = lark::Real<int (*)(void*, void*)>("LLVMRunPassManager");
+    const lark::Timed timed;
+    return real(passes, module);
+}
+
+__attribute__((visibility("default"))) void* LLVMRunPasses(void* module, const char* passes, void* machine,
+                                                           void* options) {
+    static const auto real = lark::Real<void* (*)(void*, const char*, void*, void*)>("LLVMRunPasses");
+    const lark::Timed timed;
+    return real(module, passes, machine, options);
+}
+// NOLINTEND(readability-identifier-naming)
+}
