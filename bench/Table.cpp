@@ -19,6 +19,8 @@ namespace lark {
 namespace {
 
 constexpr double kHitchMs = 50;
+// The logic of one frame should stay within this, behind the curtain as anywhere.
+constexpr double kLogicHitchMs = 2;
 // The later laps draw only enough for everything to reach the renderer.
 constexpr int kFramesPerUntimedPicture = 60;
 
@@ -115,7 +117,7 @@ private:
                 row.logicMs.push_back(cost.logicMs);
                 row.processorMs.push_back(ProcessorMs() - before);
                 ++row.framesAtQuality[int(Shared<Graphics>().CurrentQuality())];
-                if (mSettings.hitches && cost.totalMs > kHitchMs) {
+                if (mSettings.hitches && (cost.totalMs > kHitchMs || cost.logicMs > kLogicHitchMs)) {
                     fmt::print(
                         "{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
                         "more held still for files\n",
@@ -202,7 +204,7 @@ int main(int argc, char** argv) {
     app.add_option("--laps", settings.laps, "How many laps to play");
     app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
         ->check(CLI::Range(0, 2));
-    app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms comes");
+    app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms, or with over 2 ms of logic, comes");
     CLI11_PARSE(app, argc, argv);
     try {
         lark::Table(settings).Print();

@@ -1,5 +1,9 @@
 #include "engine/assets/Image.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 #include "engine/assets/BadData.h"
 #include "engine/assets/image/Codecs.h"
 #include "engine/system/Log.h"
@@ -10,9 +14,27 @@ namespace {
 constexpr uint32_t kMaxSide = 16384;
 constexpr uint32_t kMaxPixels = 8192 * 8192;
 
+// From a 256 by 256 picture on, pixels are mapped on their own.
+constexpr size_t kMappedBytes = 256 << 10;
+
 constexpr std::string_view kPngMark = "\x89PNG", kJpegMark = "\xff\xd8";
 
 }  // namespace
+
+void* AllocatePixelMemory(size_t bytes) {
+    if (bytes < kMappedBytes) {
+        if (void* memory = std::calloc(bytes, 1)) return memory;
+        throw std::bad_alloc();
+    }
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+}
+
+void FreePixelMemory(void* memory, size_t bytes) {
+    if (bytes < kMappedBytes) return std::free(memory);
+    munmap(memory, bytes);
+}
 
 bool LooksLikeImage(std::string_view bytes) { return bytes.starts_with(kPngMark) || bytes.starts_with(kJpegMark); }
 
