@@ -1,6 +1,7 @@
 // Plays lap.drive ten times on a fresh home and prints what each scene's frames cost, the start and the memory.
 // The first lap is timed, with every frame drawn, so whatever happens only on first use is in its figures.
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -79,8 +80,11 @@ public:
         for (mLap = 2; mLap <= mSettings.laps; ++mLap) {
             PlayUntimedLap();
             if (mLap != 2 && mLap != mSettings.laps) continue;
-            growth += fmt::format("After lap {}: {} objects, {} assets, {:.0f} MB\n", mLap,
-                                  World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes());
+            const auto heap = mallinfo2();
+            growth += fmt::format(
+                "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped)\n",
+                mLap, World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes(),
+                double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20));
         }
         const double peak = PeakMegabytes();
         mDriver.reset();
