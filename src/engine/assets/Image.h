@@ -18,7 +18,8 @@ void FreePixelMemory(void* memory, size_t bytes);
 // Memory for pixels, which always comes zeroed. A picture's worth is mapped from the system on its own, so that it
 // costs the thread that asks for it nothing until its pixels are written, and goes back to the system as soon as it is
 // freed: pictures then leave no holes in the heap for the next scene's to miss. Growing a vector of it adds zeros
-// without writing them, which holds because what it allocates is zeroed and nothing shrinks pixels and grows them again.
+// without writing them, which holds because what it allocates is zeroed and nothing shrinks pixels and grows them
+// again.
 template <class T>
 struct PixelAllocator {
     using value_type = T;

@@ -15,7 +15,7 @@ void Resources::Purge(FreedMemory freed) {
 
 bool Resources::PurgeFor(std::chrono::microseconds budget) {
     const auto end = budget == std::chrono::microseconds::max() ? std::chrono::steady_clock::time_point::max()
-                                                                  : std::chrono::steady_clock::now() + budget;
+                                                                : std::chrono::steady_clock::now() + budget;
     // Freeing a material or an atlas lets go of its textures, so it can take several rounds.
     for (bool freedAny = true; freedAny;) {
         freedAny = false;
