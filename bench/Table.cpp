@@ -1,6 +1,7 @@
 // Plays lap.drive ten times on a fresh home and prints what each scene's frames cost, the start and the memory.
 // The first lap is timed, with every frame drawn, so whatever happens only on first use is in its figures.
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,8 @@ namespace lark {
 namespace {
 
 constexpr double kHitchMs = 50;
+// The logic of one frame should stay within this, behind the curtain as anywhere.
+constexpr double kLogicHitchMs = 2;
 // The later laps draw only enough for everything to reach the renderer.
 constexpr int kFramesPerUntimedPicture = 60;
 
@@ -80,8 +83,11 @@ public:
         for (mLap = 2; mLap <= mSettings.laps; ++mLap) {
             PlayUntimedLap();
             if (mLap != 2 && mLap != mSettings.laps) continue;
-            growth += fmt::format("After lap {}: {} objects, {} assets, {:.0f} MB\n", mLap,
-                                  World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes());
+            const auto heap = mallinfo2();
+            growth += fmt::format(
+                "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped)\n",
+                mLap, World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes(),
+                double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20));
         }
         const double peak = PeakMegabytes();
         mDriver.reset();
@@ -123,7 +129,7 @@ private:
                 row.logicMs.push_back(cost.logicMs);
                 row.processorMs.push_back(ProcessorMs() - before);
                 ++row.framesAtQuality[int(Shared<Graphics>().CurrentQuality())];
-                if (mSettings.hitches && cost.totalMs > kHitchMs) {
+                if (mSettings.hitches && (cost.totalMs > kHitchMs || cost.logicMs > kLogicHitchMs)) {
                     fmt::print(
                         "{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
                         "more held still for files; {} modules of code generated in {:.0f} ms\n",
@@ -224,7 +230,7 @@ int main(int argc, char** argv) {
     app.add_option("--laps", settings.laps, "How many laps to play");
     app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
         ->check(CLI::Range(0, 2));
-    app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms comes");
+    app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms, or with over 2 ms of logic, comes");
     CLI11_PARSE(app, argc, argv);
     try {
         lark::Table(settings).Print();

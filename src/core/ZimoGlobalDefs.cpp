@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/assets/Background.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +15,8 @@
 namespace lark {
 
 namespace {
+
+constexpr std::chrono::microseconds kPurgeSliceOfAFrame{1000};
 
 struct GlobalState {
     bool musicIsOn = false;
@@ -48,7 +51,10 @@ Routine ZimoGlobalDefs::CleanUnusedAssets(Resources::FreedMemory freed) {
     const int64_t before = AllocatedBytes();
     // Objects destroyed in this frame hold their assets until it ends.
     co_await NextFrame();
-    Shared<Resources>().Purge(freed);
+    // A scene's worth of assets takes longer to free than a frame has.
+    while (!Shared<Resources>().PurgeFor(kPurgeSliceOfAFrame)) co_await NextFrame();
+    // Walking the heap takes as long again, and needs no frame at all.
+    if (freed == Resources::FreedMemory::GivenBack) co_await InBackground(Resources::GiveBackFreedMemory);
     const int64_t after = AllocatedBytes();
     Log::Info("{}[{:.3f}]CleanUnusedAssets : {} - {} = {}", Time::Frame(), Time::Now() - start, before, after,
               before - after);

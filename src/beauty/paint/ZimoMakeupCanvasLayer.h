@@ -26,7 +26,7 @@ public:
 
 private:
     int mId;
-    std::vector<Color32> mPixels;
+    Pixels mPixels;
 };
 
 }  // namespace lark

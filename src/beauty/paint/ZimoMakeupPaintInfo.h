@@ -23,7 +23,7 @@ struct ZimoMakeupBrushInfo {
 // How much of one kind of paint lies on each texel.
 class ZimoMakeupPaintInfo {
 public:
-    ZimoMakeupPaintInfo(int paintTypeId, const TextureRef& paintMask, std::vector<Color32> originPixels)
+    ZimoMakeupPaintInfo(int paintTypeId, const TextureRef& paintMask, Pixels originPixels)
         : mPaintTypeId(paintTypeId),
           mPaintMask(paintMask),
           mOriginPixels(std::move(originPixels)),
@@ -31,7 +31,7 @@ public:
 
     int PaintTypeId() const { return mPaintTypeId; }
     const ZimoMakeupMask& PaintMask() const { return mPaintMask; }
-    const std::vector<Color32>& OriginPixels() const { return mOriginPixels; }
+    const Pixels& OriginPixels() const { return mOriginPixels; }
     bool IsPainted() const { return mPaintedCount > 0; }
 
     // Gives the new alpha, from 0 to `max`; 0 for an index outside.
@@ -52,7 +52,7 @@ public:
 private:
     int mPaintTypeId;
     ZimoMakeupMask mPaintMask;
-    std::vector<Color32> mOriginPixels;
+    Pixels mOriginPixels;
     std::vector<uint8_t> mPaintAlphas;
     int mPaintedCount = 0;
 };

@@ -71,7 +71,7 @@ private:
     Handle<SceneObject> mTarget;
     MaterialRef mMaterial;
     TextureRef mTexture;  // holds the composite
-    std::vector<Color32> mOriginPixels;
+    Pixels mOriginPixels;
     std::map<int, ZimoMakeupCanvasLayer, std::greater<>> mLayers;
     std::vector<const Color32*> mStack;  // the layers' pixels from the top down
     std::optional<Rect> mChanged;        // texels, since the last PaintPost

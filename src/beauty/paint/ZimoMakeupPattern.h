@@ -19,7 +19,7 @@ public:
     }
     int MaskWidth() const { return mImage.width; }
     int MaskHeight() const { return mImage.height; }
-    const std::vector<Color32>& PatternPixels() const { return mImage.pixels; }
+    const Pixels& PatternPixels() const { return mImage.pixels; }
     FillMode PatternFillMode() const { return mFillMode; }
     void SetPatternFillMode(FillMode fillMode) { mFillMode = fillMode; }
 

@@ -1,5 +1,13 @@
 #include "engine/assets/Image.h"
 
+#include <sys/mman.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 #include "engine/assets/BadData.h"
 #include "engine/assets/image/Codecs.h"
 #include "engine/system/Log.h"
@@ -10,9 +18,70 @@ namespace {
 constexpr uint32_t kMaxSide = 16384;
 constexpr uint32_t kMaxPixels = 8192 * 8192;
 
+// From a 256 by 256 picture on, pixels are mapped on their own.
+constexpr size_t kMappedBytes = 256 << 10;
+
 constexpr std::string_view kPngMark = "\x89PNG", kJpegMark = "\xff\xd8";
 
 }  // namespace
+
+void* AllocatePixelMemory(size_t bytes) {
+    if (bytes < kMappedBytes) {
+        if (void* memory = std::calloc(bytes, 1)) return memory;
+        throw std::bad_alloc();
+    }
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+}
+
+// Unmapping a picture's pages takes a millisecond or more, so it happens on a thread of its own, which the frame that
+// lets go of the picture need not wait for. It belongs with the memory rather than with the world, which pixels may
+// outlive.
+class PixelReleaser {
+public:
+    static PixelReleaser& Get() {
+        static PixelReleaser releaser;
+        return releaser;
+    }
+
+    void Release(void* memory, size_t bytes) {
+        {
+            const std::scoped_lock lock(mMutex);
+            mDue.emplace_back(memory, bytes);
+        }
+        mWake.notify_one();
+    }
+
+private:
+    PixelReleaser()
+        : mThread([this](const std::stop_token& stop) {
+              std::unique_lock lock(mMutex);
+              while (true) {
+                  mWake.wait(lock, [&] { return !mDue.empty() || stop.stop_requested(); });
+                  if (mDue.empty()) return;
+                  const auto due = std::exchange(mDue, {});
+                  lock.unlock();
+                  for (const auto& [memory, bytes] : due) munmap(memory, bytes);
+                  lock.lock();
+              }
+          }) {}
+
+    ~PixelReleaser() {
+        mThread.request_stop();
+        mWake.notify_one();
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::vector<std::pair<void*, size_t>> mDue;
+    std::jthread mThread;  // last, so that it stops before what it uses goes
+};
+
+void FreePixelMemory(void* memory, size_t bytes) {
+    if (bytes < kMappedBytes) return std::free(memory);
+    PixelReleaser::Get().Release(memory, bytes);
+}
 
 bool LooksLikeImage(std::string_view bytes) { return bytes.starts_with(kPngMark) || bytes.starts_with(kJpegMark); }
 

@@ -1,6 +1,8 @@
 // Pixels in memory, and the picture files that hold them.
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +12,51 @@
 
 namespace lark {
 
+void* AllocatePixelMemory(size_t bytes);
+void FreePixelMemory(void* memory, size_t bytes);
+
+// Memory for pixels, which always comes zeroed. A picture's worth is mapped from the system on its own, so that it
+// costs the thread that asks for it nothing until its pixels are written, and goes back to the system as soon as it is
+// freed: pictures then leave no holes in the heap for the next scene's to miss. Growing a vector of it adds zeros
+// without writing them, which holds because what it allocates is zeroed and nothing shrinks pixels and grows them
+// again.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(AllocatePixelMemory(count * sizeof(T))); }
+    void deallocate(T* memory, size_t count) { FreePixelMemory(memory, count * sizeof(T)); }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            ::new (static_cast<void*>(at)) U;
+        } else {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    }
+    bool operator==(const PixelAllocator&) const = default;
+};
+
+using Pixels = std::vector<Color32, PixelAllocator<Color32>>;
+
 // Straight alpha. Row 0 is the bottom one.
 struct Image {
     int width = 0, height = 0;
-    std::vector<Color32> pixels;
+    Pixels pixels;
 
     Image() = default;
-    Image(int width, int height, Color32 fill = {})
-        : width(width), height(height), pixels(size_t(width) * height, fill) {}
+    Image(int width, int height, Color32 fill = {}) : width(width), height(height) {
+        // Clear pixels are already there in fresh memory.
+        if (fill == Color32{}) {
+            pixels.resize(size_t(width) * height);
+        } else {
+            pixels.assign(size_t(width) * height, fill);
+        }
+    }
 
     bool Empty() const { return pixels.empty(); }
     Color32& At(int x, int y) { return pixels[size_t(y) * width + x]; }

@@ -9,12 +9,34 @@
 namespace lark {
 
 void Resources::Purge(FreedMemory freed) {
+    PurgeFor(std::chrono::microseconds::max());
+    if (freed == FreedMemory::GivenBack) GiveBackFreedMemory();
+}
+
+bool Resources::PurgeFor(std::chrono::microseconds budget) {
+    const auto end = budget == std::chrono::microseconds::max() ? std::chrono::steady_clock::time_point::max()
+                                                                : std::chrono::steady_clock::now() + budget;
     // Freeing a material or an atlas lets go of its textures, so it can take several rounds.
-    while (std::erase_if(mLoaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    for (bool freedAny = true; freedAny;) {
+        freedAny = false;
+        for (auto entry = mLoaded.begin(); entry != mLoaded.end();) {
+            if (entry->second.use_count() != 1) {
+                ++entry;
+                continue;
+            }
+            entry = mLoaded.erase(entry);
+            freedAny = true;
+            if (std::chrono::steady_clock::now() >= end) return false;
+        }
     }
-    // The engine keeps freed memory for the next frames rather than hand it back, and a scene's pictures leave holes
-    // that the next scene's seldom fit: without this the process grows lap after lap by what it no longer uses.
-    if (freed == FreedMemory::GivenBack) malloc_trim(0);
+    return true;
+}
+
+void Resources::GiveBackFreedMemory() {
+    // The engine keeps freed memory for the next frames rather than hand it back, and a scene's models and sounds
+    // leave holes that the next scene's seldom fit: without this the process grows lap after lap by what it no longer
+    // uses.
+    malloc_trim(0);
 }
 
 void Resources::ReportMissing(const std::string& what) {

@@ -3,6 +3,7 @@
 // An asset type T offers `static std::shared_ptr<T> LoadResource(const std::string& name)`.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,10 +30,16 @@ public:
     }
 
     // Handing freed memory back to the system walks the whole heap, which costs a frame a few milliseconds: worth it
-    // between scenes, where a scene's pictures leave holes that the next scene's seldom fit, but not during play.
+    // between scenes, where a scene's models and sounds leave holes that the next scene's seldom fit, but not during
+    // play.
     enum class FreedMemory { GivenBack, Kept };
     // Frees the assets that nobody else holds.
     void Purge(FreedMemory freed = FreedMemory::GivenBack);
+    // The same a little at a time: frees them until `budget` has passed, and tells whether none is left to free. An
+    // asset freed meanwhile by another one's going is found in the same call or the next.
+    bool PurgeFor(std::chrono::microseconds budget);
+    // Any thread may do it.
+    static void GiveBackFreedMemory();
 
     // Content that was named but is not there: logged once, and listed for tests.
     void ReportMissing(const std::string& what);

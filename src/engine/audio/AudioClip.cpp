@@ -1,5 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include <atomic>
+#include <future>
+
+#include "engine/assets/Background.h"
 #include "engine/assets/BadData.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/SoundFile.h"
@@ -7,18 +11,51 @@
 
 namespace lark {
 
+// A sound file's header on its way from a worker. Whoever claims it first, the worker or a frame that cannot wait for
+// it, reads it; nothing else touches the rest until then.
+struct AudioClip::Opening {
+    std::shared_ptr<const std::string> file;
+    int sampleRate = 1;
+    int64_t sampleCount = 0;
+    std::string error;
+    std::atomic<bool> claimed = false;
+    std::shared_future<void> done;
+
+    void Read() {
+        try {
+            const SoundFile sound(*file);
+            sampleRate = sound.SampleRate();
+            sampleCount = sound.SampleCount();
+        } catch (const BadData& bad) {
+            error = bad.what();
+        }
+    }
+};
+
+// Opening a sound to read its header sets up its whole decoder, which costs a millisecond or two: a scene that brings
+// a dozen sounds would spend a frame on it. A shipped sound is checked when it is baked, and nobody asks how long it
+// is before it is first played, so its header is read on a worker meanwhile.
 AudioClipRef AudioClip::LoadResource(const std::string& name) {
     for (const char* extension : {".ogg", ".wav"}) {
-        if (auto bytes = Resources::Read(name, extension)) return FromBytes(std::move(*bytes), name);
+        auto bytes = Resources::Read(name, extension);
+        if (!bytes) continue;
+        auto clip = std::make_shared<AudioClip>(name);
+        clip->mFile = std::make_shared<const std::string>(std::move(*bytes));
+        clip->mOpening = std::make_shared<Opening>();
+        clip->mOpening->file = clip->mFile;
+        clip->mOpening->done = Shared<Background>().Add([opening = clip->mOpening] {
+            if (!opening->claimed.exchange(true)) opening->Read();
+        });
+        return clip;
     }
     return nullptr;
 }
 
 AudioClipRef AudioClip::FromBytes(std::string bytes, std::string name) {
     auto clip = std::make_shared<AudioClip>(std::move(name));
-    clip->mFile = std::move(bytes);
+    clip->mFile = std::make_shared<const std::string>(std::move(bytes));
     try {
-        const SoundFile file(clip->mFile);
+        const SoundFile file(*clip->mFile);
         clip->mSampleRate = file.SampleRate();
         clip->mSampleCount = file.SampleCount();
         return clip;
@@ -26,6 +63,24 @@ AudioClipRef AudioClip::FromBytes(std::string bytes, std::string name) {
         Log::Error("Cannot read the sound {}: {}", clip->Name(), error.what());
         return nullptr;
     }
+}
+
+void AudioClip::Settle() const {
+    if (!mOpening) return;
+    // A sound played as soon as it is loaded is read here rather than wait behind the pictures for a worker.
+    if (mOpening->claimed.exchange(true)) {
+        mOpening->done.wait();
+    } else {
+        mOpening->Read();
+    }
+    if (mOpening->error.empty()) {
+        mSampleRate = mOpening->sampleRate;
+        mSampleCount = mOpening->sampleCount;
+    } else {
+        // It plays as silence.
+        Log::Error("Cannot read the sound {}: {}", Name(), mOpening->error);
+    }
+    mOpening.reset();
 }
 
 AudioClipRef AudioClip::FromSamples(std::vector<StereoSample> samples, int sampleRate, std::string name) {

@@ -22,19 +22,30 @@ public:
     static std::shared_ptr<AudioClip> FromSamples(std::vector<StereoSample> samples, int sampleRate, std::string name);
 
     float Length() const { return float(PreciseLength()); }
-    double PreciseLength() const { return double(mSampleCount) / mSampleRate; }
-    int SampleRate() const { return mSampleRate; }
-    int64_t SampleCount() const { return mSampleCount; }
+    double PreciseLength() const { return double(SampleCount()) / SampleRate(); }
+    int SampleRate() const {
+        Settle();
+        return mSampleRate;
+    }
+    int64_t SampleCount() const {
+        Settle();
+        return mSampleCount;
+    }
     // A long clip counts as music: it is kept in step with game time.
     bool IsLong() const { return Length() > 5; }
 
 private:
     friend class ClipReader;
+    struct Opening;
 
-    int mSampleRate = 1;
-    int64_t mSampleCount = 0;
-    std::string mFile;
-    std::vector<StereoSample> mSamples;  // all of them, or none: a short file is decoded when it is first heard
+    // Waits for the file's header, which a shipped sound has read on a worker.
+    void Settle() const;
+
+    mutable int mSampleRate = 1;
+    mutable int64_t mSampleCount = 0;
+    std::shared_ptr<const std::string> mFile;
+    mutable std::shared_ptr<Opening> mOpening;  // while the worker reads the header
+    std::vector<StereoSample> mSamples;         // all of them, or none: a short file is decoded when it is first heard
 };
 
 using AudioClipRef = std::shared_ptr<AudioClip>;

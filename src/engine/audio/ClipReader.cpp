@@ -7,8 +7,9 @@
 namespace lark {
 
 ClipReader::ClipReader(AudioClipRef clip) : mClip(std::move(clip)) {
-    if (!mClip->mSamples.empty()) return;
-    mStream = std::make_unique<SoundFile>(mClip->mFile);
+    // A shipped sound that turned out unreadable has no samples, and reads as silence.
+    if (!mClip->mSamples.empty() || mClip->SampleCount() == 0) return;
+    mStream = std::make_unique<SoundFile>(*mClip->mFile);
     if (mClip->IsLong()) return;
     mClip->mSamples.resize(mClip->SampleCount());
     mStream->Read(mClip->mSamples);
@@ -20,6 +21,7 @@ ClipReader::~ClipReader() = default;
 std::vector<StereoSample> ClipReader::Read(int64_t first, int64_t count, bool loop) {
     const int64_t length = mClip->SampleCount();
     std::vector<StereoSample> samples(count);
+    if (length == 0) return samples;
     for (int64_t done = 0; done < count && (loop || first + done < length);) {
         const int64_t from = (first + done) % length;
         const auto stretch = Stretch(from, std::min(count - done, length - from));

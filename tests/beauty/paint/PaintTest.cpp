@@ -62,8 +62,8 @@ struct PlainPainter {
 
     static uint8_t Overlay(int p, int m) { return p < 128 ? 2 * p * m / 255 : 255 - 2 * (255 - p) * (255 - m) / 255; }
 
-    std::vector<Color32> Composite() const {
-        std::vector<Color32> result = origin.pixels;
+    Pixels Composite() const {
+        Pixels result = origin.pixels;
         for (size_t i = 0; Color32 & texel : result) {
             glm::ivec3 sum(0);
             int covered = 0;
@@ -189,7 +189,7 @@ TEST_F(Paint, AKitWithoutATextureWarnsAndNeverPaints) {
 }
 
 TEST_F(Paint, PaintInfoCountsWhatIsPainted) {
-    ZimoMakeupPaintInfo info(1, nullptr, std::vector<Color32>(2));
+    ZimoMakeupPaintInfo info(1, nullptr, Pixels(2));
     EXPECT_EQ(info.UpdatePaintAlpha(2, 50, 200), 0);
     EXPECT_EQ(info.UpdatePaintAlpha(1, 300, 200), 200);
     EXPECT_TRUE(info.IsPainted());

@@ -16,6 +16,21 @@ TEST_F(Images, PngKeepsEveryPixel) {
     }
 }
 
+// New pixels are clear without being written, so the memory they come in must be zeroed even where a freed picture
+// of the same size lay just before, for small pictures from the heap and large ones mapped on their own.
+TEST_F(Images, NewPicturesAreClearWhereAnOldOneLay) {
+    for (const int side : {8, 100, 1024}) {
+        for (int round = 0; round < 3; ++round) {
+            Image image(side, side);
+            ASSERT_TRUE(std::ranges::all_of(image.pixels, [](Color32 pixel) { return pixel == Color32{}; }))
+                << side << " round " << round;
+            std::ranges::fill(image.pixels, Color32{9, 8, 7, 6});
+        }
+        const Image filled(side, side, {1, 2, 3, 4});
+        EXPECT_TRUE(std::ranges::all_of(filled.pixels, [](Color32 pixel) { return pixel == Color32{1, 2, 3, 4}; }));
+    }
+}
+
 TEST_F(Images, JpegIsTurnedUpright) {
     struct Case {
         uint8_t orientation;

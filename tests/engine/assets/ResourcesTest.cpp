@@ -37,5 +37,39 @@ TEST_F(ResourcesTest, APurgeHandsWhatWasFreedBackToTheSystem) {
     EXPECT_EQ(kept.front(), char(kBlocks));
 }
 
+// An asset that may hold another, as a material holds its textures.
+struct Nested : Asset {
+    using Asset::Asset;
+    static std::shared_ptr<Nested> LoadResource(const std::string& name) { return std::make_shared<Nested>(name); }
+    std::shared_ptr<Nested> inner;
+};
+
+// With no time to spare a purge frees one asset a call; with time enough, all in one. Either way it is over only once
+// what the freed ones held is gone too.
+TEST_F(ResourcesTest, APurgeInSlicesEndsWithAllThatNobodyHoldsFreed) {
+    struct Case {
+        std::chrono::microseconds budget;
+        int calls;
+    };
+    for (const auto [budget, expectedCalls] :
+         {Case{std::chrono::microseconds(0), 3}, Case{std::chrono::microseconds::max(), 1}}) {
+        auto& resources = Shared<Resources>();
+        const auto held = resources.Find<Nested>("held");
+        std::weak_ptr<Nested> outer, inner;
+        {
+            const auto loaded = resources.Find<Nested>("outer");
+            loaded->inner = resources.Find<Nested>("inner");
+            outer = loaded;
+            inner = loaded->inner;
+        }
+        int calls = 1;
+        while (!resources.PurgeFor(budget) && calls < 10) ++calls;
+        EXPECT_EQ(calls, expectedCalls);
+        EXPECT_TRUE(outer.expired());
+        EXPECT_TRUE(inner.expired());
+        EXPECT_EQ(resources.Find<Nested>("held"), held);
+    }
+}
+
 }  // namespace
 }  // namespace lark

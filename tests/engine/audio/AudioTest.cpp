@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/system/Files.h"
@@ -193,6 +194,31 @@ TEST_F(Audio, BadSoundsAreLoggedAndGiveNone) {
         slow, scrambled, Encode(kWav, 0)};
     for (const std::string& file : files) EXPECT_FALSE(AudioClip::FromBytes(file, "bad")) << &file - files;
     EXPECT_EQ(Logged("Cannot read the sound bad"), std::ssize(files));
+}
+
+// A shipped sound's header is read on a worker: its length is there when it is asked for, and one that cannot be read
+// is logged then and plays as silence.
+TEST_F(Audio, ShippedSoundsKnowTheirLengthAndABadOneIsSilent) {
+    std::string scrambled = Encode(kOgg, 3, Glide);
+    scrambled.replace(30, 8, "scramble");
+    const auto resources = home.Path() / "data/resources";
+    std::filesystem::create_directories(resources);
+    ASSERT_TRUE(WriteFile(resources / "good.ogg", Encode(kOgg, 3, Glide)));
+    ASSERT_TRUE(WriteFile(resources / "bad.ogg", scrambled));
+    Shared<Paths>().data = home.Path() / "data";
+
+    const AudioClipRef good = Load<AudioClip>("good"), bad = Load<AudioClip>("bad");
+    ASSERT_TRUE(good && bad);
+    EXPECT_EQ(good->SampleCount(), AudioClip::FromBytes(Encode(kOgg, 3, Glide), "same")->SampleCount());
+    EXPECT_EQ(good->SampleRate(), kRate);
+    EXPECT_EQ(bad->SampleCount(), 0);
+    EXPECT_EQ(Logged("Cannot read the sound bad"), 1);
+
+    auto& source = CreateObject().Add<AudioSource>();
+    source.SetClip(bad);
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_EQ(Loudness(), 0);
 }
 
 }  // namespace
