@@ -43,8 +43,10 @@ AudioClipRef AudioClip::LoadResource(const std::string& name) {
         clip->mFile = std::make_shared<const std::string>(std::move(*bytes));
         clip->mOpening = std::make_shared<Opening>();
         clip->mOpening->file = clip->mFile;
-        clip->mOpening->done = Shared<Background>().Add([opening = clip->mOpening] {
-            if (!opening->claimed.exchange(true)) opening->Read();
+        // The job holds the opening weakly: the state that it is kept in is also what the opening waits on.
+        clip->mOpening->done = Shared<Background>().Add([weak = std::weak_ptr<Opening>(clip->mOpening)] {
+            const auto opening = weak.lock();
+            if (opening && !opening->claimed.exchange(true)) opening->Read();
         });
         return clip;
     }
