@@ -300,12 +300,37 @@ protected:
         delete clips;
     }
 
-    // Calls `look` with every third frame of every clip and with those parts of one arm in it, for each arm.
+    // The vertices of every glove that those parts carry for the most part, which stand off her skin by their
+    // thickness, their cuffs and their charms.
+    static std::vector<ShapeVertex> GlovesCarriedBy(std::initializer_list<Bone::Id> parts) {
+        std::vector<ShapeVertex> carried;
+        for (const WardrobeItem& glove : wardrobe->CategoryOf(wardrobe->Item("glove_001")).items)
+            for (const Piece& piece : glove.design.pieces)
+                if (piece.finish.shader != "Doll/Shadow")
+                    for (const ShapeVertex& vertex : piece.shape().vertices) {
+                        float share = 0;
+                        for (int i = 0; i < 4; ++i)
+                            for (Bone::Id part : parts)
+                                if (vertex.weights.bones[i] == Sided(part, SideOf(vertex.position.x)))
+                                    share += vertex.weights.shares[i];
+                        if (share > .5f) carried.push_back(vertex);
+                    }
+        return carried;
+    }
+
+    // Calls `look` with every third frame of every clip and with those parts of one arm in it, for each arm: her bare
+    // skin, and with `gloved` every glove on it as well.
     static void ForEveryFrame(std::initializer_list<Bone::Id> parts,
                               const std::function<void(const Phrase&, float seconds, const BoneMatrices& skinning,
-                                                       const std::vector<Vec3>& arm, float side)>& look) {
-        const std::vector<ShapeVertex> arms = SkinCarriedBy(parts);
+                                                       const std::vector<Vec3>& arm, float side)>& look,
+                              bool gloved = false) {
+        std::vector<ShapeVertex> arms = SkinCarriedBy(parts);
         ASSERT_GT(arms.size(), 300u);
+        if (gloved) {
+            const std::vector<ShapeVertex> gloves = GlovesCarriedBy(parts);
+            ASSERT_GT(gloves.size(), 300u);
+            arms.insert(arms.end(), gloves.begin(), gloves.end());
+        }
         for (const auto& [clip, poses] : *clips) {
             const Frames frames(clip.Seconds());
             for (int frame = 0; frame < frames.count; frame += 3) {
@@ -325,10 +350,12 @@ protected:
     static inline std::vector<std::pair<Phrase, std::vector<LocalPose>>>* clips;
 };
 
-// Her face, the fringe and the hair's whole volume, buns and puffs too. What hangs below her chin is left out, since a
-// hand may rest on hair that lies on her shoulders.
+// Her face, the fringe and the hair's whole volume, buns and puffs too, and whatever she wears on her face or head,
+// from her bare arms and from every glove. A hand keeps more than a centimetre off, so that in a close-up it is seen
+// to pass beside her head and not to press into it. What hangs below her chin is left out, since a hand may rest on
+// hair that lies on her shoulders.
 TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
-    constexpr float kClearance = .004f, kBelowChin = kEyeHeight + kChinY * kFaceUnit;
+    constexpr float kClearance = .012f, kBelowChin = kEyeHeight + kChinY * kFaceUnit;
     constexpr int kAround = 36, kUp = 18;
     const Vec3 kSkullCentre{0, .572f, -.004f};
     // Triangles by the way that they lie from the middle of her skull, in the frame of her head.
@@ -368,8 +395,8 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
     };
     const Shape face = FaceShape().Moved(kFaceToDoll);
     std::vector<Head> heads;
-    float reach = 0;  // of the widest hairstyle, from the middle of the skull
-    for (const WardrobeItem& item : wardrobe->CategoryOf(wardrobe->Item("hair_001")).items) {
+    float reach = 0;  // of the widest hairstyle or headwear, from the middle of the skull
+    const auto worn = [&](const WardrobeItem& item) {
         Head& head = heads.emplace_back(Head{item.Name(), face});
         for (const Piece& piece : item.design.pieces)
             if (piece.finish.shader != "Doll/Shadow") head.shape += piece.shape();
@@ -392,13 +419,17 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
                 if (!onSkull(i)) swinging.insert(i);
         }
         head.swinging.assign(swinging.begin(), swinging.end());
-    }
+    };
+    for (const WardrobeItem& item : wardrobe->CategoryOf(wardrobe->Item("hair_001")).items) worn(item);
     ASSERT_GE(heads.size(), 10u);
+    // What she wears on her face and her head, and the spa's towel band, each over her face alone.
+    for (const char* kind : {"glasses_001", "ball_mask_001", "accessories_001", "towel_001"})
+        for (const WardrobeItem& item : wardrobe->CategoryOf(wardrobe->Item(kind)).items) worn(item);
 
     Breaches breaches;
     Directions loose;
-    ForEveryFrame(kForearmsAndHands, [&](const Phrase& clip, float seconds, const BoneMatrices& skinning,
-                                         const std::vector<Vec3>& arm, float) {
+    const auto look = [&](const Phrase& clip, float seconds, const BoneMatrices& skinning, const std::vector<Vec3>& arm,
+                          float) {
         const Mat4 toHead = inverse(skinning[Bone::Head]);
         std::vector<Vec3> close;
         for (Vec3 p : arm)
@@ -429,7 +460,8 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
             }
             if (depth > 0) breaches.Add(head.name, clip, seconds, depth);
         }
-    });
+    };
+    ForEveryFrame(kForearmsAndHands, look, true);
     breaches.Report();
 }
 
@@ -599,21 +631,25 @@ TEST(Fit, HairOrnamentsKeepClearOfEveryHeadwear) {
     EXPECT_GE(adorned, 10);
 }
 
-// Where her hands meet, in a clap, a clasp or a roll, one glove rests against the other and neither goes into it. A
-// point is inside the other glove when it lies behind the nearest vertex of that glove, whose normal stands in for the
-// surface there, to within a little less than a millimetre.
+// Where her hands meet, in a clap, a clasp or a roll, one glove rests against the other, its hand and its cuff, and
+// neither goes into it. A point is inside the other glove when it lies behind the nearest vertex of that glove, whose
+// normal stands in for the surface there, to within a little less than a millimetre.
 TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
     constexpr float kNear = .006f, kTolerance = .0008f;
     Breaches breaches;
-    for (const char* name : {"glove_001", "glove_002"}) {
+    for (const char* name : {"glove_001", "glove_002", "glove_003", "glove_004"}) {
         std::array<std::vector<ShapeVertex>, 2> gloves;  // her right, then her left
         for (const Piece& piece : wardrobe->Item(name).design.pieces)
             for (const ShapeVertex& vertex : piece.shape().vertices) {
                 const float side = SideOf(vertex.position.x);
-                if (std::ranges::any_of(std::array{Bone::Hand, Bone::Fingers, Bone::FingerTip},
+                if (std::ranges::any_of(std::array{Bone::Forearm, Bone::Hand, Bone::Fingers, Bone::FingerTip},
                                         [&](Bone::Id part) { return vertex.weights.bones[0] == Sided(part, side); }))
                     gloves[side > 0 ? 0 : 1].push_back(vertex);
             }
+        // Out of a fingerless glove her own fingers show, and they too keep out of the other hand.
+        if (wardrobe->Item(name).row.Flag("fingerless"))
+            for (const ShapeVertex& vertex : SkinCarriedBy({Bone::Fingers, Bone::FingerTip}))
+                gloves[SideOf(vertex.position.x) > 0 ? 0 : 1].push_back(vertex);
         ASSERT_GT(gloves[0].size(), 100u) << name;
         ASSERT_EQ(gloves[0].size(), gloves[1].size()) << name;
         for (const auto& [clip, poses] : *clips) {
