@@ -355,6 +355,11 @@ protected:
 // to pass beside her head and not to press into it. What hangs below her chin is left out, since a hand may rest on
 // hair that lies on her shoulders.
 TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
+#if __has_feature(address_sanitizer)
+    // Geometry only, and every clip's every frame against every worn thing: the optimised build checks it in two
+    // minutes, the checked one would take ten.
+    GTEST_SKIP() << "too slow under the sanitizer";
+#endif
     constexpr float kClearance = .012f, kBelowChin = kEyeHeight + kChinY * kFaceUnit;
     constexpr int kAround = 36, kUp = 18;
     const Vec3 kSkullCentre{0, .572f, -.004f};
