@@ -64,7 +64,8 @@ TEST(Doll, ShutLidsHideTheEyesWhereverTheMorphsPutThem) {
     }
 }
 
-// Shut, each lid is lit as the skin it lies over would be, so that no paler patch or edge shows round her closed eyes.
+// Shut, each lid is lit as the skin it lies over would be, so that no paler patch or edge shows round her closed eyes;
+// half shut, too, or the lid shows as a fold in her skin when she turns her head.
 // Both are posed as the game poses them, and compared where the lid lies over the skin seen from the front.
 TEST(Doll, ShutLidsAreLitAsTheSkinBeneathThem) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
@@ -72,58 +73,62 @@ TEST(Doll, ShutLidsAreLitAsTheSkinBeneathThem) {
     for (const WardrobeCategory& category : wardrobe.categories)
         if (category.Name() == "face")
             for (const Piece& piece : category.items.front().design.pieces) face += piece.shape();
-    const BoneMatrices skinning = SkinningMatrices(Solve({.face = {.blink = {1, 1}}}));
-    const auto onLid = [](const ShapeVertex& vertex) {
-        for (int i = 0; i < 4; ++i)
-            for (float side : kSides)
-                if (vertex.weights.bones[i] == Sided(Bone::LidOut, side) ||
-                    vertex.weights.bones[i] == Sided(Bone::LidIn, side))
-                    return true;
-        return false;
-    };
-    std::vector<Vec3> positions, normals;
-    for (const ShapeVertex& vertex : face.vertices) {
-        Mat4 blend(0);
-        for (int i = 0; i < 4; ++i) blend += skinning[vertex.weights.bones[i]] * vertex.weights.shares[i];
-        positions.push_back(blend * Vec4(vertex.position, 1));
-        normals.push_back(normalize(Vec3(blend * Vec4(vertex.normal, 0))));
-    }
-    // The skin's normal where a line of sight through the point meets it, nearest the camera, if that lies behind it.
-    const auto skinNormalUnder = [&](Vec3 p) {
-        std::optional<Vec3> normal;
-        float nearest = -1e9f;
+    // How far each is shut, and the most the light may turn between lid and skin there.
+    for (const auto& [blink, limit] : {std::pair{1.f, 5.f}, {.6f, 6.f}}) {
+        const BoneMatrices skinning = SkinningMatrices(Solve({.face = {.blink = {blink, blink}}}));
+        const auto onLid = [](const ShapeVertex& vertex) {
+            for (int i = 0; i < 4; ++i)
+                for (float side : kSides)
+                    if (vertex.weights.bones[i] == Sided(Bone::LidOut, side) ||
+                        vertex.weights.bones[i] == Sided(Bone::LidIn, side))
+                        return true;
+            return false;
+        };
+        std::vector<Vec3> positions, normals;
+        for (const ShapeVertex& vertex : face.vertices) {
+            Mat4 blend(0);
+            for (int i = 0; i < 4; ++i) blend += skinning[vertex.weights.bones[i]] * vertex.weights.shares[i];
+            positions.push_back(blend * Vec4(vertex.position, 1));
+            normals.push_back(normalize(Vec3(blend * Vec4(vertex.normal, 0))));
+        }
+        // The skin's normal where a line of sight through the point meets it, nearest the camera, if that lies behind
+        // it.
+        const auto skinNormalUnder = [&](Vec3 p) {
+            std::optional<Vec3> normal;
+            float nearest = -1e9f;
+            for (glm::uvec3 t : face.triangles) {
+                if (onLid(face.vertices[t.x]) || onLid(face.vertices[t.y]) || onLid(face.vertices[t.z])) continue;
+                const Vec2 a = positions[t.x], ab = Vec2(positions[t.y]) - a, ac = Vec2(positions[t.z]) - a,
+                           ap = Vec2(p) - a;
+                const float area = ab.x * ac.y - ab.y * ac.x;
+                if (abs(area) < 1e-12f) continue;
+                const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
+                if (v < 0 || w < 0 || v + w > 1) continue;
+                const float z = mix(positions[t.x].z, positions[t.y].z, v) + w * (positions[t.z].z - positions[t.x].z);
+                if (z < nearest) continue;
+                nearest = z;
+                normal = normalize(normals[t.x] * (1 - v - w) + normals[t.y] * v + normals[t.z] * w);
+            }
+            return nearest < p.z ? normal : std::nullopt;
+        };
+        // At its corners and across the middle of each of its triangles, where the two interpolate differently.
+        int lidPoints = 0;
+        float worst = 0;
         for (glm::uvec3 t : face.triangles) {
-            if (onLid(face.vertices[t.x]) || onLid(face.vertices[t.y]) || onLid(face.vertices[t.z])) continue;
-            const Vec2 a = positions[t.x], ab = Vec2(positions[t.y]) - a, ac = Vec2(positions[t.z]) - a,
-                       ap = Vec2(p) - a;
-            const float area = ab.x * ac.y - ab.y * ac.x;
-            if (abs(area) < 1e-12f) continue;
-            const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
-            if (v < 0 || w < 0 || v + w > 1) continue;
-            const float z = mix(positions[t.x].z, positions[t.y].z, v) + w * (positions[t.z].z - positions[t.x].z);
-            if (z < nearest) continue;
-            nearest = z;
-            normal = normalize(normals[t.x] * (1 - v - w) + normals[t.y] * v + normals[t.z] * w);
+            if (!onLid(face.vertices[t.x]) && !onLid(face.vertices[t.y]) && !onLid(face.vertices[t.z])) continue;
+            for (Vec3 share : {Vec3(1, 0, 0), Vec3(1, 1, 1) / 3.f}) {
+                const Vec3 p = positions[t.x] * share.x + positions[t.y] * share.y + positions[t.z] * share.z;
+                const Vec3 n = normalize(normals[t.x] * share.x + normals[t.y] * share.y + normals[t.z] * share.z);
+                const std::optional<Vec3> skin = skinNormalUnder(p);
+                if (!skin) continue;
+                ++lidPoints;
+                worst = std::max(worst, glm::degrees(std::acos(std::min(dot(*skin, n), 1.f))));
+            }
         }
-        return nearest < p.z ? normal : std::nullopt;
-    };
-    // At its corners and across the middle of each of its triangles, where the two interpolate differently.
-    int lidPoints = 0;
-    float worst = 0;
-    for (glm::uvec3 t : face.triangles) {
-        if (!onLid(face.vertices[t.x]) && !onLid(face.vertices[t.y]) && !onLid(face.vertices[t.z])) continue;
-        for (Vec3 share : {Vec3(1, 0, 0), Vec3(1, 1, 1) / 3.f}) {
-            const Vec3 p = positions[t.x] * share.x + positions[t.y] * share.y + positions[t.z] * share.z;
-            const Vec3 n = normalize(normals[t.x] * share.x + normals[t.y] * share.y + normals[t.z] * share.z);
-            const std::optional<Vec3> skin = skinNormalUnder(p);
-            if (!skin) continue;
-            ++lidPoints;
-            worst = std::max(worst, glm::degrees(std::acos(std::min(dot(*skin, n), 1.f))));
-        }
+        EXPECT_GT(lidPoints, 100);
+        // Across a long triangle the skin's own rows bend its light: at the corners such slivers drew a pale rim.
+        EXPECT_LT(worst, limit) << "degrees between a lid shut by " << blink << " and the skin beneath it";
     }
-    EXPECT_GT(lidPoints, 100);
-    // Across a long triangle the skin's own rows bend its light: at the corners such slivers drew a pale rim.
-    EXPECT_LT(worst, 5) << "degrees between a shut lid and the skin beneath it";
 }
 
 // Seen from behind, wings hide most of what her neck and hair leave of a necklace; from ahead they hide none of it.

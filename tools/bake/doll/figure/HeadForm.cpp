@@ -12,10 +12,16 @@ float FlatnessAt(float y) {
     return mix(2.35f, 3.f, band);
 }
 
+// The height of the eyes, from below the lower lids to above the open upper lids, and a little beyond. The hollows
+// round the eyes keep one depth all the way down it, for a lid's light does not change as it comes down: where the
+// skin under its path tilted another way, a half-shut lid showed a fold against the skin round it.
+float AcrossTheLids(float y) { return smoothstep(-100.f, -45.f, y) * (1 - smoothstep(85.f, 150.f, y)); }
+
 // How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
-// almond of each, not a line edge-on. It fades before the temples, which still hide the far eye as she turns.
+// almond of each, not a line edge-on. It fades gently into the temples, which still hide the far eye as she turns;
+// a steeper rise there drew a dent down beside the near eye.
 float EyeCurve(Vec2 p) {
-    return 42 * smoothstep(kEyeX, 230.f, p.x) * (1 - smoothstep(195.f, 265.f, p.x)) * exp(-pow((p.y - 16) / 62, 2.f));
+    return 36 * smoothstep(kEyeX, 215.f, p.x) * (1 - smoothstep(210.f, 285.f, p.x)) * AcrossTheLids(p.y);
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
@@ -30,8 +36,8 @@ float Relief(Vec2 p) {
            + 12 * Bump(p, {0, -152}, {64, 30})    // lips
            + 16 * Bump(p, {0, -218}, {62, 26})    // chin
            + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
-           - 11 * Bump(p, {100, 14}, {100, 60}) - EyeCurve(p)  // eye hollows, which set the eyes into the head
-           + 50 * Bump(p, {258, 0}, {60, 150});                // temples and cheekbones, one broad curve down the side
+           - 11 * exp(-pow((p.x - 100) / 100, 2.f)) * AcrossTheLids(p.y) - EyeCurve(p)  // hollows that set the eyes in
+           + 50 * Bump(p, {258, 0}, {60, 150});  // temples and cheekbones, one broad curve down the side
 }
 
 bool InsideHead(Vec3 p) {

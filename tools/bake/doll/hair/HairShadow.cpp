@@ -7,7 +7,7 @@ namespace lark::bake {
 namespace {
 
 constexpr int kRays = 40;
-constexpr float kDepth = 46, kLift = 6;
+constexpr float kDepth = 46, kLift = 8;
 const Vec2 kOrigin{0, 30};
 
 Vec2 Ray(float u) { return {cos(kPi * u), sin(kPi * u)}; }
