@@ -47,6 +47,11 @@ protected:
         driver.reset();
     }
 
+    int SavedSession() const {
+        const auto saved = nlohmann::json::parse(ReadFile(PreferenceFile()).value_or("null"), nullptr, false);
+        return saved.is_object() ? saved.value("device.publisher_session", 0) : 0;
+    }
+
     size_t PhotoCount() const {
         std::error_code ignored;
         return size_t(std::ranges::count_if(fs::directory_iterator(Album(), ignored),
@@ -72,17 +77,25 @@ TEST_F(Survival, KillingTheGameAtAnyMomentLosesNoPreferenceOrPhoto) {
         ASSERT_GE(game, 0);
         if (game == 0) KeepSavingPhotos();
 
-        // The first kills come while it starts; the later ones the moment a new photo shows, when a photo that is
-        // written in place would still be partly written, or a little after.
+        // The first kill comes while it starts, the second as soon as it has counted its session; the later
+        // ones the moment a new photo shows, when a photo that is written in place would still be partly written,
+        // or a little after. Each waits for what the game does, not for a time, so a slow machine kills it at
+        // the same moments.
         const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (round > 1 && PhotoCount() <= album.size() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(200us);
-        const auto pause = round < 2 ? 400ms + 1500ms * round : round % 3 == 2 ? 25ms : 0ms;
+        const auto reached = [&] {
+            if (round == 0) return true;
+            if (round == 1) return SavedSession() > sessions;
+            return PhotoCount() > album.size();
+        };
+        while (!reached() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(200us);
+        const bool arrived = reached();
+        const auto pause = round == 0 ? 400ms : round % 3 == 2 ? 25ms : 0ms;
         std::this_thread::sleep_for(pause);
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself in round " << round;
+        ASSERT_TRUE(arrived) << "the game reached nothing to kill it at in two minutes in round " << round;
 
         const auto text = ReadFile(PreferenceFile());
         if (round > 0) ASSERT_TRUE(text) << "round " << round;
