@@ -123,8 +123,8 @@ TEST(Fit, SkirtPrintsRunSquareAcrossTheCentreFront) {
                     const auto growth = [&](int i) { return (cross(n, f) * du[i] + cross(e, n) * dv[i]) / dot(n, n); };
                     const Vec3 across = growth(0), down = growth(1);
                     if (length(across) < 1e-6f || length(down) < 1e-6f) continue;
-                    worst = std::max(
-                        worst, glm::degrees(std::asin(Clamp01(abs(dot(normalize(across), normalize(down)))))));
+                    worst =
+                        std::max(worst, glm::degrees(std::asin(Clamp01(abs(dot(normalize(across), normalize(down)))))));
                     ++seen;
                 }
             }
