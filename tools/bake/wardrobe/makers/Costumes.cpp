@@ -26,8 +26,8 @@ Shape Overall() {
     // The seat is round and roomy, as in any romper. It swells backwards and not down, since pulled down, the cloth
     // between her legs would fold into a crease.
     for (ShapeVertex& vertex : overall.vertices)
-        vertex.position.z -= .007f * Bump(vertex.position, {0, .325f}, {.05f, .035f}) *
-                             smoothstep(-.005f, -.025f, vertex.position.z);
+        vertex.position.z -=
+            .007f * Bump(vertex.position, {0, .325f}, {.05f, .035f}) * smoothstep(-.005f, -.025f, vertex.position.z);
     overall.SmoothNormals();
     return MappedFrontAndBack(overall, kTextureHeight);
 }
