@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "bake/doll/figure/Eyes.h"
 #include "bake/doll/figure/Face.h"
