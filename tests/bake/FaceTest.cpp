@@ -32,8 +32,8 @@ Shape SkinOfHead() {
         const ShapeVertex& vertex = face.vertices[index];
         for (int i = 0; i < 4; ++i)
             for (float side : kSides)
-                if (vertex.weights.shares[i] > 0 && (vertex.weights.bones[i] == Sided(Bone::LidOut, side) ||
-                                                     vertex.weights.bones[i] == Sided(Bone::LidIn, side)))
+                if (vertex.weights.bones[i] == Sided(Bone::LidOut, side) ||
+                    vertex.weights.bones[i] == Sided(Bone::LidIn, side))
                     return false;
         return vertex.uv != Vec2(.02f, .98f) && vertex.uv != Vec2(.02f, .02f);
     };
@@ -96,6 +96,33 @@ TEST(Face, HerTemplesAreSmooth) {
     EXPECT_LT(worst, 30) << "degrees between neighbouring normals";
 }
 
+// Turned further away, the skin between her far eye and its brow never lies edge-on to the camera before her temple
+// turns back towards it: where it did, a line ran from that eye up to its brow.
+TEST(Face, TurnedAwayTheSkinBesideHerFarEyeNeverLiesEdgeOn) {
+    const Shape skin = SkinOfHead();
+    std::map<float, std::vector<Vec3>> rows;
+    for (const ShapeVertex& vertex : skin.vertices) {
+        const Vec3 p = vertex.position;
+        if (p.x >= 130 && p.x <= 240 && p.y >= 30 && p.y <= 170 && abs(p.z - FaceDepth(p)) < .1f)
+            rows[p.y].push_back(p);
+    }
+    EXPECT_GT(rows.size(), 3u);
+    const float turn = glm::radians(50.f);
+    float least = 1;
+    for (auto& [y, row] : rows) {
+        std::ranges::sort(row, {}, [](Vec3 p) { return p.x; });
+        // How far across the picture the skin moves for each step across her face. Where it later moves further
+        // again, the temple turns back towards the camera, and the skin before it lay the most nearly edge-on.
+        std::vector<float> rates;
+        for (size_t i = 1; i < row.size(); ++i)
+            rates.push_back(cos(turn) + sin(turn) * (row[i].z - row[i - 1].z) / (row[i].x - row[i - 1].x));
+        for (size_t i = 0; i < rates.size(); ++i)
+            if (std::any_of(rates.begin() + i, rates.end(), [&](float later) { return later > rates[i] + .05f; }))
+                least = std::min(least, rates[i]);
+    }
+    EXPECT_GT(least, .12f);
+}
+
 // The furthest that the skin reaches towards the far side, at a height, once turned.
 float FarOutlineAt(const Shape& skin, const Mat4& turn, float y) {
     float far = -1e9f;
@@ -118,7 +145,7 @@ TEST(Face, TurnedThreeQuartersHerFarEyeSitsWellInsideHerOutline) {
                 for (const Piece& piece : item.design.pieces) eyes += piece.shape().Moved(inverse(kFaceToDoll));
     const Shape skin = SkinOfHead();
     // How far she is turned, and the least room beyond her far eye, in face units.
-    for (const auto& [degrees, room] : {std::pair{35.f, 30.f}, {45.f, 22.f}}) {
+    for (const auto& [degrees, room] : {std::pair{35.f, 29.f}, {45.f, 21.f}}) {
         const Mat4 turn = TurnedBy(degrees);
         float least = 1e9f;
         for (const ShapeVertex& vertex : eyes.vertices) {

@@ -22,11 +22,14 @@ float AcrossTheLids(float y) { return smoothstep(-117.f, -45.f, y) * (1 - smooth
 // almond of each, not a line edge-on. It fades gently into the temples, which still hide the far eye as she turns;
 // a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye.
 float EyeCurve(Vec2 p) {
-    return 35 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * AcrossTheLids(p.y);
+    return 25 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * AcrossTheLids(p.y);
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
 
+// The temples stand far enough out to leave a band of skin beyond the far eye at three quarters, and the hollows
+// are shallow enough that, turned further, the skin beside the far eye never lies edge-on: where it did, a line ran
+// from that eye up to its brow.
 float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
@@ -38,9 +41,7 @@ float Relief(Vec2 p) {
            + 16 * Bump(p, {0, -218}, {62, 26})    // chin
            + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
            - 11 * exp(-pow((p.x - 100) / 100, 2.f)) * AcrossTheLids(p.y) - EyeCurve(p)  // hollows that set the eyes in
-           + 61 * Bump(p, {288, -26},
-                       {65, 164});  // temples and cheekbones, one broad curve down the side, and far enough
-                                    // out to leave a band of skin beyond the far eye at three quarters
+           + 65 * Bump(p, {288, -26}, {65, 164});  // temples and cheekbones, one broad curve down the side
 }
 
 bool InsideHead(Vec3 p) {
