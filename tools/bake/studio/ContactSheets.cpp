@@ -58,6 +58,7 @@ public:
         Write("dyes", 12, [&] { ShootDyes(); });
         Write("faces", 4, [&] { ShootFaces(); });
         Write("expressions", 4, [&] { ShootExpressions(); });
+        Write("blink", 6, [&] { ShootBlink(); });
         Write("morphs", 6, [&] { ShootMorphs(); });
         Write("turnaround", 4, [&] { ShootTurnaround(); });
         Write("close_up", 2, [&] { ShootCloseUp(); });
@@ -199,6 +200,16 @@ private:
             mStudio.Pose({.face = face});
             Add(name, Turned(kFaceOnly, turn), 480, 480);
         }
+    }
+
+    // A blink caught at moments along its way, facing and turned, close on her eyes.
+    void ShootBlink() {
+        mStudio.Dress(OutfitOf(mLooks.front()));
+        for (float turn : {0.f, -40.f})
+            for (float blink : {0.f, .3f, .5f, .7f, .85f, 1.f}) {
+                mStudio.Pose({.face = {.blink = {blink, blink}}});
+                Add(fmt::format("{:.2f}", blink), Turned({{0, .5615f, .03f}, .04f}, turn), 320, 200);
+            }
     }
 
     void ShootMorphs() {
