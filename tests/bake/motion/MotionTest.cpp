@@ -3,6 +3,7 @@
 
 #include "bake/doll/mesh/Shape.h"
 #include "bake/motion/ClipBaker.h"
+#include "bake/motion/Performance.h"
 #include "bake/motion/Posture.h"
 #include "bake/motion/Spring.h"
 #include "engine/anim/Animator.h"
@@ -191,6 +192,24 @@ TEST(Motion, HerHeadStaysOnItsColliderWhileTheChildPaints) {
             const Vec3 toNose(0, .025f, .045f);
             ASSERT_LT(distance(At(ToDollSpace(pose), Bone::Head, toNose), Pivot(Bone::Head) + toNose), .0001f) << name;
         }
+}
+
+// Eyes are open, shut, or on their way, and never stay half shut: that looks bored, or sly.
+TEST(Motion, NoLidStaysHalfShut) {
+    constexpr float kLongest = .15f;  // seconds
+    for (const Phrase& clip : Clips()) {
+        const std::vector<Controls> take = Perform(clip);
+        const Frames frames(clip.Seconds());
+        for (float side : kSides) {
+            float since = 0, longest = 0;
+            for (int frame = 0; frame < frames.count; ++frame) {
+                const float lid = take[frame][Sided(Control::Lid, side)];
+                since = lid > .15f && lid < .85f ? since + frames.Step() : 0;
+                longest = std::max(longest, since);
+            }
+            EXPECT_LT(longest, kLongest) << clip.name << (side > 0 ? ", right" : ", left");
+        }
+    }
 }
 
 TEST(Motion, TheDanceLastsAsLongAsItsMusicAndStaysOnItsSpot) {

@@ -398,7 +398,7 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
     GTEST_SKIP() << "too slow under the sanitizer";
 #endif
     constexpr float kClearance = .012f, kBelowChin = kEyeHeight + kChinY * kFaceUnit;
-    constexpr int kAround = 36, kUp = 18;
+    constexpr int kAround = 36, kUp = 18, kAcross = 48;  // the last, cubes each way about the middle of her skull
     const Vec3 kSkullCentre{0, .572f, -.004f};
     // Triangles by the way that they lie from the middle of her skull, in the frame of her head.
     using Directions = std::array<std::vector<glm::uvec3>, kAround * kUp>;
@@ -426,12 +426,53 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
             }
         }
     };
+    // The corners of what she wears on her head by the cube of clearance's size that they lie in, so that every corner
+    // near a point lies in its own cube or in one of the 26 about it. A way out from the middle of her skull finds
+    // what lies above the point, these what lies beside it: an arm that rises in front of a pigtail or a bun passes
+    // it at the side, where no way out from her skull would meet it.
+    class Cubes {
+    public:
+        void Add(unsigned corner, Vec3 p) {
+            std::vector<unsigned>& cube = mCubes[Index(CubeOf(p))];
+            if (cube.empty()) mFilled.push_back(Index(CubeOf(p)));
+            cube.push_back(corner);
+        }
+        void Clear() {
+            for (int filled : mFilled) mCubes[filled].clear();
+            mFilled.clear();
+        }
+        // How much nearer than the clearance the nearest corner lies to p, or 0.
+        float Closer(Vec3 p, const std::vector<Vec3>& corners) const {
+            const glm::ivec3 at = CubeOf(p);
+            float nearest = kClearance * kClearance;
+            for (int x = -1; x <= 1; ++x)
+                for (int y = -1; y <= 1; ++y)
+                    for (int z = -1; z <= 1; ++z)
+                        for (unsigned corner : mCubes[Index(at + glm::ivec3(x, y, z))]) {
+                            const Vec3 d = corners[corner] - p;
+                            nearest = std::min(nearest, dot(d, d));
+                        }
+            return kClearance - std::sqrt(nearest);
+        }
+
+    private:
+        static glm::ivec3 CubeOf(Vec3 p) {
+            return clamp(glm::ivec3(glm::floor((p - Vec3(0, .572f, 0)) / kClearance)) + kAcross / 2, 0, kAcross - 1);
+        }
+        static int Index(glm::ivec3 cube) {
+            cube = clamp(cube, 0, kAcross - 1);
+            return (cube.x * kAcross + cube.y) * kAcross + cube.z;
+        }
+        std::vector<std::vector<unsigned>> mCubes = std::vector<std::vector<unsigned>>(kAcross * kAcross * kAcross);
+        std::vector<int> mFilled;
+    };
     // Most of a head moves with the skull, and only what hangs from it swings on other bones.
     struct Head {
         std::string name;
         Shape shape;
         std::vector<Vec3> points;  // in the frame of her head
         std::unique_ptr<Directions> rigid = std::make_unique<Directions>();
+        std::unique_ptr<Cubes> rigidCorners = std::make_unique<Cubes>();
         std::vector<glm::uvec3> loose;
         std::vector<unsigned> swinging;
     };
@@ -447,11 +488,14 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
         const auto onSkull = [&](unsigned i) {
             return vertices[i].weights.bones[0] == Bone::Head && vertices[i].weights.shares[0] > .9999f;
         };
-        std::set<unsigned> swinging;
+        std::set<unsigned> swinging, worn;
         for (glm::uvec3 t : head.shape.triangles) {
             if (std::max({vertices[t.x].position.y, vertices[t.y].position.y, vertices[t.z].position.y}) < kBelowChin)
                 continue;
-            for (unsigned i : {t.x, t.y, t.z}) reach = std::max(reach, distance(vertices[i].position, kSkullCentre));
+            for (unsigned i : {t.x, t.y, t.z}) {
+                reach = std::max(reach, distance(vertices[i].position, kSkullCentre));
+                if (i >= face.vertices.size()) worn.insert(i);
+            }
             if (onSkull(t.x) && onSkull(t.y) && onSkull(t.z)) {
                 sort(t, head.points, *head.rigid);
                 continue;
@@ -460,6 +504,8 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
             for (unsigned i : {t.x, t.y, t.z})
                 if (!onSkull(i)) swinging.insert(i);
         }
+        for (unsigned i : worn)
+            if (!swinging.contains(i)) head.rigidCorners->Add(i, head.points[i]);
         head.swinging.assign(swinging.begin(), swinging.end());
     };
     for (const WardrobeItem& item : wardrobe->CategoryOf(wardrobe->Item("hair_001")).items) worn(item);
@@ -470,6 +516,7 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
 
     Breaches breaches;
     Directions loose;
+    Cubes swung;
     const auto look = [&](const Phrase& clip, float seconds, const BoneMatrices& skinning, const std::vector<Vec3>& arm,
                           float) {
         const Mat4 toHead = inverse(skinning[Bone::Head]);
@@ -484,10 +531,13 @@ TEST_F(ArmsInEveryClip, KeepClearOfHerHeadAndEveryHairstyle) {
             }
             for (auto& list : loose) list.clear();
             for (glm::uvec3 triangle : head.loose) sort(triangle, head.points, loose);
+            swung.Clear();
+            for (unsigned i : head.swinging) swung.Add(i, head.points[i]);
             // A point is inside as far as the way out from the middle runs before it leaves her head or hair. In
             // thousandths, so that the small triangles of hair are not taken for slivers.
             float depth = 0;
             for (Vec3 p : close) {
+                depth = std::max({depth, head.rigidCorners->Closer(p, head.points), swung.Closer(p, head.points)});
                 const Vec3 out = normalize(p - kSkullCentre), from = (p - out * kClearance) * 1000.f;
                 const auto [up, around] = binOf(p);
                 for (const Directions* directions : {head.rigid.get(), &loose})

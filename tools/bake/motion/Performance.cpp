@@ -22,7 +22,7 @@ constexpr FollowThrough kFollowThrough[] = {
 // One control's keys in order of time, with a key added wherever it holds still before a change.
 std::vector<MotionKey> KeysOf(const Phrase& clip, int control) {
     // Half-shut eyes look sly, so lids never linger on their way.
-    const float slowest = Unsided(control) == Control::Lid ? .2f / clip.secondsPerBeat : clip.beats;
+    const float slowest = Unsided(control) == Control::Lid ? .12f / clip.secondsPerBeat : clip.beats;
     std::vector<MotionKey> written, keys;
     std::ranges::copy_if(clip.keys, std::back_inserter(written),
                          [&](const MotionKey& key) { return key.setting.control == control; });
@@ -129,7 +129,7 @@ private:
         for (float blink : mClip.blinks)
             for (int frame = 0; frame < mFrames.count; ++frame) {
                 const float since = mFrames.Time(frame) - blink * mClip.secondsPerBeat;
-                const float shut = smoothstep(-.09f, -.02f, since) * (1 - smoothstep(.02f, .16f, since));
+                const float shut = smoothstep(-.06f, -.015f, since) * (1 - smoothstep(.015f, .12f, since));
                 for (float side : kSides) {
                     float& lid = mTake[frame][Sided(Control::Lid, side)];
                     lid = mix(lid, 1.f, shut);
