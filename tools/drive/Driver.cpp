@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -134,9 +135,12 @@ void Driver::Wait(float seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (int left = FramesIn(seconds); !condition(); --left) {
+    // Frames may pass faster than the clock, and what the game waits for on its workers (a photo written, a picture
+    // read) takes the clock's time: the patience is that long in both.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    for (int left = FramesIn(seconds); !condition(); left = std::max(left - 1, 0)) {
         if (HasQuit()) throw DriveError("the game has quit");
-        if (left == 0) return false;
+        if (left == 0 && std::chrono::steady_clock::now() >= until) return false;
         Frame();
     }
     return true;
