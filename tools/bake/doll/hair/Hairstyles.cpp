@@ -66,7 +66,7 @@ Shape CentreParted() {
 
 // A curl in front of each ear.
 Shape Tendrils() {
-    Lock curl{{Scalp(62, 24, 14),
+    Lock curl{{Scalp(58, 34, -8),
                {268, 70, 122},
                {284, -5, 126},
                {270, -66, 128},
@@ -210,7 +210,7 @@ Shape Bob() {
 Shape Ringlets() {
     Shape hair = Falling(
         {106, 136, 165}, 150, [](float t) { return 345 - 30 * t; }, {.3, .9, 1.05, 1.1, .9, 0}, 8);
-    for (Vec3 coil : {Vec3(106, 620, 4.5), Vec3(136, 700, 4), Vec3(165, 700, 4)}) {  // around, length, turns
+    for (Vec3 coil : {Vec3(106, 620, 3.5), Vec3(136, 700, 3.2), Vec3(165, 700, 3.2)}) {  // around, length, turns
         const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
         const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
         hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 84, coil.z).OnBothSides();
