@@ -94,7 +94,7 @@ Shape Tuft(int columns, int rows) {
 Shape Sweep(const Lock& lock) {
     std::vector<Vec2> section{{-1, 0}, {-.62, .75}, {0, 1}, {.62, .75}, {1, 0}};
     if (lock.hangsFree)
-        section.insert(section.end(), {{0, -.5}, {-1, 0}});
+        section.insert(section.end(), {{0, -1.f}, {-1, 0}});
     else
         section.front().y = section.back().y = -.25f;
     const auto fromAt = [&](float v) {
@@ -116,7 +116,7 @@ Shape Sweep(const Lock& lock) {
         const float size = std::max(Spline(lock.taper, v), 0.f);
         const glm::mat3 frame = frameAt(v);
         // A lock that hangs free grows from a closed edge, for an open end showed its inside as a dark fleck.
-        const float depth = lock.thickness * std::sqrt(size) * (lock.hangsFree ? smoothstep(0.f, .05f, v) : 1);
+        const float depth = lock.thickness * std::sqrt(size) * (lock.hangsFree ? smoothstep(0.f, .02f, v) : 1);
         const Vec3 p = Spline(lock.path, v) + frame * Vec3(s.x * lock.width * size, s.y * depth, 0);
         // Undersides are darkest behind the neck and catch light as they spread out.
         const bool under = s.y < -.3f;
@@ -177,10 +177,11 @@ Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii
     Shape tail = Surface(ridges * 3, rowCount, [&](float u, float row) {
         const float t = rows[std::lround(row * rowCount)], ridge = abs(sin(kPi * ridges * u)) / .866f;
         const float radius = std::max(Spline(radii, t), 0.f) * mix(.88f, 1.f, ridge);
-        return ShapeVertex{.position = Spline(core, t) + outward(u, t) * radius,
-                           .uv = {u * ridges * .3f, t},
-                           .color = {1, 1, 1, Clamp01(mix(.45f, 1.f, ridge))},
-                           .flow = FlowWithSheen(SplineDirection(core, t), outward(u, t), Spline(core, t), outward(u, t))};
+        return ShapeVertex{
+            .position = Spline(core, t) + outward(u, t) * radius,
+            .uv = {u * ridges * .3f, t},
+            .color = {1, 1, 1, Clamp01(mix(.45f, 1.f, ridge))},
+            .flow = FlowWithSheen(SplineDirection(core, t), outward(u, t), Spline(core, t), outward(u, t))};
     });
     for (ShapeVertex& vertex : tail.vertices)
         vertex.normal = normalize(vertex.normal + outward(vertex.uv.x / ridges / .3f, vertex.uv.y) + kUp * .35f);
