@@ -242,7 +242,9 @@ Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
 
 Shape Ringlet(const std::vector<Vec3>& core, float radius, float turns) {
     const float pitch = distance(core.front(), core.back()) / turns;
-    Lock lock{{}, pitch * .4f, pitch * .24f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 14), core};
+    // Few, full turns, each nearly as thick as it is wide, and with rows enough to stay round: many thin turns of a
+    // wide ribbon read as a stack of blocks.
+    Lock lock{{}, pitch * .36f, pitch * .3f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 14), core};
     for (int k = 0; k <= lock.rows; ++k) {
         const float t = float(k) / lock.rows, angle = kTurn * turns * t;
         lock.path.push_back(Spline(core, t) +
