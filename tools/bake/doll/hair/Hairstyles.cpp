@@ -66,7 +66,7 @@ Shape CentreParted() {
 
 // A curl in front of each ear.
 Shape Tendrils() {
-    Lock curl{{Scalp(62, 24, 14),
+    Lock curl{{Scalp(58, 34, -8),
                {268, 70, 122},
                {284, -5, 126},
                {270, -66, 128},
@@ -76,7 +76,7 @@ Shape Tendrils() {
                {258, -196, 122},
                {252, -172, 130}},
               36,
-              19,
+              24,
               {.85, 1, .95, .85, .7, 0},
               20,
               {{100, 60, -100}, {100, -260, -100}},
@@ -91,8 +91,8 @@ Shape PartedWithTendrils() {
 
 Shape TempleLocks() {
     return Sweep({Over({{80, 80, 18}, {78, 46, 40}, {76, 16, 38}, {72, -6, 32}, {69, -20, 32}, {63, -29, 30}}),
-                  52,
-                  22,
+                  50,
+                  32,
                   {.4, 1, 1, .85, .55, 0},
                   14,
                   {},
@@ -146,9 +146,12 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
     Shape half;
     for (float around : arounds) {
         const bool outermost = around == *arounds.begin();
+        // Locks that hang beside her face draw her outline from behind, edge on, so they are rounder than those
+        // that lie down her back, and the more so the wider they spread.
+        const float beside = smoothstep(140.f, 100.f, around), widest = *std::ranges::max_element(taper);
         Lock lock{Over({{around, 88, 8}, {around, 57, 32}, {around, 24, 40}}),
                   114,
-                  38,
+                  mix(38.f, 46 * widest, beside),
                   taper,
                   outermost ? rows * 3 / 2 : rows,
                   {},
@@ -168,7 +171,7 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
 }
 
 Shape OverTheShoulders(const std::vector<Vec3>& path, float width) {
-    return Sweep({path, width, 34, {.5, .85, 1.05, 1.1, .85, 0}, 24, {{120, 200, -200}, {120, -700, -200}}, true})
+    return Sweep({path, width, 40, {.5, .85, 1.05, 1.1, .85, 0}, 24, {{120, 200, -200}, {120, -700, -200}}, true})
         .OnBothSides();
 }
 
@@ -210,7 +213,7 @@ Shape Bob() {
 Shape Ringlets() {
     Shape hair = Falling(
         {106, 136, 165}, 150, [](float t) { return 345 - 30 * t; }, {.3, .9, 1.05, 1.1, .9, 0}, 8);
-    for (Vec3 coil : {Vec3(106, 620, 4.5), Vec3(136, 700, 4), Vec3(165, 700, 4)}) {  // around, length, turns
+    for (Vec3 coil : {Vec3(106, 620, 3.5), Vec3(136, 700, 3.2), Vec3(165, 700, 3.2)}) {  // around, length, turns
         const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
         const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
         hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 84, coil.z).OnBothSides();

@@ -15,7 +15,9 @@ Vec3 WholeHairline(float u) { return Sided(Towards(Spline(kHairline, abs(2 * u -
 
 // Along a parting, from `parting` on, the edge stays above the skin, so that the two halves meet in a soft groove.
 // It dips under again at the brow, where the parting ends.
-Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int rows, float lift, float parting = 2) {
+// A tie darkens the hair that gathers into it; a crown that nothing ties stays as light as the rest (`tieShade` 0).
+Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int rows, float lift, float parting = 2,
+             float tieShade = .5f) {
     const auto at = [&](float u, float v) {
         const float t = pow(v, 1.5f), ridge = abs(sin(kPi * ridges * u));
         const float rise = std::sqrt(1 - pow(1 - Clamp01(t * 5), 2.f)),
@@ -23,7 +25,9 @@ Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int r
         return ScalpTowards(mix(edge(u), tie, t), mix(rim, lift + (ridge - .7f) * 11 * (1 - t * t), rise));
     };
     Shape shell = Surface(ridges * 3, rows, [&](float u, float v) {
-        const float light = mix(.42f, 1.f, abs(sin(kPi * ridges * u)) / .866f) * (1 - .5f * pow(v, 6.f));
+        // The ridges' shade fades where they gather, so that many of them meeting never draw a pinwheel.
+        const float ridge = mix(abs(sin(kPi * ridges * u)) / .866f, .8f, smoothstep(.6f, 1.f, v));
+        const float light = mix(.42f, 1.f, ridge) * (1 - tieShade * pow(v, 6.f));
         return ShapeVertex{.position = at(u, v),
                            .uv = {u * ridges * .3f, v},
                            .color = {1, 1, 1, Clamp01(light)},
@@ -56,9 +60,12 @@ std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows, boo
     return places;
 }
 
-// Hair that hangs straight never catches the highlight, so at shoulder height it pretends to swell outward.
-Vec3 FlowWithSheen(Vec3 along, Vec3 out, Vec3 p) {
-    return normalize(along + out * .5f * Bump({p.y, 0}, {-260, 0}, {190, 1}));
+// Hair that hangs straight never catches the highlight, so at shoulder height it pretends to swell outward. Only
+// where it faces her front: down her back the swell drew a bright stripe straight across her hair. `away` points
+// from her middle out through the hair.
+Vec3 FlowWithSheen(Vec3 along, Vec3 out, Vec3 p, Vec3 away) {
+    const float front = smoothstep(-.15f, .45f, normalize(away).z);
+    return normalize(along + out * .5f * front * Bump({p.y, 0}, {-260, 0}, {190, 1}));
 }
 
 // A slightly domed spiral stroke of radius 1.
@@ -87,7 +94,7 @@ Shape Tuft(int columns, int rows) {
 Shape Sweep(const Lock& lock) {
     std::vector<Vec2> section{{-1, 0}, {-.62, .75}, {0, 1}, {.62, .75}, {1, 0}};
     if (lock.hangsFree)
-        section.insert(section.end(), {{0, -.5}, {-1, 0}});
+        section.insert(section.end(), {{0, -1.f}, {-1, 0}});
     else
         section.front().y = section.back().y = -.25f;
     const auto fromAt = [&](float v) {
@@ -108,8 +115,9 @@ Shape Sweep(const Lock& lock) {
         const Vec2 s = Spline(section, u);
         const float size = std::max(Spline(lock.taper, v), 0.f);
         const glm::mat3 frame = frameAt(v);
-        const Vec3 p =
-            Spline(lock.path, v) + frame * Vec3(s.x * lock.width * size, s.y * lock.thickness * std::sqrt(size), 0);
+        // A lock that hangs free grows from a closed edge, for an open end showed its inside as a dark fleck.
+        const float depth = lock.thickness * std::sqrt(size) * (lock.hangsFree ? smoothstep(0.f, .02f, v) : 1);
+        const Vec3 p = Spline(lock.path, v) + frame * Vec3(s.x * lock.width * size, s.y * depth, 0);
         // Undersides are darkest behind the neck and catch light as they spread out.
         const bool under = s.y < -.3f;
         const float open = under ? smoothstep(120.f, 460.f, abs(p.x)) : 1;
@@ -117,7 +125,7 @@ Shape Sweep(const Lock& lock) {
         return ShapeVertex{.position = p,
                            .uv = {s.x * lock.width / 500 + seed, v},
                            .color = {mix(Vec3(.76, .68, .72), Vec3(1), open), light},
-                           .flow = FlowWithSheen(frame[2], frame[1], p)};
+                           .flow = FlowWithSheen(frame[2], frame[1], p, p - fromAt(v))};
     });
     const ShapeVertex& middle = shape.vertices[lock.rows / 2 * section.size() + 2];
     if (dot(middle.normal, frameAt(middle.uv.y)[1]) < 0) {
@@ -140,7 +148,7 @@ Shape Sweep(const Lock& lock) {
     return shape;
 }
 
-Shape UnderCap() { return Combed(WholeHairline, kUp, 8, 6, 18); }
+Shape UnderCap() { return Combed(WholeHairline, kUp, 8, 6, 18, 2, 0); }
 
 Shape CombedToTie(float around, float up, int rows) {
     return Combed(WholeHairline, Towards({around, up}), 18, rows, 31);
@@ -169,10 +177,11 @@ Shape TwistedTail(const std::vector<Vec3>& core, const std::vector<float>& radii
     Shape tail = Surface(ridges * 3, rowCount, [&](float u, float row) {
         const float t = rows[std::lround(row * rowCount)], ridge = abs(sin(kPi * ridges * u)) / .866f;
         const float radius = std::max(Spline(radii, t), 0.f) * mix(.88f, 1.f, ridge);
-        return ShapeVertex{.position = Spline(core, t) + outward(u, t) * radius,
-                           .uv = {u * ridges * .3f, t},
-                           .color = {1, 1, 1, Clamp01(mix(.45f, 1.f, ridge))},
-                           .flow = FlowWithSheen(SplineDirection(core, t), outward(u, t), Spline(core, t))};
+        return ShapeVertex{
+            .position = Spline(core, t) + outward(u, t) * radius,
+            .uv = {u * ridges * .3f, t},
+            .color = {1, 1, 1, Clamp01(mix(.45f, 1.f, ridge))},
+            .flow = FlowWithSheen(SplineDirection(core, t), outward(u, t), Spline(core, t), outward(u, t))};
     });
     for (ShapeVertex& vertex : tail.vertices)
         vertex.normal = normalize(vertex.normal + outward(vertex.uv.x / ridges / .3f, vertex.uv.y) + kUp * .35f);
@@ -233,7 +242,9 @@ Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
 
 Shape Ringlet(const std::vector<Vec3>& core, float radius, float turns) {
     const float pitch = distance(core.front(), core.back()) / turns;
-    Lock lock{{}, pitch * .44f, radius * .26f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 11), core};
+    // Few, full turns, each nearly as thick as it is wide, and with rows enough to stay round: many thin turns of a
+    // wide ribbon read as a stack of blocks.
+    Lock lock{{}, pitch * .36f, pitch * .3f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 14), core};
     for (int k = 0; k <= lock.rows; ++k) {
         const float t = float(k) / lock.rows, angle = kTurn * turns * t;
         lock.path.push_back(Spline(core, t) +

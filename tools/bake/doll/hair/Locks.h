@@ -5,7 +5,7 @@
 
 namespace lark::bake {
 
-// A fat, tapered strand with a lens for its section.
+// A fat, tapered strand with a lens for its section; one that hangs free is as full beneath as above.
 struct Lock {
     std::vector<Vec3> path;
     float width, thickness;  // from the middle to the edge

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
+#include <array>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <set>
+
+#include "bake/doll/figure/HeadForm.h"
+#include "bake/wardrobe/Wardrobe.h"
+
+namespace lark::bake {
+namespace {
+
+// Every hairstyle's hair alone, without its ornaments or the shadow it casts, in face units.
+std::vector<std::pair<std::string, Shape>> Hairstyles() {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<std::pair<std::string, Shape>> all;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items)
+        all.emplace_back(item.Name(), item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)));
+    return all;
+}
+
+// The separate surfaces of a shape: each lock, curl and cap is one.
+std::vector<Shape> Pieces(const Shape& shape) {
+    std::vector<unsigned> root(shape.vertices.size());
+    std::iota(root.begin(), root.end(), 0u);
+    const auto find = [&](unsigned i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (glm::uvec3 triangle : shape.triangles)
+        for (int i : {1, 2}) root[find(triangle[i])] = find(triangle[0]);
+    std::set<unsigned> ids;
+    for (glm::uvec3 triangle : shape.triangles) ids.insert(find(triangle[0]));
+    std::vector<Shape> pieces;
+    for (unsigned id : ids)
+        pieces.push_back(shape.Keeping([&](glm::uvec3 triangle) { return find(triangle[0]) == id; }));
+    return pieces;
+}
+
+// How far along the ray the shape is first met, if it is.
+std::optional<float> Hit(const Shape& shape, Vec3 from, Vec3 direction) {
+    std::optional<float> nearest;
+    for (glm::uvec3 triangle : shape.triangles) {
+        Vec2 place;
+        float along = 0;
+        if (glm::intersectRayTriangle(from, direction, shape.vertices[triangle.x].position,
+                                      shape.vertices[triangle.y].position, shape.vertices[triangle.z].position, place,
+                                      along) &&
+            along > 0 && (!nearest || along < *nearest))
+            nearest = along;
+    }
+    return nearest;
+}
+
+// The cross-section of a surface at the height y, seen from above: where it lies, and how long and how wide it is.
+struct Section {
+    Vec2 middle;  // x and z
+    float length, width;
+};
+
+std::optional<Section> SectionAt(const Shape& piece, float y) {
+    std::vector<Vec2> points;
+    for (glm::uvec3 triangle : piece.triangles)
+        for (int i : {0, 1, 2}) {
+            const Vec3 a = piece.vertices[triangle[i]].position, b = piece.vertices[triangle[(i + 1) % 3]].position;
+            if ((a.y - y) * (b.y - y) >= 0) continue;
+            const Vec3 p = mix(a, b, (y - a.y) / (b.y - a.y));
+            points.emplace_back(p.x, p.z);
+        }
+    if (points.size() < 6) return std::nullopt;
+    Vec2 middle(0);
+    for (Vec2 p : points) middle += p / float(points.size());
+    float xx = 0, xz = 0, zz = 0;
+    for (Vec2 p : points)
+        xx += (p.x - middle.x) * (p.x - middle.x), xz += (p.x - middle.x) * (p.y - middle.y),
+            zz += (p.y - middle.y) * (p.y - middle.y);
+    const float angle = .5f * std::atan2(2 * xz, xx - zz);
+    const Vec2 way{cos(angle), sin(angle)}, across{-way.y, way.x};
+    Vec2 low(1e9f), high(-1e9f);
+    for (Vec2 p : points) {
+        const Vec2 q{dot(p - middle, way), dot(p - middle, across)};
+        low = min(low, q), high = max(high, q);
+    }
+    const Vec2 size = high - low;
+    return Section{middle, std::max(size.x, size.y), std::min(size.x, size.y)};
+}
+
+// Seen from behind, a lock that hangs beside her face shows its edge and draws her outline: a flat one reads as a
+// ribbon. Below her eyes each such lock is at least two fifths as thick as it is wide.
+TEST(Hair, LocksBesideHerFaceAreRoundNotRibbons) {
+    int locks = 0;
+    for (const auto& [name, hair] : Hairstyles())
+        for (const Shape& piece : Pieces(hair)) {
+            float low = 1e9f, high = -1e9f;
+            for (const ShapeVertex& vertex : piece.vertices)
+                low = std::min(low, vertex.position.y), high = std::max(high, vertex.position.y);
+            if (high - low < 300) continue;                     // a curl or a link of a braid, not a lock
+            std::optional<std::pair<Section, float>> thinnest;  // and its height
+            for (float y = std::min(-40.f, mix(low, high, .85f)); y > mix(low, high, .15f); y -= 10) {
+                const std::optional<Section> section = SectionAt(piece, y);
+                if (!section || abs(section->middle.x) < 200 || abs(section->middle.x) < 1.5f * abs(section->middle.y))
+                    continue;
+                const auto flatness = [](const Section& s) { return s.width / s.length; };
+                if (!thinnest || flatness(*section) < flatness(thinnest->first)) thinnest = {*section, y};
+            }
+            if (!thinnest) continue;
+            ++locks;
+            const auto& [section, y] = *thinnest;
+            EXPECT_GT(section.width, .4f * section.length)
+                << name << ": " << section.width << " thick and " << section.length << " wide at x " << section.middle.x
+                << ", y " << y << ", z " << section.middle.y;
+        }
+    EXPECT_GE(locks, 16);
+}
+
+// The edge of a surface: the vertices on the edges that only one triangle has. A lock's seam, where its section
+// closes, has a vertex on either side in one place: those count as one.
+std::vector<Vec3> OpenEdge(const Shape& piece) {
+    std::map<std::array<int, 3>, unsigned> places;
+    std::vector<unsigned> same;
+    for (unsigned k = 0; k < piece.vertices.size(); ++k) {
+        const glm::ivec3 cell = round(piece.vertices[k].position * 100.f);
+        same.push_back(places.try_emplace({cell.x, cell.y, cell.z}, k).first->second);
+    }
+    std::map<std::pair<unsigned, unsigned>, int> edges;
+    for (glm::uvec3 triangle : piece.triangles)
+        for (int k : {0, 1, 2})
+            if (same[triangle[k]] != same[triangle[(k + 1) % 3]])
+                ++edges[std::minmax(same[triangle[k]], same[triangle[(k + 1) % 3]])];
+    std::set<unsigned> edge;
+    for (const auto& [ends, count] : edges)
+        if (count == 1) edge.insert({ends.first, ends.second});
+    std::vector<Vec3> points;
+    for (unsigned k : edge) points.push_back(piece.vertices[k].position);
+    return points;
+}
+
+// Where a lock begins, an open end showed the inside of the lock as a dark fleck. Each lock that is closed but for
+// one end has that end shut flat, or hidden under her skin or under other hair.
+TEST(Hair, NoLockShowsItsInside) {
+    int ends = 0;
+    for (const auto& [name, hair] : Hairstyles()) {
+        const std::vector<Shape> pieces = Pieces(hair);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const std::vector<Vec3> edge = OpenEdge(pieces[i]);
+            if (edge.empty()) continue;
+            Vec3 middle(0);
+            for (Vec3 p : edge) middle += p / float(edge.size());
+            float reach = 0;
+            for (Vec3 p : edge) reach = std::max(reach, distance(p, middle));
+            // A lock that lies on the scalp is open all along its underside, which faces her head, and a flat
+            // stroke is all edge.
+            if (reach > 120 || 3 * edge.size() > pieces[i].vertices.size()) continue;
+            ++ends;
+            // Shut flat, the end is one line across the lock: nothing lies far off the line through its ends.
+            const Vec3 across =
+                normalize(*std::ranges::max_element(edge, {}, [&](Vec3 p) { return distance(p, middle); }) - middle);
+            float gap = 0;
+            for (Vec3 p : edge) gap = std::max(gap, length(cross(p - middle, across)));
+            if (gap < 2) continue;
+            Shape others;
+            for (size_t k = 0; k < pieces.size(); ++k)
+                if (k != i) others += pieces[k];
+            for (Vec3 p : edge) {
+                const Vec3 out = normalize(p - kScalpCentre);
+                const bool underSkin = distance(ScalpTowards(out, 0), kScalpCentre) > distance(p, kScalpCentre);
+                EXPECT_TRUE(underSkin || Hit(others, p, out))
+                    << name << " shows an open end at " << p.x << ", " << p.y << ", " << p.z;
+            }
+        }
+    }
+    EXPECT_GE(ends, 30);
+}
+
+// Down her back, strands run along the hair. A sheen that pretends the hair swells outward suits only the hair that
+// faces ahead: behind her it drew a bright stripe across every lock at once.
+TEST(Hair, StrandsDownHerBackRunAlongTheHair) {
+    for (const auto& [name, hair] : Hairstyles())
+        for (const ShapeVertex& vertex : hair.vertices) {
+            const Vec3 p = vertex.position;
+            if (p.y > -150 || p.y < -350 || p.z > -150 || abs(p.x) > abs(p.z) || vertex.normal.z > -.7f) continue;
+            EXPECT_LT(abs(dot(vertex.flow, vertex.normal)), .25f)
+                << name << " at " << p.x << ", " << p.y << ", " << p.z;
+        }
+}
+
+}  // namespace
+}  // namespace lark::bake
