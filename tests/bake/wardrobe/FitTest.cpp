@@ -96,6 +96,43 @@ TEST(Fit, HerLegsStayInsideEveryCutOfSkirt) {
 
 // Every skirt in the wardrobe with its sash and bows, posed in every clip, and her hands, which must keep clear of
 // them.
+// A skirt's print runs round her in rows and down her in columns, which cross at right angles on the cloth. A fold's
+// ridge down the centre front, drawn with few columns, bends the rows on either side of it, and the motif that the
+// print centres there pinches into a chevron. Every triangle that spans a fold bends the print a little, so the limit
+// leaves room for that. A parted overskirt is left out: its print follows the parting.
+TEST(Fit, SkirtPrintsRunSquareAcrossTheCentreFront) {
+    constexpr float kSkirtTop = .39f;  // above it, a bodice's cloth is mapped in its own way
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int seen = 0;
+    for (const char* kind : {"dress_001", "skirt_001"})
+        for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item(kind)).items) {
+            if (item.row.Text("tiers", "").find("parting") != std::string::npos) continue;
+            float worst = 0;
+            for (const Piece& piece : item.design.pieces) {
+                if (piece.finish.shader != "Doll/Drape" && piece.finish.shader != "Doll/Lace") continue;
+                const Shape shape = piece.shape();
+                for (glm::uvec3 t : shape.triangles) {
+                    const ShapeVertex &a = shape.vertices[t.x], &b = shape.vertices[t.y], &c = shape.vertices[t.z];
+                    if (std::max({abs(a.position.x), abs(b.position.x), abs(c.position.x)}) > .03f ||
+                        a.position.z < 0 || std::max({a.position.y, b.position.y, c.position.y}) > kSkirtTop)
+                        continue;
+                    // The ways in which the print's u and v grow across the triangle.
+                    const Vec3 e = b.position - a.position, f = c.position - a.position, n = cross(e, f);
+                    if (length(n) < 1e-9f) continue;
+                    const Vec2 du = b.uv - a.uv, dv = c.uv - a.uv;
+                    const auto growth = [&](int i) { return (cross(n, f) * du[i] + cross(e, n) * dv[i]) / dot(n, n); };
+                    const Vec3 across = growth(0), down = growth(1);
+                    if (length(across) < 1e-6f || length(down) < 1e-6f) continue;
+                    worst =
+                        std::max(worst, glm::degrees(std::asin(Clamp01(abs(dot(normalize(across), normalize(down)))))));
+                    ++seen;
+                }
+            }
+            EXPECT_LT(worst, 10) << item.Name() << "'s print leans this many degrees off square at the centre front";
+        }
+    EXPECT_GT(seen, 1000);
+}
+
 TEST(Fit, HerHandsStayOutsideEverySkirtAndSash) {
     constexpr float kClearance = .002f, kSlab = .01f;
     constexpr int kSectors = 24, kSlabs = int(kWaistbandTop / kSlab) + 5;

@@ -69,5 +69,41 @@ TEST(Profile, TurnedAwayHerFarEyeAndLashesStayInsideTheFacesOutline) {
     }
 }
 
+// A suit's hood frames her face and, seen from the side, leaves her cheek free, from her chin up to her eyes and
+// back to the hollow in front of her ear, where its rim runs down: nothing of the suit but the locks of its fringe
+// lies between that cheek and the camera.
+TEST(Profile, HoodsLeaveHerCheekFreeSeenFromTheSide) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const Shape face = ShapesOf(wardrobe, "face");
+    const float chin = kEyeHeight + kChinY * kFaceUnit, beforeEar = (kEarLobe.z + 50) * kFaceUnit;
+    std::vector<Vec3> cheek;
+    for (const ShapeVertex& vertex : face.vertices)
+        if (const Vec3 p = vertex.position;
+            p.x > 0 && p.y > chin && p.y < kEyeHeight && p.z > beforeEar && normalize(vertex.normal).x > .3f)
+            cheek.push_back(p);
+    ASSERT_GT(cheek.size(), 50u);
+    int suits = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("suit_001")).items) {
+        ++suits;
+        Shape suit;
+        for (const Piece& piece : item.design.pieces)
+            if (piece.finish.shader != "Doll/Hair") suit += piece.shape();
+        int hidden = 0;
+        for (Vec3 p : cheek)
+            for (glm::uvec3 t : suit.triangles) {
+                Vec2 place;
+                float along = 0;
+                if (glm::intersectRayTriangle(p + Vec3(.0005f, 0, 0), Vec3(1, 0, 0), suit.vertices[t.x].position,
+                                              suit.vertices[t.y].position, suit.vertices[t.z].position, place, along) &&
+                    along > 0) {
+                    ++hidden;
+                    break;
+                }
+            }
+        EXPECT_LT(float(hidden) / cheek.size(), .02f) << item.Name() << " hides " << hidden << " of " << cheek.size();
+    }
+    EXPECT_GE(suits, 4);
+}
+
 }  // namespace
 }  // namespace lark::bake

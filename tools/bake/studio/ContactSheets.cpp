@@ -7,6 +7,7 @@
 #include "bake/core/Files.h"
 #include "bake/doll/figure/Face.h"
 #include "bake/studio/Collage.h"
+#include "bake/studio/Fittings.h"
 #include "bake/studio/Icons.h"
 #include "bake/studio/SliderPalette.h"
 
@@ -58,6 +59,7 @@ public:
         Write("dyes", 12, [&] { ShootDyes(); });
         Write("faces", 4, [&] { ShootFaces(); });
         Write("expressions", 4, [&] { ShootExpressions(); });
+        Write("blink", 6, [&] { ShootBlink(); });
         Write("morphs", 6, [&] { ShootMorphs(); });
         Write("turnaround", 4, [&] { ShootTurnaround(); });
         Write("close_up", 2, [&] { ShootCloseUp(); });
@@ -104,48 +106,11 @@ private:
         }
     }
 
-    // The planned view of the item, or, where what else she wears would hide most of it, the view nearby that hides
-    // the least; with the share of the item that it shows.
-    std::pair<Framing, float> ClearestFraming(const WardrobeItem& item, float planned) {
-        std::vector<Framing> framings;
-        for (float offset : {0, 30, -30, 60, -60, 90, -90})
-            framings.push_back(mStudio.Frame({&item}, planned + offset, 0));
-        std::vector<float> shown;
-        for (const Sight& sight : mStudio.SightsOf(item, framings))
-            shown.push_back(sight.shown / std::max(sight.shown + sight.hidden, 1e-6f));
-        const size_t best = shown[0] >= .35f ? 0 : std::ranges::max_element(shown) - shown.begin();
-        return {framings[best], shown[best]};
-    }
-
-    // Each item fills its picture, in a moment of the dance and with whatever a rival might wear beside it.
     void ShootFittings(const WardrobeCategory& category) {
-        const int count = int(category.items.size());
-        for (int i = 0; i < std::max(count, 12) && count > 0; ++i) {
-            const WardrobeItem& item = category.items[i % count];
-            const Outfit rival = Outfit::Random(mWardrobe, i + int(category.Name().size()) * 40);
-            std::vector names{item.Name()};
-            names.insert(names.end(), mOptions.wear.begin(), mOptions.wear.end());
-            for (const WardrobeItem* worn : rival.items) names.push_back(worn->Name());
-            Outfit outfit = Outfit::Completed(mWardrobe, names);
-            outfit.skin = rival.skin;
-            mStudio.Dress(outfit);
-            // A close-up is no place for an arm that sweeps across the item or her face, or a hand raised over them:
-            // of a few moments a beat or so apart, she is shown in the one that hides the least of both.
-            const float planned = i < count ? 0 : 55.f * (i - count) + 35;
-            Framing framing;
-            float clearest = -1, moment = 0;
-            for (int later = 0; later < 6; ++later) {
-                const float seconds = 6 + 5.7f * i + .6f * later;
-                mStudio.Pose("dance", seconds);
-                const auto [seen, shown] = ClearestFraming(item, planned);
-                const Sight face = mStudio.SightsOf(mWardrobe.Item("face"), {seen})[0];
-                if (const float clear = shown + face.shown / std::max(face.shown + face.hidden, 1e-6f);
-                    clear > clearest + .02f)
-                    framing = seen, clearest = clear, moment = seconds;
-            }
-            mStudio.Pose("dance", moment);
-            framing.height = framing.height * 1.1f + .05f;
-            Add(item.Name(), framing, 480, 480);
+        for (const Fitting& fitting : PlanFittings(mStudio, mWardrobe, category, mOptions.wear)) {
+            mStudio.Dress(fitting.outfit);
+            mStudio.Pose("dance", fitting.seconds);
+            Add(fitting.item->Name(), fitting.framing, 480, 480);
         }
     }
 
@@ -239,6 +204,16 @@ private:
             mStudio.Pose({.face = face});
             Add(name, Turned(kFaceOnly, turn), 480, 480);
         }
+    }
+
+    // A blink caught at moments along its way, facing and turned, close on her eyes.
+    void ShootBlink() {
+        mStudio.Dress(OutfitOf(mLooks.front()));
+        for (float turn : {0.f, -40.f})
+            for (float blink : {0.f, .3f, .5f, .7f, .85f, 1.f}) {
+                mStudio.Pose({.face = {.blink = {blink, blink}}});
+                Add(fmt::format("{:.2f}", blink), Turned({{0, .5615f, .03f}, .04f}, turn), 320, 200);
+            }
     }
 
     void ShootMorphs() {

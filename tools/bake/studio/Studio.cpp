@@ -6,6 +6,8 @@
 #include <glm/gtx/intersect.hpp>
 
 #include "bake/core/Svg.h"
+#include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/rig/Skeleton.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Graphics.h"
 
@@ -52,6 +54,7 @@ void Studio::PutOn(const WardrobeItem& item, const Outfit& outfit) {
         std::vector<Handle<SceneObject>> bones;
         for (const std::string& name : renderer->SharedMesh()->boneNames) bones.push_back(mDoll->FindDescendant(name));
         renderer->SetBones(bones);
+        mCarried[item.Name()] = CarriedBy(*renderer->SharedMesh());
     }
     renderer->Object().SetActive(true);
 
@@ -201,6 +204,75 @@ std::vector<Sight> Studio::SightsOf(const WardrobeItem& item, const std::vector<
         sights.push_back(sight);
     }
     return sights;
+}
+
+// The vertices that her arms carry for the most part, and those that her head carries above her chin: what hangs
+// lower, the tips of long hair, may rest on her arms.
+Studio::Carried Studio::CarriedBy(const Mesh& mesh) {
+    const float chin = kEyeHeight + kChinY * kFaceUnit;
+    std::vector<int> partOf;  // of each of the mesh's bones: 1 an arm, 2 the head
+    for (const std::string& name : mesh.boneNames) {
+        const auto bone = std::ranges::find(Skeleton(), name, &BoneInfo::name) - Skeleton().begin();
+        int part = 0;
+        for (int at = int(bone); at >= 0 && at < Bone::kCount && part == 0; at = Skeleton()[at].parent) {
+            if (at == Bone::Head) part = 2;
+            for (float side : kSides)
+                if (at == Sided(Bone::UpperArm, side)) part = 1;
+        }
+        partOf.push_back(part);
+    }
+    Studio::Carried carried;
+    for (int i = 0; i < int(mesh.vertices.size()); ++i) {
+        const Vertex& vertex = mesh.vertices[i];
+        float shares[3] = {};
+        for (int k = 0; k < 4; ++k) shares[partOf.empty() ? 0 : partOf[vertex.bones[k]]] += vertex.weights[k];
+        if (shares[1] > .5f) carried.arms.push_back(i);
+        if (shares[2] > .5f && vertex.position.y > chin) carried.head.push_back(i);
+    }
+    return carried;
+}
+
+float Studio::LidsShut() const {
+    static const LocalPose rest = Solve(DollPose());
+    float shut = 0;
+    for (float side : kSides) {
+        const int lid = Sided(Bone::LidOut, side);
+        const float drop = rest[lid].position.y - mDoll->FindDescendant(Skeleton()[lid].name)->LocalPosition().y;
+        shut = std::max(shut, drop / kLidDrop);
+    }
+    return shut;
+}
+
+float Studio::ArmsOffHead(const Framing& framing) const {
+    const Quat rotation = CameraRotation(framing.turn, framing.tilt);
+    const Vec3 eye = framing.centre - rotation * kForward * (framing.height * kDistanceInHeights);
+    // Where in the picture, in its heights from its middle.
+    const auto seen = [&](Vec3 p) {
+        const Vec3 q = inverse(rotation) * (p - eye);
+        return Vec2(q.x, q.y) / q.z * kDistanceInHeights;
+    };
+    std::vector<Vec2> arms, head;
+    for (const auto& [name, renderer] : mRenderers) {
+        if (!renderer->Object().ActiveSelf()) continue;
+        const Carried& carried = mCarried.at(name);
+        for (Vec3 p : renderer->PosedPoints(carried.arms)) arms.push_back(seen(p));
+        for (Vec3 p : renderer->PosedPoints(carried.head))
+            if (const Vec2 q = seen(p); abs(q.x) < .5f && abs(q.y) < .5f) head.push_back(q);
+    }
+    // The head's points in cells a tenth of the picture across, each compared with the arms' points nearby.
+    constexpr float kCell = .1f;
+    std::map<std::pair<int, int>, std::vector<Vec2>> cells;
+    const auto cellOf = [](Vec2 p) { return std::pair{int(std::floor(p.x / kCell)), int(std::floor(p.y / kCell))}; };
+    for (Vec2 p : head) cells[cellOf(p)].push_back(p);
+    float nearest = kCell;
+    for (Vec2 p : arms) {
+        const auto [x, y] = cellOf(p);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (const auto cell = cells.find({x + dx, y + dy}); cell != cells.end())
+                    for (Vec2 q : cell->second) nearest = std::min(nearest, distance(p, q));
+    }
+    return nearest;
 }
 
 Image Studio::Shoot(const Framing& framing, int width, int height) {

@@ -37,6 +37,12 @@ public:
     // For each framing, how much of the picture the item fills where nothing else that she wears hides it, and how
     // much it would fill behind what does.
     std::vector<Sight> SightsOf(const WardrobeItem& item, const std::vector<Framing>& framings) const;
+    // How far her eyes are shut in the present pose, the more shut one's: 0 open, 1 shut.
+    float LidsShut() const;
+    // How far apart the picture shows her arms, with whatever she wears on them, and her head, with her hair and
+    // whatever she wears on it down to her chin, as a share of its height: up to a tenth, which is also the answer
+    // where the picture shows none of her head.
+    float ArmsOffHead(const Framing& framing) const;
     // On a clear background.
     Image Shoot(const Framing& framing, int width, int height);
     int TriangleCount() const;
@@ -52,6 +58,12 @@ private:
     Handle<SceneObject> mDoll;
     Handle<Camera> mCamera;
     std::map<std::string, Handle<SkinnedMeshRenderer>> mRenderers;  // of every item worn so far
+    // The vertices of each item that her arms carry, and those that her head carries above her chin.
+    struct Carried {
+        std::vector<int> arms, head;
+    };
+    static Carried CarriedBy(const Mesh& mesh);
+    std::map<std::string, Carried> mCarried;
     std::map<std::string, TextureRef> mTextures;
 };
 

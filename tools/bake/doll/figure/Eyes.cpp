@@ -27,7 +27,23 @@ struct EyePoint {
     float shutY, lift;
     Vec3 color{1};
     float alpha = 1;
+    float lead = 0;  // how far it runs ahead of the blink halfway down, in face units
 };
+
+// Where the edge of the shut lid lies, just over that of the lower lid.
+float ShutEdgeY(float along) { return LowerLidEdge(along).y - 2 * Arch(along); }
+
+// How far ahead of the blink the lid's edge runs halfway down, at that point of it.
+// Were the edge to keep its arch, each point of it would come down until it reached the line where the lid shuts, and
+// stop there: a point that starts `e` of the middle's way above that line would be min(blink, e) of that way down when
+// the middle is `blink` of its own. A slide alone puts it at blink times e, which levels the edge into a flat bar two
+// thirds of the way down. The difference is closest to 2 / pi^2 sin(pi e) sin(pi blink); LidArch gives the second
+// factor, and every point that comes down with the edge there runs ahead by the first, or by e / pi towards the
+// corners, where more would carry it below the line before the lid is shut.
+float FlankLead(float along) {
+    const float e = pow(Arch(along), 1.05f);
+    return (UpperLidEdge(.5f).y - ShutEdgeY(.5f)) * std::min(2 / (kPi * kPi) * sin(kPi * e), e / kPi);
+}
 
 Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)>& at) {
     Shape both;
@@ -39,8 +55,10 @@ Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)
             const Vec2 open{point.open.x * side, point.open.y}, shut{open.x, point.shutY};
             const float drop = (open.y - shut.y) * kFaceUnit / kLidDrop;
             const float push = std::clamp((FaceDepth(shut) - FaceDepth(open)) * kFaceUnit / kLidDepth, -drop, drop);
-            const Weights weights{{Bone::Head, Sided(Bone::LidOut, side), Sided(Bone::LidIn, side), 0},
-                                  {1 - drop, (drop + push) / 2, (drop - push) / 2, 0}};
+            const float lead = point.lead * kFaceUnit / kLidDrop;
+            const Weights weights{
+                {Bone::Head, Sided(Bone::LidOut, side), Sided(Bone::LidIn, side), Sided(Bone::LidArch, side)},
+                {1 - drop - lead, (drop + push) / 2, (drop - push) / 2, lead}};
             // The outer half of the eye lies on a slope, where a glance needs more room.
             const float room = point.lift > 0 ? 2 * smoothstep(kEyeX, kOuterCorner, point.open.x) : 0;
             vertex = {
@@ -57,7 +75,7 @@ Shape LashLine(float weight) {
         const float thickness = weight * Spline<float>({.5, 5.5, 9, 12, 14, 14, 3}, along);
         const Vec2 p = UpperLidEdge(along) + AcrossEdge(UpperLidEdge, along) * thickness * (v - .2f);
         const float shutY = LowerLidEdge(AlongAt(p.x)).y + thickness * (v - .7f) * .75f;
-        return EyePoint{p, std::min(p.y, shutY), 8 + 2 * v, kInk};
+        return EyePoint{p, std::min(p.y, shutY), 8 + 2 * v, kInk, 1, FlankLead(along)};
     });
 }
 
@@ -66,7 +84,7 @@ Shape Crease() {
     return EyeLayer(12, 1, [](float t, float v) {
         const float along = mix(.27f, .72f, t), shutY = LowerLidEdge(along).y;
         const Vec2 p = UpperLidEdge(along) + Vec2(0, 17 + 5 * t + 3.2f * Arch(t) * v);
-        return EyePoint{p, shutY, 7.5f, Hue(0x7a3030), .3f};
+        return EyePoint{p, shutY, 7.5f, Hue(0x7a3030), .3f, FlankLead(along)};
     });
 }
 
@@ -88,8 +106,12 @@ Shape UpperLash(const LashStyle& style, float outer) {
         Vec2 p = root + offset;
         if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
         const float hug = pow(FaceNormal(p).z, 3.f) * (1 - .7f * smoothstep(140.f, 200.f, p.x));
-        return EyePoint{p, shutY, (8 + 4 * t * hug) * (1 - .25f * smoothstep(180.f, 205.f, p.x)),
-                        mix(kInk, style.tipColor, smoothstep(.15f, .7f, t))};
+        return EyePoint{p,
+                        shutY,
+                        (8 + 4 * t * hug) * (1 - .25f * smoothstep(180.f, 205.f, p.x)),
+                        mix(kInk, style.tipColor, smoothstep(.15f, .7f, t)),
+                        1,
+                        FlankLead(along)};
     });
 }
 
@@ -138,7 +160,7 @@ Shape EyelidShapes() {
         const Vec2 p{edge.x, v < 1 ? edge.y + above : kTop};
         // The top row and the outermost columns slope down into the skin.
         if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -12 : 12, 0), p.y, -1.5f};
-        return EyePoint{p, p.y - (edge.y - LowerLidEdge(along).y + 2 * Arch(along)) * row.y, row.z};
+        return EyePoint{p, p.y - (edge.y - ShutEdgeY(along)) * row.y, row.z, Vec3(1), 1, FlankLead(along) * row.y};
     });
 }
 

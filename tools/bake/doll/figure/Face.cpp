@@ -32,13 +32,16 @@ Weights WithBrow(const Weights& weights, Vec3 p) {
     return Blend(weights, Rigid(Sided(Bone::Brow, SideOf(p.x))), p.z > 100 ? nearBrow : 0);
 }
 
-// Rows and columns crowd round the nose, the mouth and the jaw line; the back is under hair. Two rows run along the
-// smile, one on either lip, so that the mouth parts cleanly.
+// Rows and columns crowd round the nose, the mouth and the jaw line, where rows close under the chin keep her jaw
+// round against the room when she turns three quarters; the back is under hair. Two rows run along the smile, one on
+// either lip, so that the mouth parts cleanly.
 Shape Skull() {
     const std::vector<float> heights{kChinY,
                                      -246.5,
                                      -242,
+                                     -238.5,
                                      -234,
+                                     -228.5,
                                      -222,
                                      -207,
                                      -191,
@@ -63,10 +66,8 @@ Shape Skull() {
                                      155,
                                      205,
                                      265,
-                                     345,
                                      kCrownY};
-    const std::vector<float> angles{0,  2.6, 5.3, 8,  11, 14, 17.5, 22,  27,  33, 39,
-                                    46, 53,  60,  68, 76, 84, 94,   112, 142, 180};
+    const std::vector<float> angles{0, 2.6, 5.3, 8, 11, 14, 17.5, 22, 27, 33, 39, 46, 53, 60, 68, 76, 84, 94, 120, 180};
     return Surface(2 * (int(angles.size()) - 1), int(heights.size()) - 1, [&](float u, float v) {
         const float angle = radians(Spline(angles, abs(2 * u - 1))), side = u < .5f ? -1 : 1;
         float y = Spline(heights, v);
@@ -145,8 +146,9 @@ Weights SkinWeights(Vec3 p) {
 
 Shape FaceShape() {
     Shape face = Skull();
+    // Across the front and round the temples and jaw, the skin is lit as its own smooth form is, not as its rows are.
     for (ShapeVertex& vertex : face.vertices) {
-        const float frontal = smoothstep(.5f, .75f, vertex.normal.z);
+        const float frontal = smoothstep(.15f, .4f, vertex.normal.z);
         if (frontal > 0) vertex.normal = normalize(mix(vertex.normal, FaceNormal(vertex.position), frontal));
         vertex.weights = SkinWeights(vertex.position);
     }

@@ -9,23 +9,27 @@ constexpr float kWidestY = 50;
 // corners and hide the far eye when she turns; above and below it rounds off again.
 float FlatnessAt(float y) {
     const float band = smoothstep(-200.f, -90.f, y) * (1 - smoothstep(110.f, 220.f, y));
-    return mix(2.35f, 3.f, band);
+    return mix(2.35f, 3.5f, band);
 }
 
 // The height of the eyes, from below the lower lids to above the open upper lids, and a little beyond. The hollows
 // round the eyes keep one depth all the way down it, for a lid's light does not change as it comes down: where the
-// skin under its path tilted another way, a half-shut lid showed a fold against the skin round it.
-float AcrossTheLids(float y) { return smoothstep(-100.f, -45.f, y) * (1 - smoothstep(85.f, 150.f, y)); }
+// skin under its path tilted another way, a half-shut lid showed a fold against the skin round it. Above and below it
+// they fade out slowly, into the brows and cheeks; a quicker fade drew a fold from each eye up to its brow.
+float AcrossTheLids(float y) { return smoothstep(-117.f, -45.f, y) * (1 - smoothstep(85.f, 190.f, y)); }
 
 // How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
 // almond of each, not a line edge-on. It fades gently into the temples, which still hide the far eye as she turns;
-// a steeper rise there drew a dent down beside the near eye.
+// a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye.
 float EyeCurve(Vec2 p) {
-    return 36 * smoothstep(kEyeX, 215.f, p.x) * (1 - smoothstep(210.f, 285.f, p.x)) * AcrossTheLids(p.y);
+    return 25 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * AcrossTheLids(p.y);
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
 
+// The temples stand far enough out to leave a band of skin beyond the far eye at three quarters, and the hollows
+// are shallow enough that, turned further, the skin beside the far eye never lies edge-on: where it did, a line ran
+// from that eye up to its brow.
 float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
@@ -37,7 +41,7 @@ float Relief(Vec2 p) {
            + 16 * Bump(p, {0, -218}, {62, 26})    // chin
            + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
            - 11 * exp(-pow((p.x - 100) / 100, 2.f)) * AcrossTheLids(p.y) - EyeCurve(p)  // hollows that set the eyes in
-           + 50 * Bump(p, {258, 0}, {60, 150});  // temples and cheekbones, one broad curve down the side
+           + 65 * Bump(p, {288, -26}, {65, 164});  // temples and cheekbones, one broad curve down the side
 }
 
 bool InsideHead(Vec3 p) {

@@ -43,6 +43,7 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         const float blink = face.blink[SideIndex(side)], outward = face.gaze * side;
         out[Sided(Bone::LidOut, side)].position += blink * Vec3(0, -kLidDrop, kLidDepth);
         out[Sided(Bone::LidIn, side)].position += blink * Vec3(0, -kLidDrop, -kLidDepth);
+        out[Sided(Bone::LidArch, side)].position += Arch(Clamp01(blink)) * Vec3(0, -kLidDrop, 0);
         out[Sided(Bone::Eye, side)].position +=
             (1 - blink) * Vec3(11 * face.gaze, 0, outward * (outward > 0 ? -1.6f : -2.8f)) * kFaceUnit;
         // Cross, the brows also draw together and down, which reads even where the skin moves them only a little.

@@ -40,6 +40,7 @@ std::array<BoneInfo, Bone::kCount> BuildSkeleton() {
         {Bone::Foot, "Foot", Bone::Shin, kAnkle},
         {Bone::LidOut, "LidOut", Bone::Head, eye},
         {Bone::LidIn, "LidIn", Bone::Head, eye},
+        {Bone::LidArch, "LidArch", Bone::Head, eye},
         {Bone::Eye, "Eye", Bone::Head, eye},
         {Bone::Brow, "Brow", Bone::Head, {.02f, .578f, .037f}},
         {Bone::MouthCorner, "MouthCorner", Bone::Head, {.009f, .5405f, .038f}},

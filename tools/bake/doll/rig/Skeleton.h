@@ -39,6 +39,7 @@ struct Bone {
         Foot,
         LidOut,
         LidIn,
+        LidArch,
         Eye,
         Brow,
         MouthCorner,
@@ -73,7 +74,8 @@ const std::array<BoneInfo, Bone::kCount>& Skeleton();
 inline Vec3 Pivot(int bone) { return Skeleton()[bone].pivot; }
 
 // A blink slides both lid bones down by kLidDrop, LidOut also forwards and LidIn backwards by kLidDepth. Mixing their
-// weights lets every lid and lash vertex land exactly on the curved face.
+// weights lets every lid and lash vertex land exactly on the curved face. LidArch dips by kLidDrop halfway through and
+// is back where it was once the lid is shut: it draws the flanks of the lid's edge ahead of its middle.
 constexpr float kLidDrop = .04f;
 constexpr float kLidDepth = .03f;
 

@@ -199,7 +199,9 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
         u -= tier.crowding * sin(kTurn * u) / kTurn;
         const float kept = 1 - tier.parting * pow(1 - Arch(u), 2.4f), t = mix(tier.from, tier.to * kept, v);
         const float angle = kTurn * u, fullness = std::min(std::max(bell.At(t).x - 42, 0.f) * .1f, 10.f);
-        const float fold = Fold(angle, pleated);
+        // The centre front hangs smooth: a fold there runs under the motif that the print centres on it, and a
+        // ridge drawn with so few columns would pinch it in two.
+        const float fold = Fold(angle, pleated) * (pleated ? 1 : smoothstep(.1f, .55f, std::acos(cos(angle))));
         const float lift = StandOff(tier, t, v);
         const Vec3 p = OnBell(bell, angle, t, lift, fullness * fold * (pleated ? .75f : .9f));
         const float light = (1 - .06f * fullness * Clamp01(-fold)) *

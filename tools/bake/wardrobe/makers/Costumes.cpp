@@ -23,16 +23,18 @@ Shape Overall() {
     Shape overall = SecondSkin({[](Vec3 p) { return p.y - kAnkleY; }, [](Vec3 p) { return .515f - p.y; },
                                 [](Vec3 p) { return kCuffX - abs(p.x); }},
                                Plumpness);
-    // The seat hangs low, as in any romper.
+    // The seat is round and roomy, as in any romper. It swells backwards and not down, since pulled down, the cloth
+    // between her legs would fold into a crease.
     for (ShapeVertex& vertex : overall.vertices)
-        vertex.position.y -= .022f * Bump(vertex.position, {0, .325f}, {.022f, .03f});
+        vertex.position.z -=
+            .007f * Bump(vertex.position, {0, .325f}, {.05f, .035f}) * smoothstep(-.005f, -.025f, vertex.position.z);
     overall.SmoothNormals();
     return MappedFrontAndBack(overall, kTextureHeight);
 }
 
 // In face units, from the opening round her face (0) to the back of her head (1).
 Vec3 OnHood(float around, float back) {
-    const float opening = radians(Spline<float>({25, 40, 57, 62, 65}, std::acos(cos(around)) / kPi)),
+    const float opening = radians(Spline<float>({25, 48, 76, 82, 68}, std::acos(cos(around)) / kPi)),
                 polar = mix(opening, kPi, back);
     return kHoodCentre + Vec3(sin(polar) * sin(around), sin(polar) * cos(around), cos(polar)) * kHoodSize;
 }

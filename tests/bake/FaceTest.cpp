@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "bake/doll/figure/Eyes.h"
+#include "bake/doll/figure/Face.h"
+#include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/rig/DollPose.h"
+#include "bake/wardrobe/Wardrobe.h"
+
+namespace lark::bake {
+namespace {
+
+// Where each vertex of a shape in face units lies in the pose, in face units.
+std::vector<Vec3> Posed(const Shape& shape, const DollPose& pose) {
+    const BoneMatrices skinning = SkinningMatrices(Solve(pose));
+    std::vector<Vec3> posed;
+    for (const ShapeVertex& vertex : shape.vertices) {
+        Mat4 blend(0);
+        for (int i = 0; i < 4; ++i) blend += skinning[vertex.weights.bones[i]] * vertex.weights.shares[i];
+        posed.push_back(inverse(kFaceToDoll) * blend * kFaceToDoll * Vec4(vertex.position, 1));
+    }
+    return posed;
+}
+
+// The skin of her head: not the lids, which a blink moves, nor the ears and the inside of her mouth, which are
+// drawn in two plain corners of the texture.
+Shape SkinOfHead() {
+    const Shape face = FaceShape();
+    const auto onSkin = [&](unsigned index) {
+        const ShapeVertex& vertex = face.vertices[index];
+        for (int i = 0; i < 4; ++i)
+            for (float side : kSides)
+                if (vertex.weights.bones[i] == Sided(Bone::LidOut, side) ||
+                    vertex.weights.bones[i] == Sided(Bone::LidIn, side))
+                    return false;
+        return vertex.uv != Vec2(.02f, .98f) && vertex.uv != Vec2(.02f, .02f);
+    };
+    return face.Keeping([&](glm::uvec3 t) { return onSkin(t.x) && onSkin(t.y) && onSkin(t.z); });
+}
+
+// Each edge of the shape's triangles once, shared or not.
+std::vector<std::pair<unsigned, unsigned>> EdgesOf(const Shape& shape) {
+    std::set<std::pair<unsigned, unsigned>> edges;
+    for (glm::uvec3 t : shape.triangles)
+        for (auto [a, b] : {std::pair{t.x, t.y}, {t.y, t.z}, {t.z, t.x}}) edges.emplace(std::min(a, b), std::max(a, b));
+    return {edges.begin(), edges.end()};
+}
+
+Mat4 TurnedBy(float degrees) { return glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 1, 0)); }
+
+// A blink caught at any moment reads as one: the edge of each lid stays arched over the eye as it comes down, rather
+// than levelling into a flat bar across the iris two thirds of the way, and it never hangs below where it shuts.
+TEST(Blink, TheLidsEdgeStaysArchedAllTheWayDown) {
+    const Shape lids = EyelidShapes();
+    // Her right lid's edge, from the inner corner to the outer, as its columns cross the eye.
+    std::vector<size_t> edge;
+    for (int column = 0; column <= 12; ++column)
+        for (size_t i = 0; i < lids.vertices.size(); ++i)
+            if (length(Vec2(lids.vertices[i].position) - UpperLidEdge(column / 12.f)) < .01f) edge.push_back(i);
+    ASSERT_EQ(edge.size(), 13u);
+    const auto heights = [&](float blink) {
+        std::vector<float> y;
+        for (const Vec3& p : Posed(lids, {.face = {.blink = {blink, blink}}})) y.push_back(p.y);
+        return y;
+    };
+    // How far the middle of the edge stands above the line between the points a quarter of the way from each corner.
+    const auto rise = [&](const std::vector<float>& y) { return y[edge[6]] - (y[edge[3]] + y[edge[9]]) / 2; };
+    const std::vector<float> open = heights(0), shut = heights(1);
+    for (float blink = .1f; blink < .85f; blink += .1f) {
+        const std::vector<float> y = heights(blink);
+        EXPECT_GT(rise(y), rise(open) / 4) << "shut by " << blink;
+        for (size_t i : edge) EXPECT_GE(y[i], shut[i] - 1) << "shut by " << blink << ", at " << i;
+    }
+}
+
+// Between the outer corners of her eyes and the sides of her head, and up to her brows, the skin turns smoothly.
+// Where the hollows that set her eyes in met her temples, neighbouring normals turned twice as far, which showed as a
+// dent beside her near eye and a fold from her far eye up to its brow whenever she turned her head.
+TEST(Face, HerTemplesAreSmooth) {
+    const Shape skin = SkinOfHead();
+    const auto onTemple = [&](unsigned index) {
+        const Vec3 p = skin.vertices[index].position;
+        return abs(p.x) >= 150 && abs(p.x) <= 240 && p.y >= -90 && p.y <= 200 && p.z > 0;
+    };
+    int edges = 0;
+    float worst = 0;
+    for (auto [a, b] : EdgesOf(skin)) {
+        if (!onTemple(a) || !onTemple(b)) continue;
+        ++edges;
+        const float cosine = dot(skin.vertices[a].normal, skin.vertices[b].normal);
+        worst = std::max(worst, glm::degrees(std::acos(std::min(cosine, 1.f))));
+    }
+    EXPECT_GT(edges, 100);
+    EXPECT_LT(worst, 30) << "degrees between neighbouring normals";
+}
+
+// Turned further away, the skin between her far eye and its brow never lies edge-on to the camera before her temple
+// turns back towards it: where it did, a line ran from that eye up to its brow.
+TEST(Face, TurnedAwayTheSkinBesideHerFarEyeNeverLiesEdgeOn) {
+    const Shape skin = SkinOfHead();
+    std::map<float, std::vector<Vec3>> rows;
+    for (const ShapeVertex& vertex : skin.vertices) {
+        const Vec3 p = vertex.position;
+        if (p.x >= 130 && p.x <= 240 && p.y >= 30 && p.y <= 170 && abs(p.z - FaceDepth(p)) < .1f)
+            rows[p.y].push_back(p);
+    }
+    EXPECT_GT(rows.size(), 3u);
+    const float turn = glm::radians(50.f);
+    float least = 1;
+    for (auto& [y, row] : rows) {
+        std::ranges::sort(row, {}, [](Vec3 p) { return p.x; });
+        // How far across the picture the skin moves for each step across her face. Where it later moves further
+        // again, the temple turns back towards the camera, and the skin before it lay the most nearly edge-on.
+        std::vector<float> rates;
+        for (size_t i = 1; i < row.size(); ++i)
+            rates.push_back(cos(turn) + sin(turn) * (row[i].z - row[i - 1].z) / (row[i].x - row[i - 1].x));
+        for (size_t i = 0; i < rates.size(); ++i)
+            if (std::any_of(rates.begin() + i, rates.end(), [&](float later) { return later > rates[i] + .05f; }))
+                least = std::min(least, rates[i]);
+    }
+    EXPECT_GT(least, .12f);
+}
+
+// The furthest that the skin reaches towards the far side, at a height, once turned.
+float FarOutlineAt(const Shape& skin, const Mat4& turn, float y) {
+    float far = -1e9f;
+    for (auto [a, b] : EdgesOf(skin)) {
+        const Vec3 p = turn * Vec4(skin.vertices[a].position, 1), q = turn * Vec4(skin.vertices[b].position, 1);
+        if ((p.y - y) * (q.y - y) > 0 || p.y == q.y) continue;
+        far = std::max(far, mix(p.x, q.x, (y - p.y) / (q.y - p.y)));
+    }
+    return far;
+}
+
+// Turned three quarters away, her far eye and every cut of lashes keep a band of cheek and temple beyond them, as a
+// drawn face does, rather than crowding the line of her face.
+TEST(Face, TurnedThreeQuartersHerFarEyeSitsWellInsideHerOutline) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Shape eyes = EyeShapes();
+    for (const WardrobeCategory& category : wardrobe.categories)
+        if (category.Name() == "eyelash")
+            for (const WardrobeItem& item : category.items)
+                for (const Piece& piece : item.design.pieces) eyes += piece.shape().Moved(inverse(kFaceToDoll));
+    const Shape skin = SkinOfHead();
+    // How far she is turned, and the least room beyond her far eye, in face units.
+    for (const auto& [degrees, room] : {std::pair{35.f, 29.f}, {45.f, 21.f}}) {
+        const Mat4 turn = TurnedBy(degrees);
+        float least = 1e9f;
+        for (const ShapeVertex& vertex : eyes.vertices) {
+            if (vertex.position.x < 0) continue;
+            const Vec3 p = turn * Vec4(vertex.position, 1);
+            least = std::min(least, FarOutlineAt(skin, turn, p.y) - p.x);
+        }
+        EXPECT_GT(least, room) << "turned by " << degrees;
+    }
+}
+
+// Turned three quarters either way, the line of her jaw and chin against the room is round: no corner of it turns
+// far enough to show.
+TEST(Face, HerJawsOutlineIsRoundAtThreeQuarters) {
+    const Shape skin = SkinOfHead();
+    for (float degrees : {-35.f, -25.f, 25.f, 35.f}) {
+        const Mat4 turn = TurnedBy(degrees);
+        std::vector<Vec3> p;
+        for (const ShapeVertex& vertex : skin.vertices) p.push_back(turn * Vec4(vertex.position, 1));
+        // The outline runs along the edges between a triangle that faces the camera and one that faces away.
+        std::map<std::pair<unsigned, unsigned>, int> facing;
+        for (glm::uvec3 t : skin.triangles) {
+            const int way = cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z > 0 ? 1 : 16;
+            for (auto [a, b] : {std::pair{t.x, t.y}, {t.y, t.z}, {t.z, t.x}})
+                facing[{std::min(a, b), std::max(a, b)}] += way;
+        }
+        std::map<unsigned, std::vector<unsigned>> along;
+        for (const auto& [edge, ways] : facing) {
+            const float y = (skin.vertices[edge.first].position.y + skin.vertices[edge.second].position.y) / 2;
+            if (ways != 17 || y > -120) continue;
+            along[edge.first].push_back(edge.second);
+            along[edge.second].push_back(edge.first);
+        }
+        int corners = 0;
+        float worst = 0;
+        for (const auto& [corner, ends] : along) {
+            if (ends.size() != 2) continue;
+            ++corners;
+            const Vec2 in = normalize(Vec2(p[corner] - p[ends[0]])), out = normalize(Vec2(p[ends[1]] - p[corner]));
+            worst = std::max(worst, glm::degrees(std::acos(std::clamp(dot(in, out), -1.f, 1.f))));
+        }
+        EXPECT_GT(corners, 10) << "turned by " << degrees;
+        EXPECT_LT(worst, 7.5f) << "degrees at a corner, turned by " << degrees;
+    }
+}
+
+}  // namespace
+}  // namespace lark::bake

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "bake/doll/mesh/DollModel.h"
+#include "bake/motion/ClipBaker.h"
+#include "bake/motion/Spring.h"
+#include "bake/studio/Fittings.h"
+
+namespace lark::bake {
+namespace {
+
+// Her bones and the dance, which is all that the fitting pictures pose her in.
+class Fittings : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const Choreography choreography = Choreography::FromFolder("content/motion");
+        const auto found = std::ranges::find(choreography.Clips(), "dance", &Phrase::name);
+        ASSERT_NE(found, choreography.Clips().end());
+        dance = new Phrase(*found);
+        heroine = new Model(SkeletonModel());
+        heroine->clips = BakeClips({*dance});
+    }
+    static void TearDownTestSuite() {
+        delete dance;
+        delete heroine;
+    }
+
+    static inline Phrase* dance;
+    static inline Model* heroine;
+};
+
+// What she wears on her face is shown with her eyes open, which the written dance, and not the studio, says of each
+// moment: a blink there is a few frames of lids more than a sixth of the way down.
+TEST_F(Fittings, ShowWhatSheWearsOnHerFaceWithHerEyesOpen) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, *heroine);
+    const std::vector<LocalPose> poses = PosesOf(*dance);
+    const Frames frames(dance->Seconds());
+    const LocalPose rest = Solve(DollPose());
+    for (const char* kind : {"glasses_001", "ball_mask_001"})
+        for (const Fitting& fitting : PlanFittings(studio, wardrobe, wardrobe.CategoryOf(wardrobe.Item(kind)))) {
+            const int frame = std::clamp(int(std::lround(fitting.seconds / frames.Step())), 0, frames.count - 1);
+            for (float side : kSides) {
+                const int lid = Sided(Bone::LidOut, side);
+                EXPECT_LT((rest[lid].position.y - poses[frame][lid].position.y) / kLidDrop, .17f)
+                    << fitting.item->Name() << " at " << fitting.seconds << " s into the dance";
+            }
+        }
+}
+
+// What she wears on her arms is shown where the picture sees her arms clear of her head, by more than a hair's
+// breadth of the picture: in depth they always keep off, but only the picture's angle shows whether they seem to.
+TEST_F(Fittings, ShowWhatSheWearsOnHerArmsWithThemApartFromHerHead) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, *heroine);
+    for (const char* kind : {"glove_001", "towel_001"})
+        for (const Fitting& fitting : PlanFittings(studio, wardrobe, wardrobe.CategoryOf(wardrobe.Item(kind)))) {
+            studio.Dress(fitting.outfit);
+            studio.Pose("dance", fitting.seconds);
+            EXPECT_GT(studio.ArmsOffHead(fitting.framing), .03f)
+                << fitting.item->Name() << " at " << fitting.seconds << " s into the dance, turned by "
+                << fitting.framing.turn;
+        }
+}
+
+}  // namespace
+}  // namespace lark::bake
