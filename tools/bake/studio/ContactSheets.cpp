@@ -9,6 +9,7 @@
 #include "bake/studio/Collage.h"
 #include "bake/studio/Fittings.h"
 #include "bake/studio/Icons.h"
+#include "bake/studio/SliderPalette.h"
 
 namespace lark::bake {
 namespace {
@@ -139,15 +140,18 @@ private:
             }
     }
 
+    // Each dress as it comes, then in colours from along the slider.
     void ShootDyes() {
         const WardrobeCategory& dresses = mWardrobe.CategoryOf(mWardrobe.Item("dress_001"));
+        const SliderPalette palette = SliderPalette::Read(mWardrobe.folder.parent_path());
         mStudio.Pose(DollPose());
         for (const WardrobeItem& dress : dresses.items)
-            for (unsigned dye : {0xff5f6fu, 0xffd84fu, 0x5fd88fu, 0x6f8fffu}) {
+            for (float value : {0.f, .19f, .37f, .5f, .64f, .73f}) {
                 Outfit outfit = Outfit::Completed(mWardrobe, {dress.Name()});
-                outfit.dye = {Hue(dye), 1};
+                if (value > 0) outfit.dye = {palette.At(value), 1};
                 mStudio.Dress(outfit);
-                Add(dress.Name(), {{0, .28f, 0}, .52f}, 165, 220);
+                Add(value > 0 ? fmt::format("{} at {:.2f}", dress.Name(), value) : dress.Name(), {{0, .28f, 0}, .52f},
+                    165, 220);
             }
     }
 

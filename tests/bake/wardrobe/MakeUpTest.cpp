@@ -1,0 +1,73 @@
+// What the child tells the make-up items apart by: their icons, and the brows on her skin.
+
+#include <gtest/gtest.h>
+
+#include "bake/core/Svg.h"
+#include "bake/doll/mesh/DollModel.h"
+#include "bake/studio/Icons.h"
+#include "bake/studio/Studio.h"
+#include "bake/wardrobe/Wardrobe.h"
+
+namespace lark::bake {
+namespace {
+
+const WardrobeCategory& CategoryNamed(const Wardrobe& wardrobe, const std::string& name) {
+    return *std::ranges::find(wardrobe.categories, name, &WardrobeCategory::Name);
+}
+
+// What the item paints: its first texture, as the face's material receives it.
+Image PaintOf(const Wardrobe& wardrobe, const WardrobeItem& item) {
+    const Picture& picture = item.design.pieces.at(0).finish.textures.at(0).second;
+    return Svg::FromText(picture.svg, wardrobe.folder / "art").Render();
+}
+
+// The share of two icons where they differ plainly.
+float ShareThatDiffers(const Image& a, const Image& b) {
+    const auto differs = [](Color32 p, Color32 q) { return glm::length(Vec3(p.r - q.r, p.g - q.g, p.b - q.b)) > 64; };
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differing += differs(a.pixels[i], b.pixels[i]);
+    return float(differing) / a.pixels.size();
+}
+
+// Two items of a category that is drawn in lines differ at a glance in their icons, which are renders of them on her
+// face. A liner that was a twin of another differed in a hundredth of the icon. Soft powders, which differ in gentle
+// shades, are beyond so plain a measure.
+TEST(MakeUp, NoTwoIconsOfACategoryAreTwins) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    for (const char* name : {"eyebrow", "eyelash", "eyeliner", "eyecolor", "painting"}) {
+        const WardrobeCategory& category = CategoryNamed(wardrobe, name);
+        std::vector<Image> icons;
+        for (const WardrobeItem& item : category.items) icons.push_back(IconOf(item, wardrobe, studio));
+        for (size_t i = 0; i < icons.size(); ++i)
+            for (size_t j = i + 1; j < icons.size(); ++j) {
+                EXPECT_GT(ShareThatDiffers(icons[i], icons[j]), .015f)
+                    << category.items[i].Name() << " and " << category.items[j].Name();
+            }
+    }
+}
+
+// Laid over every skin that a character can have, every brow stands out from it.
+TEST(MakeUp, EveryBrowShowsOnEverySkin) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const std::vector<Row> skins = ReadTable(wardrobe.folder / "skins.ini");
+    ASSERT_GE(skins.size(), 2u);
+    for (const WardrobeItem& brow : CategoryNamed(wardrobe, "eyebrow").items) {
+        const Image paint = PaintOf(wardrobe, brow);
+        for (const Row& skin : skins) {
+            const Vec3 under = skin.Tone("color");
+            // How far the brow's own texels stand from the skin, on average over them, as the face's shader mixes them.
+            float apart = 0, texels = 0;
+            for (const Color32& texel : paint.pixels) {
+                if (texel.a < 64) continue;
+                const Vec3 over = mix(under, Vec3(texel.r, texel.g, texel.b) / 255.f, texel.a / 255.f);
+                apart += glm::length(over - under);
+                ++texels;
+            }
+            EXPECT_GT(apart / texels, .22f) << brow.Name() << " on " << skin.Name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lark::bake
