@@ -55,7 +55,8 @@ bool GamePhotoSceneManager::ProcessButtonClick(IGameUIButtonIdentifier& button) 
 }
 
 Routine GamePhotoSceneManager::SwitchToImageMode() {
-    co_await EndOfFrame();
+    // The background is built a frame before the UI whose buttons this shows and hides.
+    co_await Until([this] { return bool(mUiRootTrans); }, Wait::Moment::EndOfFrame);
     GamePhotoSceneBgController& background = *mBackgroundController;
     const Mode before = background.CurrBackgroundMode();
     if (before == Mode::ModeSwitch) co_return;

@@ -5,6 +5,7 @@
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
 #include "engine/system/Preferences.h"
 #include "support/Fingers.h"
 #include "support/GameTest.h"
@@ -30,7 +31,8 @@ public:
     using GameSceneManagerBase::RemoveDynamicChildObject;
 
     std::shared_ptr<std::vector<std::string>> notes;
-    int contents = 0;  // built and not yet cleaned
+    int contents = 0;                                                        // built and not yet cleaned
+    std::shared_ptr<std::vector<std::pair<std::string, int64_t>>> elements;  // each built or cleaned, with its frame
 
 protected:
     void InitSceneElementTypes() override {
@@ -43,11 +45,31 @@ protected:
     void InitSceneGestureMaps() override {
         mInferiorityGestureMaps[ZimoGestureType::Pinch] = {ZimoGestureType::TwoFingerDrag};
     }
+    void InitBackground() override {
+        Mark("background");
+        GameSceneManagerBase::InitBackground();
+    }
     void InitContent() override {
+        Mark("content");
         ++contents;
         mContentRootTrans->SetLocalScale(Vec3(3));
     }
-    void CleanContent() override { --contents; }
+    void InitUI() override {
+        Mark("UI");
+        GameSceneManagerBase::InitUI();
+    }
+    void CleanUI() override {
+        Mark("UI gone");
+        GameSceneManagerBase::CleanUI();
+    }
+    void CleanContent() override {
+        Mark("content gone");
+        --contents;
+    }
+    void CleanBackground() override {
+        Mark("background gone");
+        GameSceneManagerBase::CleanBackground();
+    }
     bool ProcessSceneTapAfterBase(const TapGesture&) override { return !Note("first tap hook"); }
     bool ProcessSceneTapBeforeBase(const TapGesture&) override { return Note("second tap hook"); }
     bool ProcessScenePress(const FingerEvent&) override { return Note("down"); }
@@ -59,6 +81,9 @@ protected:
     bool ProcessScenePinchAfterBase(const PinchGesture&) override { return Note("pinch"); }
 
 private:
+    void Mark(const std::string& element) {
+        if (elements) elements->emplace_back(element, Time::Frame());
+    }
     bool Note(const std::string& note) {
         if (notes->empty() || notes->back() != note) notes->push_back(note);
         return true;
@@ -71,8 +96,10 @@ protected:
         Start([this] {
             Shared<Preferences>().SetInt("isFristOpenGame", 1);
             const auto ui = [](SceneObject& root) { AddIdButton(root, GameButtonId::Dress_Random, "shuffle"); };
-            AddSceneManager<Witness>(Shared<Catalog>(), "scene_manager_role", ui,
-                                     [this](Witness& scene) { scene.notes = notes; });
+            AddSceneManager<Witness>(Shared<Catalog>(), "scene_manager_role", ui, [this](Witness& scene) {
+                scene.notes = notes;
+                scene.elements = elements;
+            });
             Shared<Catalog>().AddTemplate("scene_manager_spa", [](SceneObject&) {});
         });
         Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Role\nuntil scene Role");
@@ -82,6 +109,8 @@ protected:
     std::vector<std::string> TakeNotes() { return std::exchange(*notes, {}); }
 
     std::shared_ptr<std::vector<std::string>> notes = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::pair<std::string, int64_t>>> elements =
+        std::make_shared<std::vector<std::pair<std::string, int64_t>>>();
 };
 
 TEST_F(SceneFramework, GesturesReachAPlayingSceneUnlessTheyStartOnItsUi) {
@@ -186,6 +215,19 @@ TEST_F(SceneFramework, TheHalvesOfAMirroredBackdropCoverTheScreenAndMatch) {
         const Color32 pixel = shot.At(x, 60);
         EXPECT_FALSE(Near(pixel, Palette::Plum)) << x;
         EXPECT_TRUE(Near(pixel, Color::From(shot.At(shot.width - 1 - x, 60)), .05f)) << x;
+    }
+}
+
+// Behind the curtain no frame takes the work of all three elements.
+TEST_F(SceneFramework, EachElementIsBuiltAndCleanedInAFrameOfItsOwnInOrder) {
+    Scene().EnterGameScene(GameSceneId::Map);
+    Play("until scene Map");
+    std::vector<std::string> order;
+    for (const auto& [element, frame] : *elements) order.push_back(element);
+    EXPECT_THAT(order, ElementsAre("background", "content", "UI", "UI gone", "content gone", "background gone"));
+    ASSERT_EQ(elements->size(), 6U);
+    for (const size_t later : {1, 2, 4, 5}) {
+        EXPECT_EQ((*elements)[later].second, (*elements)[later - 1].second + 1) << (*elements)[later].first;
     }
 }
 

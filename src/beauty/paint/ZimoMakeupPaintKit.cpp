@@ -18,7 +18,7 @@ class ZimoMakeupPaintKit::Canvas {
 public:
     explicit Canvas(ZimoMakeupPaintKit& kit)
         : mTarget(kit.mTexture->EditPixels().pixels.data()),
-          mOrigin(kit.mOriginPixels.data()),
+          mOrigin(kit.OriginPixels().data()),
           mLayer(kit.mLayer ? kit.mLayer->LayerPixels().data() : nullptr),
           mStack(kit.mStack),
           mTint(quad::Spread(kit.mBrush ? kit.mBrush->MixColor() : ZimoMakeupBrush::kNeutral)) {}
@@ -59,17 +59,17 @@ void ZimoMakeupPaintKit::Init(MaterialRef material, const std::string& property)
     const std::string name = property.empty() ? "_MainTex" : property;
     mMaterial = std::move(material);
     mTexture = nullptr;
-    mOriginPixels.clear();
+    mOrigin = nullptr;
     if (!mMaterial || !mMaterial->HasProperty(name))
         return Log::Warning("{}->InitTarget: target material or property not found !", kTypeName);
     const TextureRef source = mMaterial->GetTexture(name);
     if (!source || source->Pixels().Empty())
         return Log::Warning("{}->InitTarget: target texture not found !", kTypeName);
 
-    mTexture = std::make_shared<Texture>(source->Pixels());
-    mTexture->wrap = source->wrap;
+    // Copying a face's pixels costs a frame several milliseconds; behind the curtain a worker does it meanwhile.
+    mTexture = Texture::CopiedByWorker(source);
     mMaterial->SetTexture(name, mTexture);
-    mOriginPixels = mTexture->Pixels().pixels;
+    mOrigin = source;
     mLayers.clear();
     mStack.clear();
     mChanged.reset();
@@ -80,8 +80,13 @@ void ZimoMakeupPaintKit::Init(MaterialRef material, const std::string& property)
     mIsEraseMode = false;
 }
 
+const Pixels& ZimoMakeupPaintKit::OriginPixels() const {
+    static const Pixels kNone;
+    return mOrigin ? mOrigin->Pixels().pixels : kNone;
+}
+
 void ZimoMakeupPaintKit::SetCurrentCanvasLayer(int id) {
-    mLayer = &mLayers.try_emplace(id, id, mOriginPixels.size()).first->second;
+    mLayer = &mLayers.try_emplace(id, id, OriginPixels().size()).first->second;
     mStack.clear();
     for (const auto& [layerId, layer] : mLayers) mStack.push_back(layer.LayerPixels().data());
 }
@@ -169,14 +174,14 @@ void ZimoMakeupPaintKit::ErasePixel(int targetIndex, int maskIndex, int brushInd
 }
 
 void ZimoMakeupPaintKit::ApplyToPixel(bool erase, int targetIndex, int maskIndex, int brushIndex, int patternIndex) {
-    if (!CanPaint() || size_t(targetIndex) >= mOriginPixels.size() || mMask->MaskAlphas().at(maskIndex) == 0) return;
+    if (!CanPaint() || size_t(targetIndex) >= OriginPixels().size() || mMask->MaskAlphas().at(maskIndex) == 0) return;
     const TexelQuad brush{mBrush->MaskAlphas().at(brushIndex)};
     Canvas(*this).Apply(erase, targetIndex, 1, brush, quad::Spread(mPattern->PatternPixels().at(patternIndex)));
     MarkChanged(targetIndex, targetIndex);
 }
 
 void ZimoMakeupPaintKit::UpdateTargetPixel(int targetIndex) {
-    if (size_t(targetIndex) < mOriginPixels.size()) Recomposite(targetIndex, 1);
+    if (size_t(targetIndex) < OriginPixels().size()) Recomposite(targetIndex, 1);
 }
 
 void ZimoMakeupPaintKit::Recomposite(int firstIndex, int count) {
@@ -200,14 +205,14 @@ void ZimoMakeupPaintKit::PaintPost() {
 void ZimoMakeupPaintKit::ResetCurrentLayer() {
     if (!mTexture || !mLayer) return;
     mLayer->Reset();
-    Recomposite(0, int(mOriginPixels.size()));
+    Recomposite(0, int(OriginPixels().size()));
     PaintPost();
 }
 
 void ZimoMakeupPaintKit::Reset() {
     if (!mTexture) return;
     for (auto& [id, layer] : mLayers) layer.Reset();
-    mTexture->EditPixels().pixels = mOriginPixels;
+    mTexture->EditPixels().pixels = OriginPixels();
     mTexture->Apply();
 }
 

@@ -71,7 +71,9 @@ private:
     Handle<SceneObject> mTarget;
     MaterialRef mMaterial;
     TextureRef mTexture;  // holds the composite
-    Pixels mOriginPixels;
+    // The picture before any paint, which nothing writes: its pixels are the kit's origin, with no copy of their own.
+    TextureRef mOrigin;
+    const Pixels& OriginPixels() const;
     std::map<int, ZimoMakeupCanvasLayer, std::greater<>> mLayers;
     std::vector<const Color32*> mStack;  // the layers' pixels from the top down
     std::optional<Rect> mChanged;        // texels, since the last PaintPost

@@ -33,10 +33,10 @@ void ZimoSceneManagerBase::Init() {
 }
 
 void ZimoSceneManagerBase::Clean() {
-    // Before SceneEnter there is nothing to clean yet.
-    if (mSceneStatus < SceneStatus::SceneEnter || mSceneStatus == SceneStatus::SceneEnd) return;
+    // Before the first element is built there is nothing to clean yet.
+    if (mBuiltSceneElementTypes == SceneElementType::None || mSceneStatus == SceneStatus::SceneEnd) return;
     mIsSceneRetained = false;
-    CleanScene();
+    CleanScene(Spread::AtOnce);
 }
 
 void ZimoSceneManagerBase::OnEnable() {
@@ -50,7 +50,7 @@ void ZimoSceneManagerBase::Update() {
             if (IsSceneReadyForInitialization()) mSceneStatus = SceneStatus::SceneInit;
             break;
         case SceneStatus::SceneInit:
-            InitScene();
+            if (!InitScene()) break;
             mSceneStatus = SceneStatus::SceneEnter;
             mMainController->OnSceneWillEnter(*this);
             StartTransitions(mHidedSceneElementTypes, true);
@@ -72,7 +72,7 @@ void ZimoSceneManagerBase::Update() {
             break;
         case SceneStatus::SceneExit:
             if (mHidedSceneElementTypes != mOwnedSceneElementTypes || !IsSceneReadyForExit()) break;
-            CleanScene();
+            if (!CleanScene(Spread::OverFrames)) break;
             mSceneStatus = SceneStatus::SceneEnd;
             mMainController->OnSceneDidExit(*this);
             break;
@@ -80,24 +80,58 @@ void ZimoSceneManagerBase::Update() {
     }
 }
 
-void ZimoSceneManagerBase::InitScene() {
-    RecordInitSceneInfos();
-    if (!mIsSceneRetained && Owns(SceneElementType::Background)) InitBackground();
-    if (!mIsSceneRetained && Owns(SceneElementType::Content)) InitContent();
-    if (Owns(SceneElementType::UI)) InitUI();
+// Each element of a scene takes a frame of its own to build or to clean, behind the curtain, so that no frame takes the
+// work of all three. The order stays background, content, UI and back.
+bool ZimoSceneManagerBase::InitScene() {
+    if (!std::exchange(mIsSceneInitializing, true)) RecordInitSceneInfos();
+    for (const SceneElementType element : kBuildOrder) {
+        if (!Owns(element) || HasAll(mBuiltSceneElementTypes, element)) continue;
+        InitElement(element);
+        mBuiltSceneElementTypes |= element;
+        if (mBuiltSceneElementTypes != mOwnedSceneElementTypes) return false;
+    }
     if (mOwnedSceneElementTypes == SceneElementType::None) {
         Log::Warning("{}({})->InitScene: NOTHING scene elements is initialized!!", TypeName(), Name());
     }
+    mIsSceneInitializing = false;
     ProcessWhenSceneInited();
     mHidedSceneElementTypes = mOwnedSceneElementTypes;
     mShowedSceneElementTypes = SceneElementType::None;
+    return true;
 }
 
-void ZimoSceneManagerBase::CleanScene() {
-    if (Owns(SceneElementType::UI)) CleanUI();
-    if (!mIsSceneRetained && Owns(SceneElementType::Content)) CleanContent();
-    if (!mIsSceneRetained && Owns(SceneElementType::Background)) CleanBackground();
+bool ZimoSceneManagerBase::CleanScene(Spread spread) {
+    // A retained scene keeps its content and background for when it is entered again.
+    const SceneElementType kept =
+        mIsSceneRetained ? SceneElementType::Content | SceneElementType::Background : SceneElementType::None;
+    for (auto element = std::rbegin(kBuildOrder); element != std::rend(kBuildOrder); ++element) {
+        if (!HasAll(mBuiltSceneElementTypes, *element) || HasAll(kept, *element)) continue;
+        CleanElement(*element);
+        mBuiltSceneElementTypes = Without(mBuiltSceneElementTypes, *element);
+        if (spread == Spread::OverFrames && Without(mBuiltSceneElementTypes, kept) != SceneElementType::None) {
+            return false;
+        }
+    }
     ResumeInitSceneInfos();
+    return true;
+}
+
+void ZimoSceneManagerBase::InitElement(SceneElementType element) {
+    switch (element) {
+        case SceneElementType::Background: return InitBackground();
+        case SceneElementType::Content: return InitContent();
+        case SceneElementType::UI: return InitUI();
+        default: return;
+    }
+}
+
+void ZimoSceneManagerBase::CleanElement(SceneElementType element) {
+    switch (element) {
+        case SceneElementType::Background: return CleanBackground();
+        case SceneElementType::Content: return CleanContent();
+        case SceneElementType::UI: return CleanUI();
+        default: return;
+    }
 }
 
 void ZimoSceneManagerBase::InitSceneElementTypes() {

@@ -17,6 +17,9 @@ enum class SceneElementType { None = 0, UI = 1, Content = 2, Background = 4 };
 template <>
 inline constexpr bool kIsFlags<SceneElementType> = true;
 
+inline constexpr SceneElementType kBuildOrder[] = {SceneElementType::Background, SceneElementType::Content,
+                                                   SceneElementType::UI};
+
 class ZimoSceneManagerBase : public Component {
 public:
     enum class SceneStatus { None, SceneInit, SceneEnter, ScenePlay, SceneResume, SceneExit, SceneEnd };
@@ -127,8 +130,12 @@ protected:
 private:
     bool Owns(SceneElementType element) const { return HasAll(mOwnedSceneElementTypes, element); }
     std::string TypeName() const;
-    void InitScene();
-    void CleanScene();
+    enum class Spread { OverFrames, AtOnce };
+    // True once all of it is done; over frames, each element takes a frame.
+    bool InitScene();
+    bool CleanScene(Spread spread);
+    void InitElement(SceneElementType element);
+    void CleanElement(SceneElementType element);
     void StartTransitions(SceneElementType elements, bool show);
     Routine MarkElement(SceneElementType element, bool show);
 
@@ -149,6 +156,8 @@ private:
 
     bool mIsSceneRetained = false;
     bool mIsSceneResumed = false;
+    SceneElementType mBuiltSceneElementTypes{};
+    bool mIsSceneInitializing = false;
 };
 
 }  // namespace lark

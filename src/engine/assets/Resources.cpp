@@ -48,4 +48,11 @@ std::optional<std::string> Resources::Read(const std::string& name, std::string_
     return path ? ReadFile(*path) : std::nullopt;
 }
 
+std::optional<std::filesystem::path> Resources::File(const std::string& name, std::string_view extension) {
+    auto path = PathInside(Shared<Paths>().data / "resources", name + std::string(extension));
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
+    return path;
+}
+
 }  // namespace lark

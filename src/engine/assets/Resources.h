@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ public:
 
     // The bytes of the resource file name + extension; none when there is no such file.
     static std::optional<std::string> Read(const std::string& name, std::string_view extension);
+    // That file, for a worker to read; none when there is no such file.
+    static std::optional<std::filesystem::path> File(const std::string& name, std::string_view extension);
 
 private:
     using Key = std::pair<std::type_index, std::string>;

@@ -7,13 +7,15 @@
 #include "engine/assets/BadData.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 
 namespace lark {
 
-// A sound file's header on its way from a worker. Whoever claims it first, the worker or a frame that cannot wait for
-// it, reads it; nothing else touches the rest until then.
+// A sound file and its header on their way from a worker. Whoever claims it first, the worker or a frame that cannot
+// wait for it, reads it; nothing else touches the rest until then.
 struct AudioClip::Opening {
+    std::filesystem::path path;
     std::shared_ptr<const std::string> file;
     int sampleRate = 1;
     int64_t sampleCount = 0;
@@ -22,6 +24,12 @@ struct AudioClip::Opening {
     std::shared_future<void> done;
 
     void Read() {
+        std::optional<std::string> bytes = ReadFile(path);
+        if (!bytes) {
+            error = "it cannot be read";
+            return;
+        }
+        file = std::make_shared<const std::string>(std::move(*bytes));
         try {
             const SoundFile sound(*file);
             sampleRate = sound.SampleRate();
@@ -32,17 +40,16 @@ struct AudioClip::Opening {
     }
 };
 
-// Opening a sound to read its header sets up its whole decoder, which costs a millisecond or two: a scene that brings
-// a dozen sounds would spend a frame on it. A shipped sound is checked when it is baked, and nobody asks how long it
-// is before it is first played, so its header is read on a worker meanwhile.
+// Reading a sound's file, and opening it to read its header, which sets up its whole decoder, cost a millisecond or
+// two: a scene that brings a dozen sounds would spend a frame on them. A shipped sound is checked when it is baked, and
+// nobody asks how long it is before it is first played, so it is read on a worker meanwhile.
 AudioClipRef AudioClip::LoadResource(const std::string& name) {
     for (const char* extension : {".ogg", ".wav"}) {
-        auto bytes = Resources::Read(name, extension);
-        if (!bytes) continue;
+        auto path = Resources::File(name, extension);
+        if (!path) continue;
         auto clip = std::make_shared<AudioClip>(name);
-        clip->mFile = std::make_shared<const std::string>(std::move(*bytes));
         clip->mOpening = std::make_shared<Opening>();
-        clip->mOpening->file = clip->mFile;
+        clip->mOpening->path = std::move(*path);
         // The job holds the opening weakly: the state that it is kept in is also what the opening waits on.
         clip->mOpening->done = Shared<Background>().Add([weak = std::weak_ptr<Opening>(clip->mOpening)] {
             const auto opening = weak.lock();
@@ -75,6 +82,7 @@ void AudioClip::Settle() const {
     } else {
         mOpening->Read();
     }
+    mFile = mOpening->file;
     if (mOpening->error.empty()) {
         mSampleRate = mOpening->sampleRate;
         mSampleCount = mOpening->sampleCount;

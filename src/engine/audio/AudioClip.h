@@ -43,9 +43,9 @@ private:
 
     mutable int mSampleRate = 1;
     mutable int64_t mSampleCount = 0;
-    std::shared_ptr<const std::string> mFile;
-    mutable std::shared_ptr<Opening> mOpening;  // while the worker reads the header
-    std::vector<StereoSample> mSamples;         // all of them, or none: a short file is decoded when it is first heard
+    mutable std::shared_ptr<const std::string> mFile;  // once settled
+    mutable std::shared_ptr<Opening> mOpening;         // while the worker reads the file and its header
+    std::vector<StereoSample> mSamples;  // all of them, or none: a short file is decoded when it is first heard
 };
 
 using AudioClipRef = std::shared_ptr<AudioClip>;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/Background.h"
 #include "engine/audio/ClipReader.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Spectrum.h"
@@ -10,6 +11,7 @@ void AudioSource::SetClip(AudioClipRef clip) {
     if (clip == mClip) return;
     RestAt(0);
     mSpectrumReader.reset();
+    mSpectrumOpening.reset();
     mClip = std::move(clip);
 }
 
@@ -74,12 +76,37 @@ void AudioSource::SetPosition(float seconds) {
 
 std::optional<float> AudioSource::OutputLead() const { return IsPlaying() ? mVoice->lead : std::nullopt; }
 
+// A reader that a worker opens; the worker writes `reader` before `done` is ready, and nothing else touches it until
+// then.
+struct AudioSource::SpectrumOpening {
+    std::shared_ptr<ClipReader> reader;
+    std::shared_future<void> done;
+};
+
 void AudioSource::Spectrum(std::span<float> bands) const {
     std::ranges::fill(bands, 0.f);
     if (bands.empty() || !IsPlaying()) return;
-    if (!mSpectrumReader) mSpectrumReader = std::make_shared<ClipReader>(mClip);
     const auto first = int64_t(double(Position()) * mClip->SampleRate());
-    MeasureSpectrum(mSpectrumReader->Read(first, 2 * std::ssize(bands), mLoop), bands);
+    const int64_t count = 2 * std::ssize(bands);
+    if (!mSpectrumReader && mClip->IsLong()) {
+        // Opening a long clip's decoder and finding the place in it cost a frame a millisecond or two, so a worker does
+        // it while the spectrum reads as silence. The reader is its own until then, and the clip's header is settled.
+        if (!mSpectrumOpening) {
+            auto opening = std::make_shared<SpectrumOpening>();
+            opening->done =
+                Shared<Background>().Add([weak = std::weak_ptr(opening), clip = mClip, first, count, loop = mLoop] {
+                    if (const auto held = weak.lock()) {
+                        held->reader = std::make_shared<ClipReader>(clip);
+                        held->reader->Read(first, count, loop);
+                    }
+                });
+            mSpectrumOpening = std::move(opening);
+        }
+        if (!Background::IsDone(mSpectrumOpening->done)) return;
+        mSpectrumReader = std::exchange(mSpectrumOpening, nullptr)->reader;
+    }
+    if (!mSpectrumReader) mSpectrumReader = std::make_shared<ClipReader>(mClip);
+    MeasureSpectrum(mSpectrumReader->Read(first, count, mLoop), bands);
     for (float& band : bands) band *= Gain();
 }
 

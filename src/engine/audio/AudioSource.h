@@ -68,7 +68,9 @@ private:
     double mRestPosition = 0;
     std::shared_ptr<Voice> mVoice;
     std::vector<OneShot> mOneShots;
+    struct SpectrumOpening;
     mutable std::shared_ptr<ClipReader> mSpectrumReader;
+    mutable std::shared_ptr<SpectrumOpening> mSpectrumOpening;  // while a worker opens the reader of a long clip
 };
 
 }  // namespace lark

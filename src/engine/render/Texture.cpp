@@ -1,38 +1,38 @@
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <future>
 
 #include "engine/assets/Background.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/gpu/GpuTexture.h"
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 
 namespace lark {
 
-// A file's bytes on their way to pixels. The worker writes `image` before `done` is ready, and nothing else touches it
-// until then.
+// Pixels on their way from a worker, read from a file or copied from another picture. The worker writes `image`
+// before `done` is ready, and nothing else touches it until then.
 struct DecodingPicture {
-    std::string bytes, origin;
-    Image image;  // of the size the header gives, allocated on the main thread
+    std::function<bool(Image&)> fill;  // false where it fails, which it has logged
+    Image image;                       // of the size the header gives, allocated on the main thread
     bool decoded = false;
     std::shared_future<void> done;
 };
 
 namespace {
 
-// The shipped pictures that are still being decoded. Shared.
+// The pictures that are still being decoded or copied. Shared.
 class PictureDecodes {
 public:
-    std::shared_ptr<DecodingPicture> Start(std::string bytes, std::string origin, glm::ivec2 size) {
-        auto picture = std::make_shared<DecodingPicture>(
-            DecodingPicture{std::move(bytes), std::move(origin), Image(size.x, size.y)});
+    std::shared_ptr<DecodingPicture> Start(std::function<bool(Image&)> fill, glm::ivec2 size) {
+        auto picture = std::make_shared<DecodingPicture>(DecodingPicture{std::move(fill), Image(size.x, size.y)});
         // The picture holds the job's future, so the job holds the picture only while it works on it; one whose texture
         // went before it began is not decoded at all.
         picture->done = Shared<Background>().Add([weak = std::weak_ptr(picture)] {
             const std::shared_ptr<DecodingPicture> held = weak.lock();
             if (!held) return;
-            const std::string bytes = std::move(held->bytes);
-            held->decoded = DecodePngInto(bytes, held->origin, held->image);
+            held->decoded = std::exchange(held->fill, nullptr)(held->image);
         });
         mUnfinished.push_back(picture->done);
         return picture;
@@ -59,12 +59,38 @@ Texture::Texture(const Texture& other)
 
 Texture::~Texture() = default;
 
+TextureRef Texture::CopiedByWorker(const TextureRef& source) {
+    const Image& pixels = source->Pixels();
+    const glm::ivec2 size(pixels.width, pixels.height);
+    // Nothing writes a shared picture's pixels, so the worker may read them while the frames go on.
+    auto copy = [source, &pixels](Image& image) {
+        std::ranges::copy(pixels.pixels, image.pixels.begin());
+        return true;
+    };
+    auto texture =
+        std::make_shared<Texture>(Shared<PictureDecodes>().Start(std::move(copy), size), size, source->Name());
+    texture->wrap = source->wrap;
+    return texture;
+}
+
 TextureRef Texture::LoadResource(const std::string& name) {
-    std::optional<std::string> bytes = Resources::Read(name, ".png");
-    if (!bytes) return nullptr;
-    if (const std::optional<glm::ivec2> size = PngSize(*bytes)) {
-        return std::make_shared<Texture>(Shared<PictureDecodes>().Start(std::move(*bytes), name, *size), *size, name);
+    // Reading a large picture's file costs a frame a millisecond or more, so the frame reads only its header, and a
+    // worker the rest.
+    constexpr size_t kHeaderBytes = 32;
+    const std::optional<std::filesystem::path> file = Resources::File(name, ".png");
+    if (!file) return nullptr;
+    const std::optional<std::string> header = ReadFileStart(*file, kHeaderBytes);
+    if (!header) return nullptr;
+    if (const std::optional<glm::ivec2> size = PngSize(*header)) {
+        auto decode = [file = *file, name](Image& image) {
+            const std::optional<std::string> bytes = ReadFile(file);
+            if (!bytes) Log::Error("Cannot read the picture {}", name);
+            return bytes && DecodePngInto(*bytes, name, image);
+        };
+        return std::make_shared<Texture>(Shared<PictureDecodes>().Start(std::move(decode), *size), *size, name);
     }
+    const std::optional<std::string> bytes = ReadFile(*file);
+    if (!bytes) return nullptr;
     std::optional<Image> image = DecodeImage(*bytes, name);
     return image ? std::make_shared<Texture>(std::move(*image), name) : nullptr;
 }

@@ -26,6 +26,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
     static std::shared_ptr<Texture> LoadResource(const std::string& name);
+    // A copy of a picture that nobody writes, made by a worker; until it is done, it is still decoding.
+    static std::shared_ptr<Texture> CopiedByWorker(const std::shared_ptr<Texture>& source);
 
     int Width() const { return mDecoding ? mDecodingSize.x : mImage.width; }
     int Height() const { return mDecoding ? mDecodingSize.y : mImage.height; }

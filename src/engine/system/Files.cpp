@@ -55,6 +55,16 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t maxBytes) {
     return bytes;
 }
 
+std::optional<std::string> ReadFileStart(const fs::path& path, size_t bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string start(bytes, '\0');
+    file.read(start.data(), std::streamsize(bytes));
+    if (file.bad()) return std::nullopt;
+    start.resize(size_t(file.gcount()));
+    return start;
+}
+
 bool WriteFile(const fs::path& path, std::string_view bytes, Existing existing, Sync sync) {
     // Where the folder cannot be made, that is the cause to name, not the missing folder.
     std::error_code folder;

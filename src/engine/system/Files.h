@@ -10,6 +10,8 @@ namespace lark {
 
 // None for anything but a readable regular file of at most maxBytes.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes = size_t(256) << 20);
+// Its first bytes, fewer where it is shorter; none where it cannot be read.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, size_t bytes);
 
 enum class Existing { Replace, Keep };
 // Whether the bytes reach the disk before the file takes its name, or are left for SyncFile or the system to write

@@ -70,6 +70,23 @@ TEST_F(ShippedPictures, AHeadlessClockWaitsForThemSoEveryRunSeesTheSameFrames) {
     EXPECT_EQ(good->Pixel(0, 0), Color::From(Color32{10, 200, 30, 255}));
 }
 
+// The copy that a worker makes is the picture's own, to paint on, and counts as decoding until it is done.
+TEST_F(ShippedPictures, ACopyMadeByAWorkerIsWholeAndPaintingItLeavesThePictureAsItWas) {
+    Shared<Application>().headless = false;
+    const TextureRef good = Load<Texture>("good");
+    ASSERT_TRUE(good);
+    good->wrap = Texture::Wrap::Repeat;
+    const TextureRef copy = Texture::CopiedByWorker(good);
+    EXPECT_EQ(glm::ivec2(copy->Width(), copy->Height()), glm::ivec2(64, 32));
+    EXPECT_EQ(copy->wrap, Texture::Wrap::Repeat);
+    for (int tries = 0; tries < 500 && PicturesAreDecoding(); ++tries) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(copy->IsReady());
+    EXPECT_EQ(copy->Pixels().pixels, good->Pixels().pixels);
+
+    copy->EditPixels().At(5, 7) = {9, 9, 9, 9};
+    EXPECT_EQ(good->Pixels().At(5, 7), (Color32{1, 2, 3, 4}));
+}
+
 // A decoding picture is held by its job, and the job by the future that tells when it is done.
 TEST_F(Textures, WhatABackgroundJobHoldsGoesOnceItHasRunThoughItsFutureIsKept) {
     const auto held = std::make_shared<int>(0);

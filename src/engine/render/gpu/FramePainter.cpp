@@ -42,6 +42,11 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
         mMultisampled.reset();
     } else if (!mMultisampled || mMultisampled->Size() != size) {
         mMultisampled.emplace(size, mWindowFormat, kSamples, mBin);
+        // Merging samples into the window, or into a capture, is code of its own for a software driver, which would
+        // otherwise stall the first frame that shows a figure, a curtain's, or the first photo's. The first frames,
+        // under the splash, make it on a pixel, which the frame then paints over.
+        mMultisampled->CopyTo(Window().framebuffer, {{0, 0}, {1, 1}});
+        CaptureKinds();
     }
     mPassPainter.Begin(size, quality != Graphics::Quality::NoOutlines);
     if (covered) {
