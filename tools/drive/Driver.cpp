@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kUntilSeconds = 300;
 constexpr float kTapPatienceSeconds = 10;
+constexpr float kClockPatienceSeconds = 10;
 constexpr int kRestFrames = 6;
 // A button that bobs gently counts as at rest; a sliding panel does not.
 constexpr float kRestPixelsPerFrame = .75f;
@@ -135,9 +136,11 @@ void Driver::Wait(float seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    // Frames may pass faster than the clock, and what the game waits for on its workers (a photo written, a picture
-    // read) takes the clock's time: the patience is that long in both.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    // Frames may pass faster than the clock, and what the game waits for on threads of its own (the answer of the
+    // system's permission dialog) takes the clock's time: the patience lasts as long on the clock too, up to a limit,
+    // so that a script that waits for what never comes still stops soon.
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<float>(std::min(seconds, kClockPatienceSeconds));
     for (int left = FramesIn(seconds); !condition(); left = std::max(left - 1, 0)) {
         if (HasQuit()) throw DriveError("the game has quit");
         if (left == 0 && std::chrono::steady_clock::now() >= until) return false;
