@@ -862,6 +862,24 @@ TEST(Fit, PuffedSleevesStayUnderACape) {
     EXPECT_GE(sleeves, 15);
 }
 
+// The arms of glasses run back along her head and over her ear, where they rest: none stops short in the air before
+// it, and none strays off the side of her head on the way.
+TEST(Fit, GlassesArmsReachOverHerEars) {
+    constexpr float kBehindEar = -12;  // in face units: the ear's middle is at a depth of 8
+    constexpr float kOffHead = 30;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items) {
+        float furthestBack = 1e9f, furthestOut = -1e9f;
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
+            if (const Vec3 p = vertex.position; p.x > 240 && p.z < 120) {
+                furthestBack = std::min(furthestBack, p.z);
+                furthestOut = std::max(furthestOut, p.x - SliceOfHead(p.y).halfWidth);
+            }
+        EXPECT_LT(furthestBack, kBehindEar) << item.Name() << "'s arms stop before her ears";
+        EXPECT_LT(furthestOut, kOffHead) << item.Name() << "'s arms stand off her head";
+    }
+}
+
 // A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
 // cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
 TEST(Fit, ATailTurnsEvenlyFromRowToRow) {
