@@ -869,6 +869,67 @@ TEST(Fit, MasksLieCloseOverHerFace) {
     EXPECT_EQ(masks, 4);
 }
 
+// A cape hangs behind her arms: seen from behind, no puffed sleeve pokes through it at her shoulders, with her arms
+// out, hanging down or raised.
+TEST(Fit, PuffedSleevesStayUnderACape) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    // With `armsOnly`, the triangles that her arms carry, each vertex for the most part.
+    const auto posedShape = [](const WardrobeItem& item, const BoneMatrices& skinning, bool armsOnly) {
+        Shape all;
+        for (const Piece& piece : item.design.pieces) all += piece.shape();
+        const auto onArm = [](const ShapeVertex& vertex) {
+            float share = 0;
+            for (int i = 0; i < 4; ++i)
+                for (float side : kSides)
+                    for (Bone::Id part : {Bone::ShoulderMid, Bone::UpperArm})
+                        if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
+            return share > .5f;
+        };
+        if (armsOnly)
+            std::erase_if(all.triangles, [&](glm::uvec3 t) {
+                return !onArm(all.vertices[t.x]) || !onArm(all.vertices[t.y]) || !onArm(all.vertices[t.z]);
+            });
+        for (ShapeVertex& vertex : all.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
+        return all.Moved(inverse(kFaceToDoll));
+    };
+    const ArmPose hanging{{.42f, -1, 0}, {.3f, -1, .1f}, {.3f, -1, .1f}},
+        raised{{.7f, .7f, .1f}, {.3f, 1, .2f}, {.3f, 1, .2f}};
+    int sleeves = 0;
+    const std::pair<const char*, DollPose> kPoses[] = {
+        {"out", DollPose()}, {"down", {.arm = {hanging, hanging}}}, {"one raised", {.arm = {raised, hanging}}}};
+    for (const auto& [name, pose] : kPoses) {
+        const BoneMatrices skinning = SkinningMatrices(Solve(pose));
+        const Shape cape = posedShape(wardrobe.Item("fur_004"), skinning, false);
+        for (const WardrobeCategory& category : wardrobe.categories)
+            for (const WardrobeItem& item : category.items)
+                if (item.row.Text("sleeves", "").find("puff") != std::string::npos) {
+                    ++sleeves;
+                    if (const int crossings = Crossings(cape, posedShape(item, skinning, true)))
+                        ADD_FAILURE() << item.Name() << " pokes through the cape with her arms " << name << " ("
+                                      << crossings << " crossings)";
+                }
+    }
+    EXPECT_GE(sleeves, 15);
+}
+
+// The arms of glasses run back along her head and over her ear, where they rest: none stops short in the air before
+// it, and none strays off the side of her head on the way.
+TEST(Fit, GlassesArmsReachOverHerEars) {
+    constexpr float kBehindEar = -12;  // in face units: the ear's middle is at a depth of 8
+    constexpr float kOffHead = 30;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items) {
+        float furthestBack = 1e9f, furthestOut = -1e9f;
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
+            if (const Vec3 p = vertex.position; p.x > 240 && p.z < 120) {
+                furthestBack = std::min(furthestBack, p.z);
+                furthestOut = std::max(furthestOut, p.x - SliceOfHead(p.y).halfWidth);
+            }
+        EXPECT_LT(furthestBack, kBehindEar) << item.Name() << "'s arms stop before her ears";
+        EXPECT_LT(furthestOut, kOffHead) << item.Name() << "'s arms stand off her head";
+    }
+}
+
 // A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
 // cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
 TEST(Fit, ATailTurnsEvenlyFromRowToRow) {

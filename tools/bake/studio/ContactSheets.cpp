@@ -166,10 +166,11 @@ private:
     }
 
     void ShootIcons(const std::string& pack) {
-        for (const WardrobeCategory& category : mWardrobe.categories)
-            for (const WardrobeItem& item : category.items)
-                if (category.row.Text("pack") == pack)
-                    mTiles.push_back({item.Name(), IconOf(item, mWardrobe, mStudio)});
+        for (const WardrobeCategory& category : mWardrobe.categories) {
+            if (category.row.Text("pack") != pack) continue;
+            std::vector<Image> icons = IconsOf(category, mWardrobe, mStudio);
+            for (size_t i = 0; i < icons.size(); ++i) mTiles.push_back({category.items[i].Name(), std::move(icons[i])});
+        }
     }
 
     void ShootOutfits(float turn) {

@@ -6,7 +6,9 @@
 
 namespace lark::bake {
 
-Image IconOf(const WardrobeItem& item, const Wardrobe& wardrobe, Studio& studio);
+// One for each of the category's items, in its order: its items are shown at one scale, each framed clear of the
+// icon's edge.
+std::vector<Image> IconsOf(const WardrobeCategory& category, const Wardrobe& wardrobe, Studio& studio);
 
 void AddIconJob(Plan& plan, const std::shared_ptr<const Wardrobe>& wardrobe);
 

@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kDistanceInHeights = 4;
 
-Quat CameraRotation(float turn, float tilt) { return FromEuler({tilt, 180 - turn, 0}); }
-
 // As the paint kit leaves it: premultiplied.
 void PaintOver(Image& canvas, const Image& pattern) {
     for (size_t i = 0; i < canvas.pixels.size(); ++i) {
@@ -28,6 +26,8 @@ void PaintOver(Image& canvas, const Image& pattern) {
 }
 
 }  // namespace
+
+Quat CameraRotation(float turn, float tilt) { return FromEuler({tilt, 180 - turn, 0}); }
 
 // The content folder holds the shaders just as the baked data does.
 Studio::Studio(const Wardrobe& wardrobe, const Model& figure)

@@ -17,6 +17,9 @@ struct Framing {
     float tilt = 0;       // how far the camera looks down
 };
 
+// How the camera turns for a framing: its x and y are the picture's right and up.
+Quat CameraRotation(float turn, float tilt);
+
 // Shares of a picture. Both faces of an item count, so an item seen edge on fills little.
 struct Sight {
     float shown = 0, hidden = 0;

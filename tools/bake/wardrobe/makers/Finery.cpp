@@ -81,27 +81,30 @@ Shape Bolero(const Row& row) {
     return bolero += Fluff(edge, .0056f, trim, 8, 4).OnBothSides().Weighted(UpperBodyWeights);
 }
 
-// It hangs behind her arms, and ends above the widest skirt.
+// It hangs behind her arms, and ends above the widest skirt. Over her shoulders it moves with them, so that a puffed
+// sleeve stays under it when she lifts an arm.
 Shape Cape(const Row& row) {
     const auto at = [](float u, float v) {
         const float across = 2 * u - 1, fold = cos(across * 5 * kPi) * v;
-        return Vec3(across * mix(.024f, .092f, pow(v, .7f)), mix(.508f, .402f, v) + .006f * across * across * v,
+        return Vec3(across * mix(.024f, .092f, pow(v, 1.3f)), mix(.508f, .402f, v) + .006f * across * across * v,
                     -.021f - .042f * pow(v, .7f) + (.008f + .006f * v) * across * across + .0035f * fold);
     };
     Shape cape = Surface(20, 4, [&](float u, float v) { return ShapeVertex{at(u, v), {}, {row.Tone("color"), 1}}; });
     std::vector<Vec3> hem;
     for (int i = 0; i <= 10; ++i) hem.push_back(at(i / 10.f, 1));
     cape += Fluff(hem, .0065f, row.Tone("trim"), 12, 6);
-    return cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
+    cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
+    return cape.Weighted(UpperBodyWeights);
 }
 
 struct Wrap {
     std::string_view name;
     Shape (*make)(const Row&);
-    bool weighted = false;
+    bool weighted = false;  // or else rigid on her chest
+    float claspOut = .019f;
 };
 
-const Wrap kWraps[] = {{"collar", Collar}, {"boa", Boa}, {"bolero", Bolero, true}, {"cape", Cape}};
+const Wrap kWraps[] = {{"collar", Collar}, {"boa", Boa}, {"bolero", Bolero, true, .011f}, {"cape", Cape, true}};
 
 Shape GloveTrimmings(const Row& row, float top) {
     const Vec3 trim = row.Tone("trim");
@@ -124,12 +127,10 @@ Design MakeNecklace(const Row& row) {
 
 Design MakeWrap(const Row& row) {
     const Wrap& wrap = Chosen(kWraps, row, "style");
-    return {
-        {{{}, [row, &wrap] {
-              Shape shape = wrap.weighted ? wrap.make(row) : wrap.make(row).BoundTo(Bone::Chest);
-              return shape +=
-                     OrnamentAt(row, "clasp", OnTorso(0, .488f, wrap.weighted ? .011f : .019f)).BoundTo(Bone::Chest);
-          }}}};
+    return {{{{}, [row, &wrap] {
+                  Shape shape = wrap.weighted ? wrap.make(row) : wrap.make(row).BoundTo(Bone::Chest);
+                  return shape += OrnamentAt(row, "clasp", OnTorso(0, .488f, wrap.claspOut)).BoundTo(Bone::Chest);
+              }}}};
 }
 
 Design MakeGloves(const Row& row) {

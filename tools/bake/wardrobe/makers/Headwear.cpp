@@ -111,7 +111,9 @@ Shape Frames(const Row& row, const Rim& rim) {
     });
     half += Tube({OnShield({0, 32}) + kForward * 10.f, OnShield({16, 30}) + kForward * 10.f, OnLens(rim, .78f, 1)},
                  {8, 8}, color, 4, 2);
-    half += Tube({OnLens(rim, .21f, 1), {282, 36, 150}, {298, 26, 10}}, {8, 7}, color, 4, 4);
+    // Each arm runs back along her head, over the top of her ear, and hooks down behind it.
+    half +=
+        Tube({OnLens(rim, .21f, 1), {282, 36, 150}, {296, 26, 50}, {303, 18, -4}, {296, -6, -34}}, {8, 6}, color, 4, 6);
     half += OrnamentAt(row, "charm", Vec3(0), {.3, 0, 1})
                 .Moved(Shift(OnLens(rim, .15f, 1.08f) + kForward * 14.f) * Stretch(Vec3(1 / kFaceUnit)));
     return half.OnBothSides();
