@@ -178,6 +178,40 @@ TEST_F(PictureTest, EachQualityStepGivesUpOneThing) {
     EXPECT_EQ(Shot().pixels, full.pixels);
 }
 
+// What lies outside the picture is not drawn at all, and nothing that reaches into it may go with it.
+TEST_F(PictureTest, OnlyWhatLiesWhollyOutsideThePictureIsLeftUndrawn) {
+    const auto shader = Shader::Parse(
+        "//! outline 8\nvec4 Shade() { return vec4(1, 0, 0, 1); }\nvec4 Outline() { return vec4(0, 1, 0, 1); }",
+        "test");
+    const auto show = [&](std::shared_ptr<Mesh> mesh, Vec3 position) -> SkinnedMeshRenderer& {
+        auto& renderer = Show<SkinnedMeshRenderer>(std::move(mesh), Shader::kToon, {}, position, 1);
+        renderer.SharedMaterial()->SetShader(shader);
+        return renderer;
+    };
+    // Its mesh lies a hundred units off, and its bones bring it back to the middle.
+    const auto far = MakeBall(20);
+    for (Vertex& vertex : far->vertices) {
+        vertex.position.x += 100;
+        vertex.bones = {0, 1};
+        vertex.weights = {.5f, .5f, 0, 0};
+    }
+    far->boneNames.resize(2);
+    far->bindPoses.resize(2, Mat4(1));
+    show(far, {}).SetBones(std::vector<Handle<SceneObject>>(2, CreateObject().SetLocalPosition({-100, 0, 0})));
+    // Its edge lies two pixels beyond the left side, and its outline, six pixels wide here, reaches into the picture.
+    show(MakeBall(20), {-6.2f, 0, 0});
+    show(MakeBall(20), {0, 8, 0});
+
+    for (const auto quality : {Graphics::Quality::Full, Graphics::Quality::NoOutlines}) {
+        const Image picture = Window(quality);
+        EXPECT_TRUE(Near(picture.At(50, 50), kRed)) << "moved into view by its bones";
+        EXPECT_TRUE(Near(picture.At(1, 50), quality == Graphics::Quality::Full ? kGreen : Color::Black))
+            << "the outline of what lies just outside";
+        EXPECT_TRUE(Near(picture.At(8, 50), Color::Black));
+        EXPECT_TRUE(Near(picture.At(50, 98), Color::Black));
+    }
+}
+
 TEST_F(PictureTest, TheStockShadersCompileAndAFaultyOneIsOnlyLogged) {
     const MaterialRef material = Show(MakeBall(20), Shader::kToon, {.8f, .8f, .8f}, {}, 4).SharedMaterial();
     const Image lit = Picture();

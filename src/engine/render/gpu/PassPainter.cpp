@@ -69,25 +69,30 @@ void PassPainter::Begin(glm::ivec2 size, bool outlines) {
 
 PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
     PixelBlock block;
-    for (const DrawList::MeshDraw& draw : pass.list.Meshes()) {
-        const Mat4 worldToClip = pass.projection * ShiftedView(pass, *draw.material);
-        const std::span<const Mat4> pose = pass.list.Pose(draw);
-        const std::vector<AlignedBox>& boxes = GpuMesh::Of(*draw.mesh, mBin).BoneBoxes();
-        AlignedBox seen;
-        for (size_t bone = 0; bone < boxes.size(); ++bone) {
-            if (boxes[bone].Empty()) continue;
-            const Mat4 toClip = worldToClip * pose[std::min(bone, pose.size() - 1)];
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec4 clip = toClip * Vec4(boxes[bone].Corner(corner), 1);
-                if (!(clip.w > 0)) return Whole();
-                seen.Include(clip / clip.w * .5f + .5f);
-            }
-        }
-        if (std::min(seen.max.x, seen.max.y) < 0 || std::max(seen.min.x, seen.min.y) > 1) continue;
-        const int margin = 2 + int(OutlinePixels(*draw.material->GetShader()));
-        block = block.Joined({ToPixels(seen.min, mSize) - margin, ToPixels(seen.max, mSize) + margin});
-    }
+    for (const DrawList::MeshDraw& draw : pass.list.Meshes()) block = block.Joined(DrawBlock(pass, draw));
     return block.Within(Whole());
+}
+
+PixelBlock PassPainter::DrawBlock(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
+    // A skinned vertex is a blend of its bones' moves, so it lies within the moved boxes of the vertices of its bones.
+    const Mat4 worldToClip = pass.projection * ShiftedView(pass, *draw.material);
+    const std::span<const Mat4> pose = pass.list.Pose(draw);
+    const std::vector<AlignedBox>& boxes = GpuMesh::Of(*draw.mesh, mBin).BoneBoxes();
+    AlignedBox seen;
+    for (size_t bone = 0; bone < boxes.size(); ++bone) {
+        if (boxes[bone].Empty()) continue;
+        const Mat4 toClip = worldToClip * pose[std::min(bone, pose.size() - 1)];
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec4 clip = toClip * Vec4(boxes[bone].Corner(corner), 1);
+            if (!(clip.w > 0)) return Whole();
+            seen.Include(clip / clip.w * .5f + .5f);
+        }
+    }
+    if (seen.Empty()) return {};
+    // Its outline lies round it.
+    const int margin = 2 + int(OutlinePixels(*draw.material->GetShader()));
+    const auto pixels = [&](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, -1.f, 2.f) * Vec2(mSize))); };
+    return PixelBlock{pixels(seen.min) - margin, pixels(seen.max) + margin}.Within(Whole());
 }
 
 void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil,
@@ -124,6 +129,9 @@ void PassPainter::Paint(const RenderPass& pass, PixelBlock within, Target target
 
 void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
     const Shader& shader = *draw.material->GetShader();
+    // The driver would pass each of its vertices and triangles only to find that none shows. Under a cover every
+    // draw is made, so that its kind is ready wherever it comes into view.
+    if (!mCovered && DrawBlock(*mPass, draw).Within(mWithin).Area() == 0) return;
     std::span<const Mat4> pose = mPass->list.Pose(draw);
     glFrontFace(Mirrors(pose.front()) ? GL_CCW : GL_CW);
     SetDepth(shader.depthTest, shader.depthWrite);

@@ -34,6 +34,8 @@ public:
     PixelBlock Whole() const { return {{}, mSize}; }
     // The pixels that the pass's meshes may touch.
     PixelBlock MeshBlock(const RenderPass& pass) const;
+    // Those that one of them may touch, outline included; none when it lies outside the picture.
+    PixelBlock DrawBlock(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
 
     // A software driver generates code for each kind of draw the first time it meets it, which can stall a frame for
     // half a second. While the screen is covered, until EndCovered, a draw of a kind that it has not met, or with a
