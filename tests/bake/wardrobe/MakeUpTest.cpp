@@ -37,8 +37,7 @@ TEST(MakeUp, NoTwoIconsOfACategoryAreTwins) {
     Studio studio(wardrobe, SkeletonModel());
     for (const char* name : {"eyebrow", "eyelash", "eyeliner", "eyecolor", "painting"}) {
         const WardrobeCategory& category = CategoryNamed(wardrobe, name);
-        std::vector<Image> icons;
-        for (const WardrobeItem& item : category.items) icons.push_back(IconOf(item, wardrobe, studio));
+        const std::vector<Image> icons = IconsOf(category, wardrobe, studio);
         for (size_t i = 0; i < icons.size(); ++i)
             for (size_t j = i + 1; j < icons.size(); ++j) {
                 EXPECT_GT(ShareThatDiffers(icons[i], icons[j]), .015f)
