@@ -93,10 +93,12 @@ Shape Ear() {
     return ear.Moved(Place({279, -34, 8}, {.8, -.1, .75}, 1, -14));
 }
 
-// Teeth and tongue, folded flat into the smile until the jaw draws them open.
+// Teeth and tongue, folded flat into the smile until the jaw draws them open. The teeth fill half the opening and
+// shade softly into it: a narrower band, under a pixel tall in a grin seen whole-head, broke up into a row of points.
 Shape MouthInside() {
-    const Vec3 dark = Hue(0x8a2846), tongue = Hue(0xf4788e);
-    const std::vector<Vec4> rows{{1, 1, 1, 0}, {1, 1, 1, .36}, {dark, .38}, {dark, .58}, {tongue, .72}, {tongue, 1}};
+    const Vec3 teeth = Hue(0xfffaf6), dark = Hue(0x8a2846), tongue = Hue(0xf4788e);
+    const std::vector<Vec4> rows{{teeth, 0},  {teeth, .5},    {mix(teeth, dark, .6f), .6f},
+                                 {dark, .7f}, {tongue, .84f}, {tongue, 1}};
     Shape mouth = Surface(14, 5, [](float u, float v) { return ShapeVertex{{u, -v, 0}}; });
     if (mouth.AreaOf(mouth.triangles[0]).z < 0) mouth.Flip();
     for (ShapeVertex& vertex : mouth.vertices) {
