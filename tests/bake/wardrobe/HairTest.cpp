@@ -261,5 +261,20 @@ TEST(Hair, HairlineHasNoPointAtTheParting) {
     }
 }
 
+// Hair that reaches in under the back of her jaw shows beneath her chin, like a strap, once she tilts her head back.
+// Between her jaw's corners, the hair stays behind her neck or above the hinge of her jaw.
+TEST(Hair, NoHairTucksUnderHerJaw) {
+    for (const auto& [name, hair] : Hairstyles()) {
+        int under = 0;
+        Vec3 worst(0);
+        for (const ShapeVertex& vertex : hair.vertices) {
+            const Vec3 p = vertex.position;
+            if (abs(p.x) < 150 && p.y < -180 && p.y > -320 && p.z > -140) ++under, worst = p;
+        }
+        EXPECT_EQ(under, 0) << name << " has hair under her jaw, such as at " << worst.x << ", " << worst.y << ", "
+                            << worst.z;
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

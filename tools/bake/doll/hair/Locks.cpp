@@ -5,9 +5,10 @@
 namespace lark::bake {
 namespace {
 
-// From the brow round her right side to the nape: around, up.
+// From the brow round her right side to the nape: around, up. Behind her jaw it stays high enough that, with her head
+// tilted back, it never shows beneath her chin.
 const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
-                                  {101, -16}, {106, -40}, {122, -60}, {150, -64}, {180, -64}};
+                                  {101, -16}, {106, -38}, {122, -48}, {150, -52}, {180, -53}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
