@@ -255,8 +255,8 @@ TEST(Hair, HairlineHasNoPointAtTheParting) {
         const float middle = HairlineAt(hair, 0);
         for (float apart : {16.f, 32.f}) {
             const float bend = HairlineAt(hair, apart) + HairlineAt(hair, -apart) - 2 * middle;
-            EXPECT_GT(bend, -apart * apart / 20) << name << " rises to a point " << middle << " high, bending " << bend
-                                                << " across " << 2 * apart;
+            EXPECT_GT(bend, -apart * apart / 20)
+                << name << " rises to a point " << middle << " high, bending " << bend << " across " << 2 * apart;
         }
     }
 }

@@ -167,8 +167,8 @@ private:
                 Outfit outfit = Outfit::Completed(mWardrobe, {style.Name()});
                 if (step > 0) outfit.hairDye = {palette.At(value), 1};
                 mStudio.Dress(outfit);
-                Add(step > 0 ? fmt::format("{} at {:.2f}", style.Name(), value) : style.Name(),
-                    {{0, .55f, 0}, .2f}, 165, 200);
+                Add(step > 0 ? fmt::format("{} at {:.2f}", style.Name(), value) : style.Name(), {{0, .55f, 0}, .2f},
+                    165, 200);
             }
     }
 
