@@ -189,5 +189,92 @@ TEST(Hair, StrandsDownHerBackRunAlongTheHair) {
         }
 }
 
+// A tail's centre line, from its tie to its tip: the middle of each of its rows, which share a place along it.
+std::vector<std::pair<Vec3, float>> CentreLine(const Shape& piece) {  // and the tail's radius there
+    std::map<float, std::vector<Vec3>> rows;
+    for (const ShapeVertex& vertex : piece.vertices) rows[vertex.uv.y].push_back(vertex.position);
+    std::vector<std::pair<Vec3, float>> line;
+    for (const auto& [along, points] : rows) {
+        Vec3 middle(0);
+        for (Vec3 p : points) middle += p / float(points.size());
+        float radius = 0;
+        for (Vec3 p : points) radius = std::max(radius, distance(p, middle));
+        line.emplace_back(middle, radius);
+    }
+    return line;
+}
+
+// A tail springs from its tie and falls in a soft curve. Past its highest point it only goes down, and while it is
+// beside her head it rests on it: one that stood out behind her head in mid-air looked stiff from the side.
+TEST(Hair, TailsFallFromTheirTiesAndRestOnTheHead) {
+    int tails = 0;
+    for (const auto& [name, hair] : Hairstyles())
+        for (const Shape& piece : Pieces(hair)) {
+            const auto line = CentreLine(piece);
+            if (line.size() < 12 || line.back().first.y > kChinY - 150 || line.front().first.y < kChinY) continue;
+            // Only tails tied above the ears, which twist into rows that are rings about the centre line.
+            if (line.front().first.y < 0 || line[line.size() / 2].second > 260) continue;
+            ++tails;
+            const auto highest =
+                std::ranges::max_element(line, {}, [](const auto& point) { return point.first.y; }) - line.begin();
+            for (size_t i = highest + 1; i < line.size(); ++i)
+                EXPECT_LT(line[i].first.y, line[i - 1].first.y + 1)
+                    << name << " rises again at y " << line[i].first.y << ", z " << line[i].first.z;
+            for (const auto& [middle, radius] : line) {
+                if (middle.y < kScalpCentre.y - 100) break;
+                const Vec3 out = normalize(middle - kScalpCentre);
+                const float gap = distance(middle, kScalpCentre) - distance(ScalpTowards(out, 40), kScalpCentre);
+                EXPECT_LT(gap, radius + 60) << name << " stands off her head at " << middle.x << ", " << middle.y
+                                            << ", " << middle.z << ", " << gap - radius << " clear of it";
+            }
+        }
+    EXPECT_GE(tails, 2);
+}
+
+// How high the hair's edge lies on her forehead, seen from the front, at the distance x from her middle: upward from
+// above her brows to the first hair that covers the skin. Rays a pixel of the close-up apart look for it, and the
+// lower counts, so that a ray along the edge between two triangles, or the seam where a parting ends, never stands
+// for the edge of a whole lock.
+float HairlineAt(const Shape& hair, float x) {
+    float lowest = kCrownY;
+    for (float off : {-1.1f, .37f, 1.6f}) {
+        float y = 120;
+        for (; y < lowest; y += 2) {
+            const std::optional<float> hit = Hit(hair, {x + off, y, 1000}, {0, 0, -1});
+            if (hit && 1000 - *hit > FaceDepth({x + off, y}) - 1) break;
+        }
+        lowest = std::min(lowest, y);
+    }
+    return lowest;
+}
+
+// Her hairline is a soft arch over her brow, also where it is parted: where it rose to a point, it looked like a
+// widow's peak. Three heights across the middle of the forehead bend no more than an arch as round as a fingertip.
+TEST(Hair, HairlineHasNoPointAtTheParting) {
+    for (const auto& [name, hair] : Hairstyles()) {
+        const float middle = HairlineAt(hair, 0);
+        for (float apart : {16.f, 32.f}) {
+            const float bend = HairlineAt(hair, apart) + HairlineAt(hair, -apart) - 2 * middle;
+            EXPECT_GT(bend, -apart * apart / 20)
+                << name << " rises to a point " << middle << " high, bending " << bend << " across " << 2 * apart;
+        }
+    }
+}
+
+// Hair that reaches in under the back of her jaw shows beneath her chin, like a strap, once she tilts her head back.
+// Between her jaw's corners, the hair stays behind her neck or above the hinge of her jaw.
+TEST(Hair, NoHairTucksUnderHerJaw) {
+    for (const auto& [name, hair] : Hairstyles()) {
+        int under = 0;
+        Vec3 worst(0);
+        for (const ShapeVertex& vertex : hair.vertices) {
+            const Vec3 p = vertex.position;
+            if (abs(p.x) < 150 && p.y < -180 && p.y > -320 && p.z > -140) ++under, worst = p;
+        }
+        EXPECT_EQ(under, 0) << name << " has hair under her jaw, such as at " << worst.x << ", " << worst.y << ", "
+                            << worst.z;
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

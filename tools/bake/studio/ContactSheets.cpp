@@ -57,6 +57,7 @@ public:
         Write("shoulders", 6, [&] { ShootShoulders(); });
         Write("headwear_on_hair", 8, [&] { ShootHeadwearOnHair(); });
         Write("dyes", 12, [&] { ShootDyes(); });
+        Write("hair_dyes", 12, [&] { ShootHairDyes(); });
         Write("faces", 4, [&] { ShootFaces(); });
         Write("expressions", 4, [&] { ShootExpressions(); });
         Write("blink", 6, [&] { ShootBlink(); });
@@ -152,6 +153,22 @@ private:
                 mStudio.Dress(outfit);
                 Add(value > 0 ? fmt::format("{} at {:.2f}", dress.Name(), value) : dress.Name(), {{0, .28f, 0}, .52f},
                     165, 220);
+            }
+    }
+
+    // Each hairstyle as it comes, then in colours from all along the slider.
+    void ShootHairDyes() {
+        const WardrobeCategory& hair = mWardrobe.CategoryOf(mWardrobe.Item("hair_001"));
+        const SliderPalette palette = SliderPalette::Read(mWardrobe.folder.parent_path());
+        mStudio.Pose(DollPose());
+        for (const WardrobeItem& style : hair.items)
+            for (int step = 0; step < 12; ++step) {
+                const float value = step / 11.f;
+                Outfit outfit = Outfit::Completed(mWardrobe, {style.Name()});
+                if (step > 0) outfit.hairDye = {palette.At(value), 1};
+                mStudio.Dress(outfit);
+                Add(step > 0 ? fmt::format("{} at {:.2f}", style.Name(), value) : style.Name(), {{0, .55f, 0}, .2f},
+                    165, 200);
             }
     }
 

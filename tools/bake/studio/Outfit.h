@@ -16,6 +16,7 @@ struct Outfit {
     std::vector<const WardrobeItem*> items;
     Vec3 skin = Hue(0xffddcf);
     Vec4 dye{1, 1, 1, 0};                 // of every garment, as the colour slider sets it
+    Vec4 hairDye{1, 1, 1, 0};             // of the hair, as the colour slider sets it; none at alpha 0
     std::map<std::string, float> morphs;  // percentages, by the channel's name
 };
 

@@ -64,8 +64,11 @@ void Studio::PutOn(const WardrobeItem& item, const Outfit& outfit) {
         if (std::ranges::find(outfit.items, offset.at(0), &WardrobeItem::Name) != outfit.items.end())
             materials[0]->SetVector("_PosOffset",
                                     {std::stof(offset.at(1)), std::stof(offset.at(2)), std::stof(offset.at(3)), 0});
-    for (const MaterialRef& material : materials)
+    for (const MaterialRef& material : materials) {
         if (material->HasProperty("_Discolor")) material->SetVector("_Discolor", outfit.dye);
+        if (material->HasProperty("_Graycolor") && outfit.hairDye.a > 0)
+            material->SetVector("_Graycolor", outfit.hairDye);
+    }
     renderer->SetMaterials(materials);
 
     for (int channel = 0; channel < renderer->MorphCount(); ++channel) {

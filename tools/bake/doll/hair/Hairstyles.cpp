@@ -44,13 +44,13 @@ Shape SideSwept() {
 }
 
 Shape CentreParted() {
-    const std::vector<float> taper{.6, .95, 1, .9, .7, 0}, wisp{.5, 1, 1, .75, 0};
+    const std::vector<float> taper{.6, .95, 1, .9, .7, 0}, wisp{.9, 1, 1, .75, 0};
     // Above the brow the locks are full where they start, and the top pair reaches down over the next, so that the
     // halves meet along the parting without a notch at the crown. The top pair crosses the parting high, so that it
     // draws her outline over the crown rather than the scalp beneath.
     const std::vector<float> full{.95, 1, 1, .9, .7, 0};
     Shape half = Swept({
-        {Over({{0, 46, 4}, {8, 39, 21}, {16, 31, 21}, {27, 25, 19}, {43, 22, 18}}), 38, 13, wisp, 9},
+        {Over({{-4, 40, 4}, {8, 35, 21}, {18, 29, 21}, {29, 24, 19}, {43, 22, 18}}), 38, 13, wisp, 9},
         {Over({{-3, 46, 0}, {16, 41, 28}, {38, 29, 30}, {58, 13, 26}, {78, 2, 26}, {104, 2, 14}}), 58, 24, taper},
         {Over({{-8, 57, 0}, {24, 54, 33}, {52, 40, 38}, {72, 23, 37}, {92, 12, 33}, {114, 10, 18}}), 78, 28, full},
         {Over({{-30, 77, 4}, {0, 74, 21}, {32, 68, 25}, {70, 56, 27}, {92, 39, 27}, {112, 22, 20}}), 96, 20, full, 9},
@@ -228,27 +228,28 @@ Shape Topknot() {
 
 Shape Ponytail() {
     Shape hair = CombedToTie(180, 58, 13);
+    // It springs up from the tie, turns over at once and falls down the back of her head, resting on it.
     return hair += TwistedTail({Scalp(180, 58, 0),
-                                {-30, 545, -280},
-                                {-120, 500, -470},
-                                {-210, 260, -560},
-                                {-250, -40, -520},
-                                {-280, -320, -440},
-                                {-370, -540, -410},
-                                {-490, -590, -420}},
-                               {46, 100, 158, 172, 146, 104, 58, 0}, 9, 30);
+                                {-20, 490, -300},
+                                {-70, 430, -430},
+                                {-120, 240, -480},
+                                {-160, 0, -460},
+                                {-200, -260, -405},
+                                {-245, -460, -360},
+                                {-300, -590, -345}},
+                               {46, 100, 150, 160, 140, 104, 58, 0}, 9, 30);
 }
 
 Shape Bunches() {
     Shape hair = CombedToTwoTies(98, 32);
     return hair += TwistedTail({Scalp(98, 32, 0),
-                                {400, 300, -60},
-                                {500, 180, -80},
-                                {510, -20, -100},
-                                {450, -220, -130},
-                                {440, -400, -160},
-                                {520, -510, -170},
-                                {615, -460, -170}},
+                                {392, 300, -60},
+                                {478, 180, -80},
+                                {486, -20, -100},
+                                {440, -220, -130},
+                                {438, -400, -160},
+                                {500, -520, -170},
+                                {570, -565, -170}},
                                {40, 78, 118, 128, 106, 76, 42, 0}, 5, 22)
                        .OnBothSides();
 }

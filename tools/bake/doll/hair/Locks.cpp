@@ -5,13 +5,26 @@
 namespace lark::bake {
 namespace {
 
-// From the brow round her right side to the nape: around, up.
+// From the brow round her right side to the nape: around, up. Behind her jaw it stays high enough that, with her head
+// tilted back, it never shows beneath her chin.
 const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
-                                  {101, -16}, {106, -40}, {122, -60}, {150, -64}, {180, -64}};
+                                  {101, -16}, {106, -38}, {122, -48}, {150, -52}, {180, -53}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
-Vec3 WholeHairline(float u) { return Sided(Towards(Spline(kHairline, abs(2 * u - 1))), u < .5f ? -1 : 1); }
+// The hairline from the middle of her brow (0) to the nape (1). It crosses the middle level, as an arch does: a
+// curve that started there already falling drew a point at the parting.
+Vec2 Hairline(float along) {
+    static const std::vector<Vec2> keys = [] {
+        std::vector<Vec2> both;
+        for (auto key = kHairline.rbegin(); key != kHairline.rend() - 1; ++key) both.emplace_back(-key->x, key->y);
+        both.insert(both.end(), kHairline.begin(), kHairline.end());
+        return both;
+    }();
+    return Spline(keys, .5f + .5f * along);
+}
+
+Vec3 WholeHairline(float u) { return Sided(Towards(Hairline(abs(2 * u - 1))), u < .5f ? -1 : 1); }
 
 // Along a parting, from `parting` on, the edge stays above the skin, so that the two halves meet in a soft groove.
 // It dips under again at the brow, where the parting ends.
@@ -156,7 +169,7 @@ Shape CombedToTie(float around, float up, int rows) {
 
 Shape CombedToTwoTies(float around, float up) {
     const auto edge = [](float u) {
-        if (u < .5f) return Towards(Spline(kHairline, 2 * u));
+        if (u < .5f) return Towards(Hairline(2 * u));
         const float angle = radians(mix(180 - kHairline.back().y, kHairline.front().y, 2 * u - 1));
         return normalize(Vec3(-.06f * std::sqrt(Arch(2 * u - 1)), sin(angle), cos(angle)));
     };
