@@ -83,6 +83,7 @@ public:
         for (mLap = 2; mLap <= mSettings.laps; ++mLap) {
             PlayUntimedLap();
             if (mLap != 2 && mLap != mSettings.laps) continue;
+            Settle();
             const auto heap = mallinfo2();
             growth += fmt::format(
                 "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped)\n",
@@ -144,12 +145,22 @@ private:
     }
 
     void PlayUntimedLap() {
+        mDriver->ForgetFrameStats();
         mDriver->afterFrame = [this, frame = 0](Engine::FrameCost) mutable {
             NotePeak();
             mLaterCode = CodeGenerated() - mFirstLapCode;
             mDriver->DrawEveryFrame(++frame % kFramesPerUntimedPicture == 0);
         };
         for (const Section& section : mSections) Play(section);
+    }
+
+    // The renderer hands what a scene let go of back to the GL driver when it next draws, and the driver frees it only
+    // once that frame is done. The game draws every frame, but the later laps draw one in sixty: counted straight after
+    // a lap, the textures of the last scene would show up as held, some laps more, some fewer.
+    void Settle() {
+        mDriver->afterFrame = [this](Engine::FrameCost) { NotePeak(); };
+        mDriver->DrawEveryFrame(true);
+        mDriver->Play("wait .05");
     }
 
     void Play(const Section& section) {

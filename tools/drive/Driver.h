@@ -50,6 +50,8 @@ public:
     // Content that the game named but did not find, in this start or an earlier one.
     std::set<std::string> MissingContent() const;
     void DrawEveryFrame(bool draw) { mOptions.drawEveryFrame = draw; }
+    // Drops the frames counted for the next `stats`, which a long run that never asks for them would keep piling up.
+    void ForgetFrameStats() { mStats = {}; }
 
     // Runs after each frame.
     std::function<void(Engine::FrameCost)> afterFrame;
