@@ -61,6 +61,7 @@ PassPainter::PassPainter(GpuBinRef bin)
 }
 
 void PassPainter::Begin(glm::ivec2 size, bool outlines) {
+    mDrawBlocks.clear();
     mSize = size;
     mOutlines = outlines;
     mUnflushedTriangles = 0;
@@ -74,6 +75,12 @@ PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
 }
 
 PixelBlock PassPainter::DrawBlock(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
+    const auto [known, isNew] = mDrawBlocks.try_emplace(&draw);
+    if (isNew) known->second = BlockOf(pass, draw);
+    return known->second;
+}
+
+PixelBlock PassPainter::BlockOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
     // A skinned vertex is a blend of its bones' moves, so it lies within the moved boxes of the vertices of its bones.
     const Mat4 worldToClip = pass.projection * ShiftedView(pass, *draw.material);
     const std::span<const Mat4> pose = pass.list.Pose(draw);

@@ -67,6 +67,7 @@ private:
         auto operator<=>(const DrawKind&) const = default;
     };
 
+    PixelBlock BlockOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
     void PaintMesh(const DrawList::MeshDraw& draw);
     void PaintQuads(const DrawList::QuadBatch& batch);
     // Calls `draw` for the bound target where it is shown and, while covered, clipped to a pixel wherever its kind is
@@ -108,6 +109,8 @@ private:
 
     bool mCovered = false, mCaptured = false;
     std::vector<Target> mOthers;
+    // Each draw's block, worked out once a frame for every paint of it.
+    mutable std::map<const DrawList::MeshDraw*, PixelBlock> mDrawBlocks;
     std::chrono::steady_clock::time_point mNewKindsUntil;
     bool mMadeNewKind = false, mPostponed = false;
     std::set<DrawKind> mMade;  // while covered
