@@ -32,13 +32,14 @@ float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q)
 // from that eye up to its brow.
 float Relief(Vec2 p) {
     p.x = abs(p.x);
-    const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 20}), 1.5f);  // a round button, not a point
-    return 36 * nose + 13 * Bump(p, {0, -36}, {28, 50})                                  // its bridge
-           + 24 * Bump(p, {0, 30}, {40, 60})      // between the eyes, where it hides the far eye in profile
+    const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 22}), 2.2f);  // a round button, not a point
+    return 44 * nose + 13 * Bump(p, {0, -36}, {28, 50})                                  // its bridge
+           + 14 * Bump(p, {0, 28}, {44, 64})      // between the eyes, where it hides the far eye in profile
            + 7 * Bump(p, {75, 100}, {115, 38})    // a soft brow, which shades the eye from the side
+           + 9 * Bump(p, {0, 106}, {120, 40})     // and rounds over the root of her nose in profile
            + 16 * Bump(p, {145, -105}, {80, 65})  // cheeks
            + 12 * Bump(p, {0, -152}, {64, 30})    // lips
-           + 16 * Bump(p, {0, -218}, {62, 26})    // chin
+           + 10 * Bump(p, {0, -210}, {52, 24})    // chin
            + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
            - 11 * exp(-pow((p.x - 100) / 100, 2.f)) * AcrossTheLids(p.y) - EyeCurve(p)  // hollows that set the eyes in
            + 65 * Bump(p, {288, -26}, {65, 164});  // temples and cheekbones, one broad curve down the side
@@ -60,7 +61,7 @@ HeadSlice SliceOfHead(float y) {
         return {284 * size, 268 * size, 0, -315 * size};
     }
     const float t = Clamp01((kWidestY - y) / (kWidestY - kChinY)), chinZ = 162;
-    return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 4.4f, .48f)), chinZ * pow(t, 3.5f),
+    return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 3.6f, .48f)), chinZ * pow(t, 3.5f),
             mix(chinZ, -315.f, Rounded(t, 2.4f, .55f))};
 }
 

@@ -35,7 +35,7 @@ Vec3 OnShield(Vec2 p) { return {p, 303 - .0015f * p.x * p.x + .3f * std::max(p.y
 // falls to either cheek instead of dipping beside it.
 float DrapedDepth(float x, float y) {
     float depth = FaceDepth({x, y});
-    for (float on = 0; on <= 60; on += 6) depth = std::max(depth, FaceDepth({on, y}) - .02f * (x - on) * (x - on));
+    for (float on = 0; on <= 60; on += 6) depth = std::max(depth, FaceDepth({on, y}) - .045f * (x - on) * (x - on));
     return depth;
 }
 
