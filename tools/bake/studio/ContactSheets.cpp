@@ -241,7 +241,7 @@ private:
             mStudio.Dress(outfit);
             mStudio.Pose(DollPose());
             const bool showsInProfile = morph == FaceMorph::NoseHigh || morph == FaceMorph::NoseLow;
-            Add(NameOfMorph(morph), Turned(kFaceOnly, showsInProfile ? 60 : 0), 330, 330);
+            Add(NameOfMorph(morph), Turned(kFaceOnly, showsInProfile ? 90 : 0), 330, 330);
         }
         mStudio.Pose(kEyesShut);
         for (int morph = FaceMorph::FaceBig; morph <= FaceMorph::EyesNarrow; ++morph) {

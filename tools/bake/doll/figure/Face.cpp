@@ -189,13 +189,14 @@ Vec3 MorphOffset(int morph, Vec3 p) {
     const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
     const float cheek = (1 - smoothstep(-190.f, 90.f, p.y)) * std::max(belowEyes, smoothstep(205.f, 260.f, q.x));
     switch (morph & ~1) {
-        case FaceMorph::FaceBig: return {sign * p.x * .08f * cheek, 0, 0};
-        // Each eye moves as one rigid piece, or the shut lid would sink behind the iris.
+        case FaceMorph::FaceBig: return {sign * p.x * .13f * cheek, 0, 0};
+        // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
+        // the iris; wide eyes are also a little wider, and narrow ones narrower.
         case FaceMorph::EyesUp: return sign * eye * Vec3(0, 15, 0);
-        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * 12, 0, -4);
-        case FaceMorph::NoseDown: return {0, -sign * 14 * nose, 0};
+        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (8 + (q.x - kEyeX) * .14f), 0, -4);
+        case FaceMorph::NoseDown: return {0, -sign * 22 * nose, 0};
         case FaceMorph::NoseWide: return {sign * p.x * .42f * nose, 0, 0};
-        case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 15);
+        case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 20);
         case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .3f * mouth});
         case FaceMorph::MouthWide: return slide({sign * p.x * .18f * mouth, 0});
         default: return {0, -sign * 19 * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
