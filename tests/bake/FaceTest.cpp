@@ -75,6 +75,21 @@ TEST(Blink, TheLidsEdgeStaysArchedAllTheWayDown) {
     }
 }
 
+// Seen from the side, her face is a storybook profile: a soft brow stands a little ahead of the root of her nose, the
+// nose is a small button that clearly stands out from its bridge, and her chin lies well back under her lips instead
+// of jutting out as far as they do. All are depths down the middle of her face, in face units.
+TEST(Face, HerProfileHasASoftBrowAButtonNoseAndASmallChin) {
+    const auto depth = [](float y) { return FaceDepth({0, y}); };
+    const auto range = [&](float from, float to) {
+        float least = 1e9f, most = -1e9f;
+        for (float y = from; y <= to; y += 2) least = std::min(least, depth(y)), most = std::max(most, depth(y));
+        return std::pair{least, most};
+    };
+    EXPECT_GT(range(80, 130).second - range(30, 80).first, 2) << "the brow over the root of the nose";
+    EXPECT_GT(range(-90, -50).second - depth(0), 30) << "the nose's tip beyond its bridge between the eyes";
+    EXPECT_GT(range(-160, -140).second - depth(-210), 25) << "the lips ahead of the chin";
+}
+
 // Between the outer corners of her eyes and the sides of her head, and up to her brows, the skin turns smoothly.
 // Where the hollows that set her eyes in met her temples, neighbouring normals turned twice as far, which showed as a
 // dent beside her near eye and a fold from her far eye up to its brow whenever she turned her head.
