@@ -207,5 +207,20 @@ TEST(Face, HerJawsOutlineIsRoundAtThreeQuarters) {
     }
 }
 
+// Turned half away, the line of her face against the room widens steadily from her jaw up to her far eye, as a round
+// cheek does. Where the bend that sets her eyes in reached down to her cheek, the line stood still just below the eye
+// and the cheek bulged out under it, so that her turned face looked as if it sagged.
+TEST(Face, TurnedHalfAwayHerFarCheekRisesSmoothlyToHerEye) {
+    const Shape skin = SkinOfHead();
+    const Mat4 turn = TurnedBy(50);
+    float least = 1e9f, rise = 0;  // the least widening so far in a step up, and how much more a later step widens
+    for (float y = -130; y <= 0; y += 10) {
+        const float widening = FarOutlineAt(skin, turn, y) - FarOutlineAt(skin, turn, y - 10);
+        rise = std::max(rise, widening - least);
+        least = std::min(least, widening);
+    }
+    EXPECT_LT(rise, 1) << "face units for a step of 10";
+}
+
 }  // namespace
 }  // namespace lark::bake

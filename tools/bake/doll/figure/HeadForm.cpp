@@ -20,9 +20,12 @@ float AcrossTheLids(float y) { return smoothstep(-117.f, -45.f, y) * (1 - smooth
 
 // How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
 // almond of each, not a line edge-on. It fades gently into the temples, which still hide the far eye as she turns;
-// a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye.
+// a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. Below the
+// outer corners, which stand higher than the middle of the lower lid, it fades out sooner than the hollows do: reaching
+// down to the cheek, it cut a notch into her far outline above the cheek when she turned, so the cheek bulged below it.
 float EyeCurve(Vec2 p) {
-    return 25 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * AcrossTheLids(p.y);
+    const float band = smoothstep(-90.f, -15.f, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
+    return 25 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
