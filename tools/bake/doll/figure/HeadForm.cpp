@@ -18,13 +18,22 @@ float FlatnessAt(float y) {
 // they fade out slowly, into the brows and cheeks; a quicker fade drew a fold from each eye up to its brow.
 float AcrossTheLids(float y) { return smoothstep(-117.f, -45.f, y) * (1 - smoothstep(85.f, 190.f, y)); }
 
+// Roughly where a shut lid's edge lies at a distance from the middle of the face: along the lower lid, rising to the
+// outer corner and level beyond it.
+float ShutLineAt(float x) {
+    const float t = Clamp01((x - kEyeX + 66) / 140);
+    return -15 + 12 * t - 64 * std::sqrt(t * (1 - t));
+}
+
 // How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
 // almond of each, not a line edge-on. It fades gently into the temples, which still hide the far eye as she turns;
-// a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. Below the
-// outer corners, which stand higher than the middle of the lower lid, it fades out sooner than the hollows do: reaching
-// down to the cheek, it cut a notch into her far outline above the cheek when she turned, so the cheek bulged below it.
+// a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. It keeps its
+// depth all the way down a lid's path, and below the line where the lid shuts it fades out, sooner than the hollows
+// do: reaching on down to the cheek, it cut a notch into her far outline below the eye when she turned, and the cheek
+// bulged out under it.
 float EyeCurve(Vec2 p) {
-    const float band = smoothstep(-90.f, -15.f, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
+    const float shut = ShutLineAt(p.x);
+    const float band = smoothstep(shut - 90, shut - 8, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
     return 25 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
 }
 
