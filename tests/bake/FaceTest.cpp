@@ -222,5 +222,33 @@ TEST(Face, TurnedHalfAwayHerFarCheekRisesSmoothlyToHerEye) {
     EXPECT_LT(rise, 1) << "face units for a step of 10";
 }
 
+// The lash line comes down with the lid as one band: seen from the front, none of its triangles turns over at any
+// moment of a blink. Towards the corners, where the shut lid slopes the other way from the open one, its tips folded
+// over themselves from halfway down.
+TEST(Blink, TheLashLineNeverFoldsOverItself) {
+    const Shape lashes = LashShapes({.count = 0});
+    const size_t first = lashes.vertices.size() - 2 * 25 * 2;  // the line is the last layer: 24 by 1, for both eyes
+    std::vector<glm::uvec3> line;
+    for (glm::uvec3 t : lashes.triangles)
+        if (t.x >= first && t.y >= first && t.z >= first) line.push_back(t);
+    ASSERT_EQ(line.size(), 96u);
+    const auto areas = [&](float blink) {
+        const std::vector<Vec3> p = Posed(lashes, {.face = {.blink = {blink, blink}}});
+        std::vector<float> area;
+        for (glm::uvec3 t : line) {
+            const Vec2 ab = Vec2(p[t.y] - p[t.x]), ac = Vec2(p[t.z] - p[t.x]);
+            area.push_back(ab.x * ac.y - ab.y * ac.x);
+        }
+        return area;
+    };
+    const std::vector<float> open = areas(0);
+    for (float blink = .05f; blink < 1.01f; blink += .05f) {
+        const std::vector<float> now = areas(blink);
+        int turned = 0;
+        for (size_t i = 0; i < now.size(); ++i) turned += now[i] * open[i] <= 0;
+        EXPECT_EQ(turned, 0) << "shut by " << blink;
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

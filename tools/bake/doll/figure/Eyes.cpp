@@ -69,11 +69,15 @@ Shape EyeLayer(int columns, int rows, const std::function<EyePoint(float, float)
     return both;
 }
 
-// The line keeps its thickness all the way down, so a half blink still has one.
+// The line keeps its thickness all the way down, so a half blink still has one. A blink moves it only up and down,
+// and towards the corners, where the lids slope the other way once shut, its width stands more upright than square to
+// the lid: square to it, the line's tip folded over itself as the lid came down.
 Shape LashLine(float weight) {
     return EyeLayer(24, 1, [&](float along, float v) {
         const float thickness = weight * Spline<float>({.5, 5.5, 9, 12, 14, 14, 3}, along);
-        const Vec2 p = UpperLidEdge(along) + AcrossEdge(UpperLidEdge, along) * thickness * (v - .2f);
+        const float upright = std::max(1 - smoothstep(0.f, .3f, along), smoothstep(.6f, 1.f, along));
+        const Vec2 across = normalize(mix(AcrossEdge(UpperLidEdge, along), Vec2(0, 1), upright));
+        const Vec2 p = UpperLidEdge(along) + across * thickness * (v - .2f);
         const float shutY = LowerLidEdge(AlongAt(p.x)).y + thickness * (v - .7f) * .75f;
         return EyePoint{p, std::min(p.y, shutY), 8 + 2 * v, kInk, 1, FlankLead(along)};
     });
