@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/GameGlobalDefs.h"
 #include "core/GameMainController.h"
 #include "core/anim/ZimoRoleIdleAnimationPlayer.h"
@@ -229,6 +231,30 @@ TEST_F(SceneFramework, EachElementIsBuiltAndCleanedInAFrameOfItsOwnInOrder) {
     for (const size_t later : {1, 2, 4, 5}) {
         EXPECT_EQ((*elements)[later].second, (*elements)[later - 1].second + 1) << (*elements)[later].first;
     }
+}
+
+// An asset that takes a while to go, as a scene's worth of models does on a busy machine.
+struct SlowToFree : Asset {
+    using Asset::Asset;
+    static std::shared_ptr<SlowToFree> LoadResource(const std::string& name) {
+        return std::make_shared<SlowToFree>(name);
+    }
+    ~SlowToFree() override { std::this_thread::sleep_for(std::chrono::microseconds(500)); }
+};
+
+// A switch waits for the purge after it, and a script's next step waits for the switch: off-screen the frames that
+// takes must not follow the speed of the machine.
+TEST_F(SceneFramework, ASwitchTakesAsManyFramesHoweverLongItsPurgeTakes) {
+    std::vector<int64_t> frames;
+    for (const int slowAssets : {0, 40}) {
+        for (int i = 0; i < slowAssets; ++i) Shared<Resources>().Find<SlowToFree>(fmt::format("slow {}", i));
+        Scene().EnterGameScene(GameSceneId::Map);
+        const int64_t start = Time::Frame();
+        Play("until scene Map");
+        frames.push_back(Time::Frame() - start);
+        Play("tap button Map_Role\nuntil scene Role");
+    }
+    EXPECT_EQ(frames[1], frames[0]) << "with assets that take 20 ms to free";
 }
 
 TEST_F(SceneFramework, ARetainedSceneKeepsItsContentUntilTheWayLeadsBackPastIt) {

@@ -46,6 +46,14 @@ void GameSpaSceneManager::CopyAppearance() {
     ReadMorphs(heroine.face, mMegaMorphs);
     ReadMorphs(heroine.eyelash, mEyelashMegaMorphs);
     ReadMorphs(heroine.eyecolor, mEyeColorMegaMorphs);
+    // Her eyes, brows and lashes are part of who she is, not make-up that the treatment washes off: without them the
+    // copy would look like another girl.
+    constexpr std::string_view kFeatures[] = {"eyecolor", "eyebrow", "eyelash"};
+    mOwnFeatures = {{"towel", "wing_001"}};
+    for (const auto& [name, item] : mDressController->CurrStyleItemDatas()) {
+        if (item && std::ranges::find(kFeatures, item->Category()) != std::end(kFeatures))
+            mOwnFeatures.try_emplace(item->Category(), item->itemInfo->icon);
+    }
 }
 
 void GameSpaSceneManager::RestoreAppearance() const {
@@ -66,7 +74,7 @@ Routine GameSpaSceneManager::createCharacter() {
     roleTemp->SetParent(mCharacterRootTrans, Keep::LocalPose);
     mStoogeTrans = roleTemp->SetTag("Player").SetActive(true);
     mDressController->StopCharacterIdleAnimation(false);
-    mDressController->PrepareDesignStyleItems({{"towel", "wing_001"}});
+    mDressController->PrepareDesignStyleItems(mOwnFeatures);
     co_await Until(isLoaded);
     mDressController->UpdateStyleItems(false, false, true);
 

@@ -221,6 +221,8 @@ private:
     std::optional<Color> mHairColor, mFaceColor, mBodyColor;
     std::array<float, 18> mMegaMorphs{};
     std::array<float, 4> mEyelashMegaMorphs{}, mEyeColorMegaMorphs{};
+    // Category to icon of what she wears of her own features, which the stooge wears too.
+    std::map<std::string, std::string> mOwnFeatures;
 
     Handle<SceneObject> makeupTarget;
     Handle<MeshCollider> mMeshCollider;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
@@ -14,8 +15,10 @@ void Resources::Purge(FreedMemory freed) {
 }
 
 bool Resources::PurgeFor(std::chrono::microseconds budget) {
-    const auto end = budget == std::chrono::microseconds::max() ? std::chrono::steady_clock::time_point::max()
-                                                                : std::chrono::steady_clock::now() + budget;
+    // How many frames a purge spans shows in the game: a scene switch waits for it to end. Off-screen it ends in the
+    // call, whatever the load of the machine, so that every run of a script sees the same frames.
+    const bool sliced = budget != std::chrono::microseconds::max() && !Shared<Application>().headless;
+    const auto end = sliced ? std::chrono::steady_clock::now() + budget : std::chrono::steady_clock::time_point::max();
     // Freeing a material or an atlas lets go of its textures, so it can take several rounds.
     for (bool freedAny = true; freedAny;) {
         freedAny = false;

@@ -37,7 +37,8 @@ public:
     // Frees the assets that nobody else holds.
     void Purge(FreedMemory freed = FreedMemory::GivenBack);
     // The same a little at a time: frees them until `budget` has passed, and tells whether none is left to free. An
-    // asset freed meanwhile by another one's going is found in the same call or the next.
+    // asset freed meanwhile by another one's going is found in the same call or the next. A headless clock holds
+    // still for the whole purge instead.
     bool PurgeFor(std::chrono::microseconds budget);
     // Any thread may do it.
     static void GiveBackFreedMemory();

@@ -10,6 +10,7 @@
 #include "core/widgets/GameUISpriteIDButton.h"
 #include "dance/score/GameScoreManager.h"
 #include "dress/catalogue/ZimoDressAssetManager.h"
+#include "dress/controller/ZimoDressController.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/system/Files.h"
@@ -147,6 +148,23 @@ TEST_F(Spa, TenVisitsLeaveAsManyObjectsAndAssetsAsTheFirst) {
         Enter();
         EXPECT_EQ(visit(), first) << "visit " << again + 1;
     }
+}
+
+TEST_F(Spa, TheCopyHasHerOwnEyesBrowsAndLashes) {
+    const auto features = [] {
+        std::map<std::string, std::string> worn;
+        for (const auto& [name, item] : ZimoDressController::SharedController()->CurrStyleItemDatas()) {
+            if (item->Category() == "eyecolor" || item->Category() == "eyebrow" || item->Category() == "eyelash")
+                worn[item->Category()] = item->itemInfo->icon;
+        }
+        return worn;
+    };
+    Play("back\n until scene Map\n wait 1");
+    const auto hers = features();
+    ASSERT_EQ(hers.size(), 3u);
+    Enter();
+    EXPECT_EQ(ZimoDressController::SharedController()->CurrentCharacter()->Name(), "stooge");
+    EXPECT_EQ(features(), hers);
 }
 
 TEST_F(Spa, ATapOnTheSteamerOrThePerfumeLeavesNoRing) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/system/Application.h"
 #include "support/WorldTest.h"
 
 namespace lark {
@@ -45,14 +46,19 @@ struct Nested : Asset {
 };
 
 // With no time to spare a purge frees one asset a call; with time enough, all in one. Either way it is over only once
-// what the freed ones held is gone too.
+// what the freed ones held is gone too. Off-screen it is always over in one call: how many frames it spans would
+// otherwise follow the load of the machine.
 TEST_F(ResourcesTest, APurgeInSlicesEndsWithAllThatNobodyHoldsFreed) {
+    constexpr auto kNoTime = std::chrono::microseconds(0), kAllTime = std::chrono::microseconds::max();
     struct Case {
+        bool headless;
         std::chrono::microseconds budget;
         int calls;
     };
-    for (const auto [budget, expectedCalls] :
-         {Case{std::chrono::microseconds(0), 3}, Case{std::chrono::microseconds::max(), 1}}) {
+    for (const auto [headless, budget, expectedCalls] :
+         {Case{false, kNoTime, 3}, Case{false, kAllTime, 1}, Case{true, kNoTime, 1}, Case{true, kAllTime, 1}}) {
+        SCOPED_TRACE(headless ? "headless" : "in a window");
+        Shared<Application>().headless = headless;
         auto& resources = Shared<Resources>();
         const auto held = resources.Find<Nested>("held");
         std::weak_ptr<Nested> outer, inner;

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/system/Application.h"
 #include "support/CodeCounter.h"
 #include "support/EngineTest.h"
 
@@ -26,6 +27,15 @@ protected:
         renderer.SetMaterial(Material::Make(shader, std::move(texture)));
     }
 
+    // Three squares of kinds not drawn before, under a cover that expects captures.
+    void CoverThreeNewKinds() {
+        AddSquare(Shader::kToon, -.5f);
+        AddSquare(Shader::kUnlitAlpha, 1);
+        AddSquare(Shader::kUnlitAdditive, 2.5f);
+        Shared<Graphics>().SetScreenCovered(true);
+        Shared<Graphics>().ExpectCaptures();
+    }
+
     int DrawFrame() {
         const GeneratedCode before = CodeGenerated();
         engine->Step(kFrameSeconds, Engine::Draw::Yes);
@@ -40,13 +50,12 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
     if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
 
     Graphics& graphics = Shared<Graphics>();
-    AddSquare(Shader::kToon, -.5f);
-    AddSquare(Shader::kUnlitAlpha, 1);
-    AddSquare(Shader::kUnlitAdditive, 2.5f);
-    graphics.SetScreenCovered(true);
-    graphics.ExpectCaptures();
+    CoverThreeNewKinds();
+    // In a window the new kinds are spread over frames, as many as the machine needs.
+    Shared<Application>().headless = false;
     int frames = 1;
     for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
+    Shared<Application>().headless = true;
     EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
     graphics.SetScreenCovered(false);
 
@@ -61,6 +70,18 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
     const Image photo = graphics.Capture({camera}, 320, 200);
     EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
     EXPECT_EQ(photo.width, 320);
+}
+
+// A scene switch waits while new kinds are postponed: off-screen the frames it takes must not follow the machine's
+// load.
+TEST_F(CoverTest, OffScreenACoveredFrameMakesEveryNewKindAtOnce) {
+    AddSquare(Shader::kUnlit, -2);
+    DrawFrame();
+
+    Graphics& graphics = Shared<Graphics>();
+    CoverThreeNewKinds();
+    DrawFrame();
+    EXPECT_FALSE(graphics.IsPreparingDraws());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/FramePainter.h"
 
+#include "engine/system/Application.h"
 #include "engine/system/Log.h"
 
 namespace lark {
@@ -55,7 +56,11 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
         // Merging the samples of a capture is new code of several kinds at once: that frame meets no other new kind.
         const bool merged = capturesExpected && mCapturePixels.empty();
         if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
-        mPassPainter.BeginCovered(std::move(others), std::chrono::steady_clock::now() + kNewKindsTime, merged);
+        // A scene switch waits while new kinds are postponed, so off-screen they are all made at once: how many
+        // frames the warming spans would otherwise follow the load of the machine.
+        const auto newKindsUntil = Shared<Application>().headless ? std::chrono::steady_clock::time_point::max()
+                                                                  : std::chrono::steady_clock::now() + kNewKindsTime;
+        mPassPainter.BeginCovered(std::move(others), newKindsUntil, merged);
     }
     Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black);
     return covered ? mPassPainter.EndCovered() : PassPainter::Covered{};
