@@ -242,13 +242,37 @@ Shape CurlyPuff(float radius) {
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
+// One plait whose links lean in from either side in turn and meet in a groove down its middle. It is one
+// surface, so its outline stays whole close up: links made apart read as a string of beads.
 Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
-    const Shape link = Tuft(8, 6).Moved(Stretch({.62, .66, 1.25}));
-    Shape braid;
-    for (int i = 0; i < links; ++i) {
-        const float t = (i + .5f) / links, side = kSides[i % 2], size = radius * mix(1.1f, .72f, t);
-        const Vec3 along = SplineDirection(path, t), across = normalize(kRight - along * along.x) * side;
-        braid += link.Moved(Place(Spline(path, t) + across * size * .36f, along - across * .62f, size));
+    constexpr int kAround = 10, kRowsPerLink = 4;
+    const int rows = links * kRowsPerLink;
+    const auto frameAt = [&](float t) {
+        const Vec3 along = SplineDirection(path, t), across = normalize(kRight - along * along.x);
+        return glm::mat3(across, cross(along, across), along);
+    };
+    // How high the plait stands at a place: 1 on the middle of a link, 0 between links and down the middle.
+    const auto link = [&](float u, float t) {
+        const float side = cos(kTurn * u), q = links * t * .5f + .3f * abs(side) + (side < 0 ? .5f : 0);
+        return std::sqrt(abs(sin(kPi * q))) * smoothstep(0.f, .35f, abs(side));
+    };
+    const auto size = [&](float t) {
+        return radius * mix(1.1f, .72f, t) * std::sqrt(smoothstep(0.f, .05f, t) * smoothstep(1.f, .97f, t));
+    };
+    Shape braid = Surface(kAround, rows, [&](float u, float t) {
+        const glm::mat3 frame = frameAt(t);
+        const Vec3 out =
+            frame[0] * cos(kTurn * u) + frame[1] * (.72f * sin(kTurn * u));  // a plait is flatter than deep
+        const float height = link(u, t), side = cos(kTurn * u);
+        return ShapeVertex{.position = Spline(path, t) + out * size(t) * mix(.7f, 1.f, height),
+                           .uv = {u * 1.2f, t},
+                           .color = {1, 1, 1, mix(.2f, 1.f, height)},
+                           .flow = normalize(frame[2] - frame[0] * .6f * SideOf(side) * Clamp01(abs(side) * 3))};
+    });
+    for (ShapeVertex& vertex : braid.vertices) {
+        const glm::mat3 frame = frameAt(vertex.uv.y);
+        const float angle = kTurn * vertex.uv.x / 1.2f;
+        vertex.normal = normalize(vertex.normal + (frame[0] * cos(angle) + frame[1] * sin(angle)) * .8f);
     }
     return braid;
 }
