@@ -81,18 +81,6 @@ Vec3 FlowWithSheen(Vec3 along, Vec3 out, Vec3 p, Vec3 away) {
     return normalize(along + out * .5f * front * Bump({p.y, 0}, {-260, 0}, {190, 1}));
 }
 
-// A slightly domed spiral stroke of radius 1.
-Shape Curl() {
-    constexpr int kSteps = 9;
-    Shape curl = Surface(1, kSteps, [](float u, float v) {
-        const float angle = 6.4f * v, radius = mix(1.f, .35f, v) + (u - .5f) * .3f * std::sqrt(Arch(v));
-        return ShapeVertex{{radius * cos(angle), radius * sin(angle), -.17f * radius * radius}};
-    });
-    if (curl.AreaOf(curl.triangles[0]).z < 0) curl.Flip();
-    for (ShapeVertex& vertex : curl.vertices) vertex.normal = kForward;
-    return curl;
-}
-
 // An egg of hair along z, with its strands running from pole to pole.
 Shape Tuft(int columns, int rows) {
     return Surface(columns, rows, [](float u, float v) {
@@ -222,23 +210,23 @@ Shape CurlyPuff(float radius) {
             const float angle = kTurn * i / ring.y + (ring.x == 90 ? 0 : ring.x), bend = radians(ring.x);
             balls.emplace_back(sin(bend) * cos(angle), sin(bend) * sin(angle), cos(bend));
         }
-    const auto reach = [&](Vec3 direction) {
-        float nearest = 0;
-        for (Vec3 ball : balls) nearest = std::max(nearest, dot(ball, direction));
-        return 1 - 1.9f * (1 - nearest);
+    const auto nearestBall = [&](Vec3 direction) {
+        return *std::ranges::max_element(balls, {}, [&](Vec3 ball) { return dot(ball, direction); });
     };
-    Shape puff = Surface(42, 9, [&](float u, float v) {
+    const auto reach = [&](Vec3 direction) { return 1 - 1.9f * (1 - dot(nearestBall(direction), direction)); };
+    // Its bumps are its curls, with rows enough to keep them round from the side. Strokes painted over them read
+    // as stamps.
+    Shape puff = Surface(42, 14, [&](float u, float v) {
         const float bend = kPi * (v + .05f * sin(kTurn * v));
         const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
-        return ShapeVertex{out * reach(out), {}, {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))}};
+        // Strands run round each bump, so that its highlight curls.
+        const Vec3 ball = nearestBall(out);
+        return ShapeVertex{.position = out * reach(out),
+                           .uv = {.7f * std::acos(std::min(dot(ball, out), 1.f)), u},
+                           .color = {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))},
+                           .flow = normalize(cross(ball, out) + out * 1e-3f)};
     });
     for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position);
-    for (size_t i = 0; i < balls.size(); ++i)
-        if (balls[i].z > .3f || (balls[i].z < -.3f && i % 2))
-            puff += Curl().Moved(Place(balls[i] * mix(.975f, 1.f, abs(balls[i].z)), balls[i], .15f, 360 * Scatter(i)));
-    // The curls alone lie the way that catches the hair's highlight.
-    for (ShapeVertex& vertex : puff.vertices)
-        if (vertex.color.r == 1) vertex.flow = normalize(Vec3(0, 1, -.4f * SideOf(vertex.position.z)));
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
