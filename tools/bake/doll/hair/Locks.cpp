@@ -8,7 +8,7 @@ namespace {
 // From the brow round her right side to the nape: around, up. Behind her jaw it stays high enough that, with her head
 // tilted back, it never shows beneath her chin.
 const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
-                                  {101, -16}, {106, -38}, {122, -48}, {150, -52}, {180, -53}};
+                                  {101, -16}, {106, -38}, {122, -45}, {150, -53}, {180, -58}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
@@ -33,7 +33,10 @@ Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int r
              float tieShade = .5f) {
     const auto at = [&](float u, float v) {
         const float t = pow(v, 1.5f), ridge = abs(sin(kPi * ridges * u));
-        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * 5), 2.f)),
+        // Hair combed up from the nape lies close along it and thickens on the way up: risen at once, its edge drew
+        // a bowl's rim round the back of her neck.
+        const float nape = smoothstep(-.3f, -.75f, edge(u).y);
+        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * mix(5.f, 1.2f, nape)), 2.f)) * (1 - .35f * nape * (1 - t)),
                     rim = u > parting ? mix(lift * .6f, -3.f, smoothstep(.9f, 1.f, u)) : -3.f;
         return ScalpTowards(mix(edge(u), tie, t), mix(rim, lift + (ridge - .7f) * 11 * (1 - t * t), rise));
     };
