@@ -19,11 +19,12 @@ Finish CutOut(int width, int height, const std::string& viewBox, const std::stri
     return {"Doll/Lace", {{"_MainTex", picture}}};
 }
 
-// The drawing is 600 by 260, and stands on the middle of the band.
+// The drawing is 600 by 260, and stands on the middle of the band. Its ends stop above her temples, clear of the buns,
+// puffs and bows that sit in the hair behind them.
 Shape TiaraPlate() {
     const std::vector<Vec3> band = HeadbandPath();
     return Surface(12, 2, [&](float u, float v) {
-        const Vec3 foot = Spline(band, mix(.17f, .83f, u));
+        const Vec3 foot = Spline(band, mix(.21f, .79f, u));
         return ShapeVertex{foot + Vec3(foot.x * .12f, 250, 10) * v, {u, v}};
     });
 }
