@@ -807,6 +807,58 @@ TEST(Fit, WingsPassBehindEveryHairstyle) {
     EXPECT_GE(downHerBack, 15);  // three or more hairstyles, with each of the wings
 }
 
+// How far a point lies from a triangle of a shape, both seen from aside.
+float SideOn(const Shape& shape, glm::uvec3 triangle, Vec3 point) {
+    const auto side = [](Vec3 p) { return Vec2(p.y, p.z); };
+    const Vec2 p = side(point);
+    Vec2 corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = side(shape.vertices[triangle[i]].position);
+    float nearest = 1e9f, turns = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 3], ab = b - a;
+        const float t = glm::clamp(dot(p - a, ab) / std::max(dot(ab, ab), 1e-12f), 0.f, 1.f);
+        nearest = std::min(nearest, distance(p, a + t * ab));
+        const Vec2 pa = a - p, pb = b - p;
+        turns += atan2(pa.x * pb.y - pa.y * pb.x, dot(pa, pb));
+    }
+    return abs(turns) > kPi ? 0 : nearest;
+}
+
+// A wing springs from her back, or, over hair that hangs down it, from the hair: seen from aside, the inner end of each
+// wing lies on her clothes or on that hair, and never stands off in the air behind them.
+TEST(Fit, WingsSpringFromHerBackOrHair) {
+    constexpr float kOverClothes = .0045f, kOnHair = .005f, kBelowNape = .48f;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
+        Shape all;
+        for (const Piece& piece : item.design.pieces)
+            if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
+        return all;
+    };
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        const Shape wings = shapeOf(item, false);
+        float innermost = 1;
+        for (const ShapeVertex& vertex : wings.vertices) innermost = std::min(innermost, abs(vertex.position.x));
+        for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            const Shape hair = shapeOf(style, true);
+            Vec3 offset(0);
+            for (const auto& words : item.row.Groups("offsets"))
+                if (words.at(0) == style.Name())
+                    offset = {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
+            float furthest = 0;
+            for (const ShapeVertex& vertex : wings.vertices) {
+                if (abs(vertex.position.x) > innermost + 1e-4f || vertex.position.y > kBelowNape) continue;
+                const Vec3 root = vertex.position + offset;
+                float off = OnTorso(kPi, root.y).z - root.z - kOverClothes;
+                for (glm::uvec3 triangle : hair.triangles) off = std::min(off, SideOn(hair, triangle, root) - kOnHair);
+                furthest = std::max(furthest, off);
+            }
+            EXPECT_LE(furthest, 0) << item.Name() << " over " << style.Name() << " stand " << furthest * 1000
+                                   << " thousandths off her back";
+        }
+    }
+}
+
 // Behind her shoulders a necklace lies on the skin of her neck: no part of it stands off in the air or sinks in.
 TEST(Fit, NecklacesLieOnHerNape) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
