@@ -62,5 +62,19 @@ TEST_F(Fittings, ShowWhatSheWearsOnHerArmsWithThemApartFromHerHead) {
         }
 }
 
+// Seen from ahead, as a child looks for them, earrings hang out beside the curls and locks that fall past her ears:
+// with every hairstyle, at least the charm of each shows, which is a fifth of the pair where a curl hides the stud.
+TEST_F(Fittings, ShowEarringsBesideEveryHairstyleFromAhead) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, *heroine);
+    studio.Pose(DollPose());
+    for (const WardrobeItem& earrings : wardrobe.CategoryOf(wardrobe.Item("pair_of_earrings_001")).items)
+        for (const WardrobeItem& hair : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            studio.Dress(Outfit::Completed(wardrobe, {earrings.Name(), hair.Name()}));
+            const Sight sight = studio.SightsOf(earrings, {studio.Frame({&earrings}, 0, 0)})[0];
+            EXPECT_GT(sight.shown / (sight.shown + sight.hidden), .2f) << earrings.Name() << " with " << hair.Name();
+        }
+}
+
 }  // namespace
 }  // namespace lark::bake

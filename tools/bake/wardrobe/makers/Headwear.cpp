@@ -170,11 +170,12 @@ Design MakeGlasses(const Row& row) {
              OnHead({.shader = "Doll/Sheer", .floats = {{"_Opacity", row.Number("opacity")}}}, lenses)}};
 }
 
-// A stud on the outside of the lobe, and below it a "charm" on a short chain that hangs clear of her cheek.
+// A stud on the outside of the lobe, and below it a "charm" on a short chain that hangs clear of her cheek, a little
+// out and forward, so that seen from ahead it shows beside a curl or a lock that falls past her ear.
 Design MakeEarrings(const Row& row) {
     return {{{{"Doll/Gloss"}, [row] {
                   const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-9, 9, 0), 1),
-                             end = lobe + Vec3(.0015, -.0115, -.0005);
+                             end = lobe + Vec3(.0045, -.0115, .0025);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
                   return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1})).OnBothSides();
