@@ -921,6 +921,21 @@ TEST(Fit, MasksLieCloseOverHerFace) {
     EXPECT_EQ(masks, 4);
 }
 
+// A mask is seen to be held on: beside her head something solid of it, a ribbon or a band, reaches back from her
+// temple as far as her ear. The cut-out plate does not count, as its drawing may end anywhere on it.
+TEST(Fit, MasksReachBackToHerEars) {
+    const float kEarFront = kEarLobe.z + 50, kBesideHead = 240;  // in face units
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
+        float furthestBack = 1e9f;
+        for (const Piece& piece : item.design.pieces)
+            if (piece.finish.shader != "Doll/Lace")
+                for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
+                    if (vertex.position.x > kBesideHead) furthestBack = std::min(furthestBack, vertex.position.z);
+        EXPECT_LT(furthestBack, kEarFront) << item.Name() << " stops at her temple, with nothing to hold it on";
+    }
+}
+
 // A cape hangs behind her arms: seen from behind, no puffed sleeve pokes through it at her shoulders, with her arms
 // out, hanging down or raised.
 TEST(Fit, PuffedSleevesStayUnderACape) {
