@@ -859,6 +859,24 @@ TEST(Fit, WingsSpringFromHerBackOrHair) {
     }
 }
 
+// However full a trouser leg is outside, it falls close between her legs, so that round her knees the two legs of the
+// cloth stay apart and are seen as two.
+TEST(Fit, TrouserLegsStayApartAtHerKnees) {
+    constexpr float kApart = .003f;  // between the two legs' inner sides
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items) {
+        float innermost = 1;  // towards the other leg, from her middle
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().vertices) {
+            if (abs(vertex.position.y - kKnee.y) > .04f) continue;
+            for (float side : kSides)
+                for (Bone::Id bone : {Bone::Thigh, Bone::KneeMid, Bone::Shin})
+                    if (vertex.weights.bones[0] == Sided(bone, side))
+                        innermost = std::min(innermost, vertex.position.x * side);
+        }
+        EXPECT_GT(2 * innermost, kApart) << item.Name() << "'s legs meet at her knees";
+    }
+}
+
 // Behind her shoulders a necklace lies on the skin of her neck: no part of it stands off in the air or sinks in.
 TEST(Fit, NecklacesLieOnHerNape) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
