@@ -74,13 +74,9 @@ Design MakeDress(const Row& row) {
 
 Design MakeTrousers(const Row& row) {
     const TrouserLeg& leg = Chosen(kTrouserLegs, row, "legs");
-    // A wide leg is full outside and in front and behind, and falls close between her legs, so that the two legs stay
-    // apart at the knees.
     const auto ease = [&leg](Vec3 p) {
         const float full = Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000;
-        const float inside = glm::clamp((kHip.x - abs(p.x)) / OvalAt(LegRows(), p.y).halfWidth, 0.f, 1.f);
-        const float cut = std::max(mix(full, full * kInsideFullness, inside), std::min(full, kClothEase));
-        return mix(cut, .0028f, smoothstep(.34f, .4f, p.y));
+        return mix(LegEase(p, full, kInsideFullness), .0028f, smoothstep(.34f, .4f, p.y));
     };
     const auto trimmings = [row, &leg] {
         const float grow = leg.ease[0] / 1000;
