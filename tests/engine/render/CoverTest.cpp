@@ -17,12 +17,15 @@ protected:
         camera = eye;
     }
 
-    // A square of that shader, at a place of its own.
-    void AddSquare(const char* shader, float x) {
+    // A square of that shader, at a place of its own. The driver's code differs for a texture that is not mipmapped,
+    // repeats and whose sides are not powers of two.
+    void AddSquare(const char* shader, float x, bool plainTexture = false) {
         auto& renderer = CreateObject().SetLocalPosition({x, 0, 0}).Add<MeshRenderer>();
         renderer.SetMesh(Mesh::Quad());
-        auto texture = std::make_shared<Texture>(Image(64, 64, {200, 120, 40, 128}));
-        texture->mipmaps = true;
+        const int side = plainTexture ? 48 : 64;
+        auto texture = std::make_shared<Texture>(Image(side, side, {200, 120, 40, 128}));
+        texture->mipmaps = !plainTexture;
+        if (plainTexture) texture->wrap = Texture::Wrap::Repeat;
         renderer.SetMaterial(Material::Make(shader, std::move(texture)));
     }
 
@@ -39,28 +42,38 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
     AddSquare(Shader::kUnlit, -2);
     if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
 
-    Graphics& graphics = Shared<Graphics>();
-    AddSquare(Shader::kToon, -.5f);
-    AddSquare(Shader::kUnlitAlpha, 1);
-    AddSquare(Shader::kUnlitAdditive, 2.5f);
-    graphics.SetScreenCovered(true);
-    graphics.ExpectCaptures();
-    int frames = 1;
-    for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
-    EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
-    graphics.SetScreenCovered(false);
+    // Given the camera of the cover, what lies before it is hidden and draws only its new kinds, on a pixel: that
+    // must still leave every kind ready for when it shows.
+    auto& curtain = CreateObject().SetLocalPosition({0, 0, -5}).Add<Camera>();
+    curtain.depth = 1;
+    curtain.cullingMask = 0;
+    for (const bool hiddenUnderTheCover : {false, true}) {
+        SCOPED_TRACE(hiddenUnderTheCover ? "hidden under the cover's camera" : "drawn under the cover");
+        Graphics& graphics = Shared<Graphics>();
+        // New kinds each time.
+        const bool plain = hiddenUnderTheCover;
+        AddSquare(Shader::kToon, -.5f, plain);
+        AddSquare(Shader::kUnlitAlpha, 1, plain);
+        AddSquare(Shader::kUnlitAdditive, 2.5f, plain);
+        graphics.SetScreenCovered(true, hiddenUnderTheCover ? Handle<Camera>(curtain) : Handle<Camera>());
+        graphics.ExpectCaptures();
+        int frames = 1;
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
+        EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
+        graphics.SetScreenCovered(false);
 
-    int generated = 0;
-    for (const Quality quality : {Quality::NoOutlines, Quality::NoMultisampling, Quality::Full}) {
-        graphics.FixQuality(quality);
-        generated += DrawFrame();
+        int generated = 0;
+        for (const Quality quality : {Quality::NoOutlines, Quality::NoMultisampling, Quality::Full}) {
+            graphics.FixQuality(quality);
+            generated += DrawFrame();
+        }
+        EXPECT_EQ(generated, 0) << "for the frames at each quality";
+        const GeneratedCode beforeCapture = CodeGenerated();
+        graphics.PrepareCapture(320, 200);
+        const Image photo = graphics.Capture({camera}, 320, 200);
+        EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
+        EXPECT_EQ(photo.width, 320);
     }
-    EXPECT_EQ(generated, 0) << "for the frames at each quality";
-    const GeneratedCode beforeCapture = CodeGenerated();
-    graphics.PrepareCapture(320, 200);
-    const Image photo = graphics.Capture({camera}, 320, 200);
-    EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
-    EXPECT_EQ(photo.width, 320);
 }
 
 }  // namespace
