@@ -34,6 +34,7 @@ public:
     // captures, so that none of them stalls a frame once the screen shows again. Given the camera that draws the cover,
     // the cameras before it draw only their new kinds, on a pixel, so that a frame's time goes to those alone.
     void SetScreenCovered(bool covered, Handle<Camera> cover = {});
+    bool IsScreenCovered() const { return mCovered; }
     // Whether this frame, drawn under the cover, has left draws for later ones.
     bool IsPreparingDraws() const;
     // Says that captures will be taken until the screen is next covered, so that its draws are prepared for them too.

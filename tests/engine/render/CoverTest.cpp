@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -74,6 +75,22 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
         EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
         EXPECT_EQ(photo.width, 320);
     }
+}
+
+TEST_F(CoverTest, AnEffectThatHasNotPlayedYetIsReadyWhenItFirstPlays) {
+    AddSquare(Shader::kUnlit, -2);
+    if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
+
+    auto& sparkle = CreateObject().Add<ParticleSystem>();
+    auto texture = std::make_shared<Texture>(Image(40, 24, {255, 255, 255, 90}));
+    sparkle.SetMaterial(Material::Make(Shader::kUnlitAdditive, std::move(texture)));
+    Graphics& graphics = Shared<Graphics>();
+    graphics.SetScreenCovered(true);
+    for (int frames = 0; (frames == 0 || graphics.IsPreparingDraws()) && frames < 100; ++frames) DrawFrame();
+    graphics.SetScreenCovered(false);
+
+    sparkle.Particles() = {{.position{0, 0, 0}, .color{1, 1, 1, .5f}}};
+    EXPECT_EQ(DrawFrame(), 0);
 }
 
 }  // namespace
