@@ -112,7 +112,7 @@ void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_c
 }
 
 PassPainter::Covered PassPainter::EndCovered() {
-    mCovered = false;
+    mCovered = mHidden = false;
     mOthers.clear();
     return {mMadeNewKind, mPostponed};
 }
@@ -121,6 +121,7 @@ void PassPainter::Paint(const RenderPass& pass, PixelBlock within, Target target
     mPass = &pass;
     mTarget = target;
     mCaptured = captured;
+    mHidden = mCovered && pass.hidden;
     mWithin = within;
     mDepthCleared = false;
     UploadQuads(pass.list.Vertices());
@@ -195,7 +196,7 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
         if (shown) draw();
         return true;
     }
-    if (shown) {
+    if (shown && !mHidden) {
         if (!mMade.contains(kind)) {
             if (!MayMakeNewKind()) return false;
             mMade.insert(kind);
@@ -213,9 +214,9 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, mTarget.framebuffer);
         ApplyClip();
     };
-    if (!shown) prepare(mTarget);
+    if (!shown || mHidden) prepare(mTarget);
     for (const Target& other : mOthers) {
-        if (mCaptured && other.kind != mTarget.kind) prepare(other);
+        if (mCaptured && other.kind != mTarget.kind && (kind.quads || other.takesMeshes)) prepare(other);
     }
     return true;
 }

@@ -26,6 +26,8 @@ public:
     struct Target {
         TargetKind kind;
         GLuint framebuffer = 0;
+        // A capture's plain picture takes only quads: its meshes always go through the multisampled one.
+        bool takesMeshes = true;
     };
 
     explicit PassPainter(GpuBinRef bin);
@@ -51,7 +53,8 @@ public:
     Covered EndCovered();
 
     enum class Meshes { Paint, Skip };
-    // Under a cover, the draws of a pass that is `captured` are prepared for the other targets as well.
+    // Under a cover, the draws of a pass that is `captured` are prepared for the other targets as well, and those of a
+    // hidden pass are made only where their kind is new.
     void Paint(const RenderPass& pass, PixelBlock within, Target target, Meshes meshes = Meshes::Paint,
                bool captured = true);
 
@@ -107,7 +110,7 @@ private:
     PixelBlock mClip;
     uint32_t mTextureKinds = 0;  // of the last program's textures
 
-    bool mCovered = false, mCaptured = false;
+    bool mCovered = false, mCaptured = false, mHidden = false;
     std::vector<Target> mOthers;
     // Each draw's block, worked out once a frame for every paint of it.
     mutable std::map<const DrawList::MeshDraw*, PixelBlock> mDrawBlocks;
