@@ -70,7 +70,15 @@ private:
         auto operator<=>(const DrawKind&) const = default;
     };
 
-    PixelBlock BlockOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
+    // Where a draw shows, and how large.
+    struct Sight {
+        PixelBlock block;
+        float unitPixels = 0;  // the most pixels that a unit of its mesh spans
+    };
+    const Sight& SightOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
+    Sight Look(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
+    // The coarsest level of detail of its mesh that looks the same at its size.
+    int LevelOf(const DrawList::MeshDraw& draw) const;
     void PaintMesh(const DrawList::MeshDraw& draw);
     void PaintQuads(const DrawList::QuadBatch& batch);
     // Calls `draw` for the bound target where it is shown and, while covered, clipped to a pixel wherever its kind is
@@ -112,8 +120,8 @@ private:
 
     bool mCovered = false, mCaptured = false, mHidden = false;
     std::vector<Target> mOthers;
-    // Each draw's block, worked out once a frame for every paint of it.
-    mutable std::map<const DrawList::MeshDraw*, PixelBlock> mDrawBlocks;
+    // Each draw's sight, worked out once a frame for every paint of it.
+    mutable std::map<const DrawList::MeshDraw*, Sight> mSights;
     std::chrono::steady_clock::time_point mNewKindsUntil;
     bool mMadeNewKind = false, mPostponed = false;
     std::set<DrawKind> mMade;  // while covered
