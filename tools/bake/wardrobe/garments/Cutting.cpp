@@ -149,11 +149,11 @@ Shape OnBothArms(const Shape& right) {
     });
 }
 
-Shape OnBothLegs(const Shape& right) {
+Shape OnBothLegs(const Shape& right, Weights (*weigh)(Vec3)) {
     // A wide hem reaches past her middle, and still belongs to its own leg.
     Shape both;
     for (float side : kSides)
-        both += right.Mirrored(side).Weighted([side](Vec3 p) { return LegWeights({kHip.x * side, p.y, p.z}); });
+        both += right.Mirrored(side).Weighted([side, weigh](Vec3 p) { return weigh({kHip.x * side, p.y, p.z}); });
     return both;
 }
 

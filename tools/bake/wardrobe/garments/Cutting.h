@@ -3,6 +3,7 @@
 
 #include "bake/doll/figure/Measurements.h"
 #include "bake/doll/mesh/Shape.h"
+#include "bake/doll/rig/Weights.h"
 
 namespace lark::bake {
 
@@ -46,6 +47,6 @@ Shape Waistband(Vec3 color);
 
 // Something modelled on her right limb, on both, and weighted.
 Shape OnBothArms(const Shape& right);
-Shape OnBothLegs(const Shape& right);
+Shape OnBothLegs(const Shape& right, Weights (*weigh)(Vec3) = LegWeights);
 
 }  // namespace lark::bake
