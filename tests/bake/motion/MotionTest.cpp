@@ -169,6 +169,22 @@ TEST(Motion, OneShoeNeverPassesThroughTheOther) {
     });
 }
 
+// A hand that rises past her head goes in front of the lock at that side, or behind it: the lock makes way, and the
+// forearm never cuts through a pigtail as thick as the thickest. Lower down, a lock may lie on her shoulder.
+TEST(Motion, ARaisedArmNeverPassesThroughAPigtail) {
+    ExpectAlwaysBelow(.002f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        float deepest = 0;
+        for (float side : kSides) {
+            const Vec3 elbow = At(now, Sided(Bone::Forearm, side)), wrist = At(now, Sided(Bone::Hand, side));
+            if (wrist.y < At(now, Sided(Bone::UpperArm, side)).y + .04f) continue;
+            const Vec3 tip = At(now, Sided(Bone::HairSideTip, side));
+            const Capsule lock{tip, At(now, Sided(Bone::HairSideTip, side), {0, -.1f, -.006f}), .022f};
+            deepest = std::max(deepest, Overlap({elbow, wrist, .013f}, lock));
+        }
+        return deepest;
+    });
+}
+
 TEST(Motion, IdlesEndAsTheyAllBegin) {
     const std::vector<std::string> sets[] = {
         {"breathe", "shangzhuangshow", "xiazhuangshow", "turn", "hi", "shakehead", "pose1", "pose2", "pose3", "pose4",

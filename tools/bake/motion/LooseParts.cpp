@@ -50,22 +50,36 @@ private:
     Spring<Vec3> mNear, mFar;
 };
 
-// Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her.
+// Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her. A lock at her side
+// makes way for the arm on that side as it rises past her head, so that the arm goes by in front of it or behind it.
 class Lock {
 public:
-    Lock(int root, int tip, Vec3 outward, float hertz)
-        : mRoot(root), mTip(tip), mOutward(outward), mBob(Bone::Head, Pivot(tip), Bone::Chest, hertz) {}
+    Lock(int root, int tip, Vec3 outward, float hertz, float side = 0)
+        : mRoot(root), mTip(tip), mSide(side), mOutward(outward), mBob(Bone::Head, Pivot(tip), Bone::Chest, hertz) {}
 
     void Advance(const Moment& now, LocalPose& pose) {
         const Swing swing = mBob.Advance(now);
         const Vec3 down = now.Within(Bone::Chest, -kUp);
         const Vec3 chestDown = now.Within(Bone::Head, RotationOf(now.bones[Bone::Chest]) * -kUp);
-        const Quat root = Hanging(swing[0] * 6.f, down), tip = Hanging(swing[1] * 11.f, down);
+        const Vec3 aside = MakingWay(now);
+        const Quat root = Hanging(swing[0] * 6.f + aside, down), tip = Hanging(swing[1] * 11.f + aside * .5f, down);
         pose[mRoot].rotation = Slerp(kNoRotation, Quat(-kUp, normalize(chestDown)), .8f) * root;
         pose[mTip].rotation = inverse(root) * tip;
     }
 
 private:
+    // In the head's frame: out and away from a hand that has risen above the shoulder, ahead or behind her.
+    Vec3 MakingWay(const Moment& now) const {
+        if (mSide == 0) return Vec3(0);
+        const Mat4 toChest = inverse(now.bones[Bone::Chest]);
+        const Vec3 shoulder = toChest * now.bones[Sided(Bone::UpperArm, mSide)][3];
+        const Vec3 wrist = toChest * now.bones[Sided(Bone::Hand, mSide)][3];
+        const float risen = smoothstep(-.01f, .08f, wrist.y - shoulder.y);
+        const float away = wrist.z > shoulder.z - .01f ? -1.f : 1.f;
+        return now.Within(Bone::Head, RotationOf(now.bones[Bone::Chest]) * Vec3(0, 0, .9f * away)) * risen +
+               mOutward * .35f * risen;
+    }
+
     Quat Hanging(Vec3 offset, Vec3 down) const {
         const Vec3 along = cross(mOutward, kUp), lean = offset + down * .5f;
         const float out = dot(lean, mOutward) + offset.y * .6f;
@@ -74,6 +88,7 @@ private:
     }
 
     int mRoot, mTip;
+    float mSide;    // 0 for a lock at her back
     Vec3 mOutward;  // away from her
     Bob mBob;
 };
@@ -154,7 +169,8 @@ private:
 void SwingLooseParts(const Frames& frames, std::span<const Controls> controls, std::span<LocalPose> poses) {
     std::vector<Lock> locks{{Bone::HairBack, Bone::HairBackTip, -kForward, 1.7f}};
     for (float side : kSides)
-        locks.emplace_back(Sided(Bone::HairSide, side), Sided(Bone::HairSideTip, side), kRight * side, 2 + .08f * side);
+        locks.emplace_back(Sided(Bone::HairSide, side), Sided(Bone::HairSideTip, side), kRight * side, 2 + .08f * side,
+                           side);
     std::vector<SkirtPanel> skirt;
     for (int panel = 0; panel < kSkirtPanels; ++panel) skirt.emplace_back(panel);
     Bob wings(Bone::Chest, {0, .48f, -.08f}, Bone::Chest, 2.6f),
