@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/mesh/Shape.h"
+#include "bake/doll/rig/Weights.h"
 #include "bake/motion/ClipBaker.h"
 #include "bake/motion/Performance.h"
 #include "bake/motion/Posture.h"
@@ -181,6 +183,44 @@ TEST(Motion, ARaisedArmNeverPassesThroughAPigtail) {
             const Capsule lock{tip, At(now, Sided(Bone::HairSideTip, side), {0, -.1f, -.006f}), .022f};
             deepest = std::max(deepest, Overlap({elbow, wrist, .013f}, lock));
         }
+        return deepest;
+    });
+}
+
+// Where a point of the bind pose goes, carried by the bones that its weights name.
+Vec3 Skinned(const BoneMatrices& bones, Vec3 point, const Weights& weights) {
+    Vec3 moved(0);
+    for (int i = 0; i < 4; ++i)
+        moved += weights.shares[i] * At(bones, weights.bones[i], point - Pivot(weights.bones[i]));
+    return moved;
+}
+
+// Wings stand off her back from the chest, and lean further back as they reach out and up. Bunches and braids that
+// hang beside her head swing, and turn with it, but never back so far that they go into the wings: from behind, the
+// bunches then vanished into them. Measured on the middle line of the longest bunch, in the chest's space, against
+// the wing as it stands unfolded.
+TEST(Motion, HangingLocksStayInFrontOfTheWings) {
+    const auto wingAt = [](Vec3 p) {  // how far back the wing stands there
+        const Vec3 root = Pivot(Bone::Wing);
+        const float out = std::max(abs(p.x) - root.x, 0.f) * 1000, up = std::max(p.y - root.y, 0.f) * 1000;
+        return root.z - (20 + .2f * out + .4f * up) / 1000;
+    };
+    std::vector<Vec4> line;  // the bunch's middle and its radius there, from face units, her right
+    for (Vec4 p : {Vec4(478, 180, -80, 78),
+                   {486, -20, -100, 128},
+                   {440, -220, -130, 106},
+                   {438, -400, -160, 76},
+                   {500, -520, -170, 42}})
+        line.push_back(Vec4(p.x, p.y + 6600 * kEyeHeight, p.z, p.w) / 6600.f);
+    ExpectAlwaysBelow(0, [&](const BoneMatrices& now, const BoneMatrices&) {
+        const Mat4 toChest = inverse(now[Bone::Chest]);
+        float deepest = -1;
+        for (float side : kSides)
+            for (Vec4 bound : line) {
+                const Vec3 p = Sided(Vec3(bound), side);
+                const Vec3 onChest = Vec3(toChest * Vec4(Skinned(now, p, HairWeights(p)), 1)) + Pivot(Bone::Chest);
+                deepest = std::max(deepest, wingAt(onChest) + bound.w - onChest.z);
+            }
         return deepest;
     });
 }

@@ -8,7 +8,7 @@ namespace {
 // From the brow round her right side to the nape: around, up. Behind her jaw it stays high enough that, with her head
 // tilted back, it never shows beneath her chin.
 const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
-                                  {101, -16}, {106, -38}, {122, -48}, {150, -52}, {180, -53}};
+                                  {101, -16}, {106, -38}, {122, -45}, {150, -53}, {180, -58}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
@@ -33,7 +33,10 @@ Shape Combed(const std::function<Vec3(float)>& edge, Vec3 tie, int ridges, int r
              float tieShade = .5f) {
     const auto at = [&](float u, float v) {
         const float t = pow(v, 1.5f), ridge = abs(sin(kPi * ridges * u));
-        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * 5), 2.f)),
+        // Hair combed up from the nape lies close along it and thickens on the way up: risen at once, its edge drew
+        // a bowl's rim round the back of her neck.
+        const float nape = smoothstep(-.3f, -.75f, edge(u).y);
+        const float rise = std::sqrt(1 - pow(1 - Clamp01(t * mix(5.f, 1.2f, nape)), 2.f)) * (1 - .35f * nape * (1 - t)),
                     rim = u > parting ? mix(lift * .6f, -3.f, smoothstep(.9f, 1.f, u)) : -3.f;
         return ScalpTowards(mix(edge(u), tie, t), mix(rim, lift + (ridge - .7f) * 11 * (1 - t * t), rise));
     };
@@ -79,18 +82,6 @@ std::vector<float> RowsAlong(const std::function<Vec3(float)>& at, int rows, boo
 Vec3 FlowWithSheen(Vec3 along, Vec3 out, Vec3 p, Vec3 away) {
     const float front = smoothstep(-.15f, .45f, normalize(away).z);
     return normalize(along + out * .5f * front * Bump({p.y, 0}, {-260, 0}, {190, 1}));
-}
-
-// A slightly domed spiral stroke of radius 1.
-Shape Curl() {
-    constexpr int kSteps = 9;
-    Shape curl = Surface(1, kSteps, [](float u, float v) {
-        const float angle = 6.4f * v, radius = mix(1.f, .35f, v) + (u - .5f) * .3f * std::sqrt(Arch(v));
-        return ShapeVertex{{radius * cos(angle), radius * sin(angle), -.17f * radius * radius}};
-    });
-    if (curl.AreaOf(curl.triangles[0]).z < 0) curl.Flip();
-    for (ShapeVertex& vertex : curl.vertices) vertex.normal = kForward;
-    return curl;
 }
 
 // An egg of hair along z, with its strands running from pole to pole.
@@ -222,33 +213,57 @@ Shape CurlyPuff(float radius) {
             const float angle = kTurn * i / ring.y + (ring.x == 90 ? 0 : ring.x), bend = radians(ring.x);
             balls.emplace_back(sin(bend) * cos(angle), sin(bend) * sin(angle), cos(bend));
         }
-    const auto reach = [&](Vec3 direction) {
-        float nearest = 0;
-        for (Vec3 ball : balls) nearest = std::max(nearest, dot(ball, direction));
-        return 1 - 1.9f * (1 - nearest);
+    const auto nearestBall = [&](Vec3 direction) {
+        return *std::ranges::max_element(balls, {}, [&](Vec3 ball) { return dot(ball, direction); });
     };
-    Shape puff = Surface(42, 9, [&](float u, float v) {
+    const auto reach = [&](Vec3 direction) { return 1 - 1.9f * (1 - dot(nearestBall(direction), direction)); };
+    // Its bumps are its curls, with rows enough to keep them round from the side. Strokes painted over them read
+    // as stamps.
+    Shape puff = Surface(42, 14, [&](float u, float v) {
         const float bend = kPi * (v + .05f * sin(kTurn * v));
         const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
-        return ShapeVertex{out * reach(out), {}, {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))}};
+        // Strands run round each bump, so that its highlight curls.
+        const Vec3 ball = nearestBall(out);
+        return ShapeVertex{.position = out * reach(out),
+                           .uv = {.7f * std::acos(std::min(dot(ball, out), 1.f)), u},
+                           .color = {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))},
+                           .flow = normalize(cross(ball, out) + out * 1e-3f)};
     });
     for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position);
-    for (size_t i = 0; i < balls.size(); ++i)
-        if (balls[i].z > .3f || (balls[i].z < -.3f && i % 2))
-            puff += Curl().Moved(Place(balls[i] * mix(.975f, 1.f, abs(balls[i].z)), balls[i], .15f, 360 * Scatter(i)));
-    // The curls alone lie the way that catches the hair's highlight.
-    for (ShapeVertex& vertex : puff.vertices)
-        if (vertex.color.r == 1) vertex.flow = normalize(Vec3(0, 1, -.4f * SideOf(vertex.position.z)));
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
+// One plait whose links lean in from either side in turn and meet in a groove down its middle. It is one
+// surface, so its outline stays whole close up: links made apart read as a string of beads.
 Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
-    const Shape link = Tuft(8, 6).Moved(Stretch({.62, .66, 1.25}));
-    Shape braid;
-    for (int i = 0; i < links; ++i) {
-        const float t = (i + .5f) / links, side = kSides[i % 2], size = radius * mix(1.1f, .72f, t);
-        const Vec3 along = SplineDirection(path, t), across = normalize(kRight - along * along.x) * side;
-        braid += link.Moved(Place(Spline(path, t) + across * size * .36f, along - across * .62f, size));
+    constexpr int kAround = 10, kRowsPerLink = 4;
+    const int rows = links * kRowsPerLink;
+    const auto frameAt = [&](float t) {
+        const Vec3 along = SplineDirection(path, t), across = normalize(kRight - along * along.x);
+        return glm::mat3(across, cross(along, across), along);
+    };
+    // How high the plait stands at a place: 1 on the middle of a link, 0 between links and down the middle.
+    const auto link = [&](float u, float t) {
+        const float side = cos(kTurn * u), q = links * t * .5f + .3f * abs(side) + (side < 0 ? .5f : 0);
+        return std::sqrt(abs(sin(kPi * q))) * smoothstep(0.f, .35f, abs(side));
+    };
+    const auto size = [&](float t) {
+        return radius * mix(1.1f, .72f, t) * std::sqrt(smoothstep(0.f, .05f, t) * smoothstep(1.f, .97f, t));
+    };
+    Shape braid = Surface(kAround, rows, [&](float u, float t) {
+        const glm::mat3 frame = frameAt(t);
+        const Vec3 out =
+            frame[0] * cos(kTurn * u) + frame[1] * (.72f * sin(kTurn * u));  // a plait is flatter than deep
+        const float height = link(u, t), side = cos(kTurn * u);
+        return ShapeVertex{.position = Spline(path, t) + out * size(t) * mix(.7f, 1.f, height),
+                           .uv = {u * 1.2f, t},
+                           .color = {1, 1, 1, mix(.2f, 1.f, height)},
+                           .flow = normalize(frame[2] - frame[0] * .6f * SideOf(side) * Clamp01(abs(side) * 3))};
+    });
+    for (ShapeVertex& vertex : braid.vertices) {
+        const glm::mat3 frame = frameAt(vertex.uv.y);
+        const float angle = kTurn * vertex.uv.x / 1.2f;
+        vertex.normal = normalize(vertex.normal + (frame[0] * cos(angle) + frame[1] * sin(angle)) * .8f);
     }
     return braid;
 }
