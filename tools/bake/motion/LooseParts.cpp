@@ -52,9 +52,10 @@ private:
 
 // Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her. A lock beside her
 // head swings back only a little, and its lower half leans forward and out as far as her turned or tilted head
-// carries its tie back, so that it stays clear of wings that stand off her back: they swallowed the bunches. The
-// upper half keeps its place, where her hands pass close by it. A lock at her side also makes way for the arm on that
-// side as it rises past her head, so that the arm goes by in front of it or behind it.
+// carries its tie back, so that it stays clear of wings that stand off her back: they swallowed the bunches. A lock
+// at her side makes way for the arm on that side as it rises past her head, so that the arm goes by in front of it or
+// behind it: its upper half swings out and away, back as far as before the wings came, for the wings stand far off
+// her back up there; its lower half hangs on as the wings want it, bending the lock at its middle.
 class Lock {
 public:
     Lock(int root, int tip, Vec3 outward, float hertz, float side = 0)
@@ -68,8 +69,8 @@ public:
         const float carriedBack = std::max(Pivot(mRoot).z - tie.z - Pivot(Bone::Chest).z, 0.f);
         const Vec3 ahead = (kForward + mOutward) * (kLeanPerMetreBack * carriedBack * (1 - abs(mOutward.z)));
         const Vec3 aside = MakingWay(now);
-        const Quat root = Hanging(swing[0] * 6.f + aside, down),
-                   tip = Hanging(swing[1] * 11.f + aside * .5f + ahead, down);
+        const Quat root = Hanging(swing[0] * 6.f + aside, down, kSwayBack * (1 + length(aside))),
+                   tip = Hanging(swing[1] * 11.f + ahead, down, kSwayBack);
         pose[mRoot].rotation = Slerp(kNoRotation, Quat(-kUp, normalize(chestDown)), .8f) * root;
         pose[mTip].rotation = inverse(root) * tip;
     }
@@ -87,15 +88,16 @@ private:
                mOutward * .35f * risen;
     }
 
-    Quat Hanging(Vec3 offset, Vec3 down) const {
+    Quat Hanging(Vec3 offset, Vec3 down, float swayBack) const {
         const Vec3 along = cross(mOutward, kUp), lean = offset + down * .5f;
         const float out = dot(lean, mOutward) + offset.y * .6f, sway = dot(lean, along);
         const bool back = sway * dot(along, kForward) < 0;
-        const Vec3 aside = mOutward * SoftLimit(out, out > 0 ? .8f : .06f) + along * SoftLimit(sway, back ? .2f : .4f);
+        const Vec3 aside =
+            mOutward * SoftLimit(out, out > 0 ? .8f : .06f) + along * SoftLimit(sway, back ? swayBack : .4f);
         return {-kUp, normalize(aside - kUp)};
     }
 
-    static constexpr float kLeanPerMetreBack = 24;
+    static constexpr float kLeanPerMetreBack = 24, kSwayBack = .2f;
     int mRoot, mTip;
     float mSide;    // 0 for a lock at her back
     Vec3 mOutward;  // away from her
