@@ -222,6 +222,26 @@ TEST(Face, TurnedHalfAwayHerFarCheekRisesSmoothlyToHerEye) {
     EXPECT_LT(rise, 1) << "face units for a step of 10";
 }
 
+// Turned half away, the lid's border beside her far eye keeps facing the camera at every moment of a blink. Where
+// it sloped into the skin within a few units, it turned its back from 45 degrees on, and the outline drew a line down
+// her temple from the brow to the corner of the eye.
+TEST(Blink, TurnedAwayTheLidsBorderByHerTempleDrawsNoLine) {
+    const Shape lids = EyelidShapes();
+    for (float degrees : {40.f, 45.f, 50.f, 55.f})
+        for (float blink : {0.f, .3f, .6f, .85f, 1.f}) {
+            const Mat4 turn = TurnedBy(degrees);
+            std::vector<Vec3> p;
+            for (const Vec3& q : Posed(lids, {.face = {.blink = {blink, blink}}})) p.push_back(turn * Vec4(q, 1));
+            int turnedAway = 0;
+            for (glm::uvec3 t : lids.triangles) {
+                const float x =
+                    (lids.vertices[t.x].position.x + lids.vertices[t.y].position.x + lids.vertices[t.z].position.x) / 3;
+                turnedAway += x > kEyeX + 76 && cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z <= 0;
+            }
+            EXPECT_EQ(turnedAway, 0) << "turned by " << degrees << ", shut by " << blink;
+        }
+}
+
 // The lash line comes down with the lid as one band: seen from the front, none of its triangles turns over at any
 // moment of a blink. Towards the corners, where the shut lid slopes the other way from the open one, its tips folded
 // over themselves from halfway down.
