@@ -242,6 +242,39 @@ TEST(Blink, TurnedAwayTheLidsBorderByHerTempleDrawsNoLine) {
         }
 }
 
+// Her brows show how she feels: cross, their inner ends come down well below their outer ends and draw together,
+// and the outer ends do not rise, or the brow reads as an arch turned a little; worried, the inner ends rise;
+// surprised, the whole brow rises. In face units, on the skin under the brows, which carries every brow item.
+TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
+    const Shape skin = SkinOfHead();
+    const auto nearest = [&](Vec2 mark) {
+        size_t best = 0;
+        for (size_t i = 0; i < skin.vertices.size(); ++i)
+            if (skin.vertices[i].position.z > 100 &&
+                distance(Vec2(skin.vertices[i].position), mark) < distance(Vec2(skin.vertices[best].position), mark))
+                best = i;
+        return best;
+    };
+    const size_t inner = nearest({68, 120}), middle = nearest({127, 120}), outer = nearest({190, 104});
+    struct Case {
+        const char* name;
+        FacePose face;
+        float innerBelowOuter, innerInwards, outerRise, middleRise;  // the least, the least, the most, the least
+    };
+    for (const Case& c : {Case{"cross", {.browRaise = -.6f, .browTilt = -1}, 25, 9, 0, -100},
+                          Case{"worried", {.browRaise = .5f, .browTilt = 1}, -100, -100, 100, 20},
+                          Case{"surprised", {.browRaise = 1}, -100, -100, 100, 24}}) {
+        const std::vector<Vec3> posed = Posed(skin, {.face = c.face});
+        const auto moved = [&](size_t i) { return posed[i] - skin.vertices[i].position; };
+        EXPECT_GT(moved(outer).y - moved(inner).y, c.innerBelowOuter) << c.name;
+        EXPECT_GT(-moved(inner).x, c.innerInwards) << c.name;
+        EXPECT_LE(moved(outer).y, c.outerRise) << c.name;
+        EXPECT_GT(moved(middle).y, c.middleRise) << c.name;
+    }
+    const std::vector<Vec3> worried = Posed(skin, {.face = {.browRaise = .5f, .browTilt = 1}});
+    EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 35) << "worried, the inner end";
+}
+
 // The lash line comes down with the lid as one band: seen from the front, none of its triangles turns over at any
 // moment of a blink. Towards the corners, where the shut lid slopes the other way from the open one, its tips folded
 // over themselves from halfway down.
