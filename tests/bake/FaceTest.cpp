@@ -275,6 +275,37 @@ TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
     EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 35) << "worried, the inner end";
 }
 
+// Her lids come down the same under cross brows as under calm ones: seen from the front, none of their triangles
+// turns over at any moment of a blink. Where only the top of a lid followed a lowered brow, the rows under it
+// folded over and showed as a pale band beneath the brow.
+TEST(Blink, ALoweredBrowFoldsNoLid) {
+    // The lids as the face carries them: every triangle that a lid's bones move.
+    const Shape face = FaceShape();
+    const auto onLid = [&](unsigned index) {
+        for (int bone : face.vertices[index].weights.bones)
+            for (float side : kSides)
+                if (bone == Sided(Bone::LidOut, side)) return true;
+        return false;
+    };
+    const Shape lids = face.Keeping([&](glm::uvec3 t) { return onLid(t.x) || onLid(t.y) || onLid(t.z); });
+    const auto areas = [&](const FacePose& pose) {
+        std::vector<float> area;
+        const std::vector<Vec3> posed = Posed(lids, {.face = pose});
+        for (glm::uvec3 t : lids.triangles) {
+            const Vec2 ab = Vec2(posed[t.y] - posed[t.x]), ac = Vec2(posed[t.z] - posed[t.x]);
+            area.push_back(ab.x * ac.y - ab.y * ac.x);
+        }
+        return area;
+    };
+    const std::vector<float> rest = areas({});
+    for (float blink : {0.f, .5f, 1.f}) {
+        const std::vector<float> now = areas({.blink = {blink, blink}, .browRaise = -.6f, .browTilt = -1});
+        int turned = 0;
+        for (size_t i = 0; i < now.size(); ++i) turned += now[i] * rest[i] <= 0 && abs(rest[i]) > 1;
+        EXPECT_EQ(turned, 0) << "shut by " << blink;
+    }
+}
+
 // The lash line comes down with the lid as one band: seen from the front, none of its triangles turns over at any
 // moment of a blink. Towards the corners, where the shut lid slopes the other way from the open one, its tips folded
 // over themselves from halfway down.

@@ -52,9 +52,9 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         const float cross = std::max(-face.browTilt, 0.f);
         const Quat tilt = AngleAxis(-side * face.browTilt * 13, kForward);
         const Vec3 outerEnd = Vec3(side * 64, 0, 0) * kFaceUnit;
-        const float raise = face.browRaise * (face.browRaise > 0 ? 26 : 16);
+        const float raise = face.browRaise * (face.browRaise > 0 ? 26 : 10);
         out[Sided(Bone::Brow, side)].position +=
-            Vec3(-14 * side * cross, raise - 3 * cross, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
+            Vec3(-14 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
         out[Sided(Bone::Brow, side)].rotation = tilt;
         // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers.
         const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(5 * side, 30, 3);
