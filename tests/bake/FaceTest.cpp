@@ -222,6 +222,90 @@ TEST(Face, TurnedHalfAwayHerFarCheekRisesSmoothlyToHerEye) {
     EXPECT_LT(rise, 1) << "face units for a step of 10";
 }
 
+// Turned half away, the lid's border beside her far eye keeps facing the camera at every moment of a blink. Where
+// it sloped into the skin within a few units, it turned its back from 45 degrees on, and the outline drew a line down
+// her temple from the brow to the corner of the eye.
+TEST(Blink, TurnedAwayTheLidsBorderByHerTempleDrawsNoLine) {
+    const Shape lids = EyelidShapes();
+    for (float degrees : {40.f, 45.f, 50.f, 55.f})
+        for (float blink : {0.f, .3f, .6f, .85f, 1.f}) {
+            const Mat4 turn = TurnedBy(degrees);
+            std::vector<Vec3> p;
+            for (const Vec3& q : Posed(lids, {.face = {.blink = {blink, blink}}})) p.push_back(turn * Vec4(q, 1));
+            int turnedAway = 0;
+            for (glm::uvec3 t : lids.triangles) {
+                const float x =
+                    (lids.vertices[t.x].position.x + lids.vertices[t.y].position.x + lids.vertices[t.z].position.x) / 3;
+                turnedAway += x > kEyeX + 76 && cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z <= 0;
+            }
+            EXPECT_EQ(turnedAway, 0) << "turned by " << degrees << ", shut by " << blink;
+        }
+}
+
+// Her brows show how she feels: cross, their inner ends come down well below their outer ends and draw together,
+// and the outer ends do not rise, or the brow reads as an arch turned a little; worried, the inner ends rise;
+// surprised, the whole brow rises. In face units, on the skin under the brows, which carries every brow item.
+TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
+    const Shape skin = SkinOfHead();
+    const auto nearest = [&](Vec2 mark) {
+        size_t best = 0;
+        for (size_t i = 0; i < skin.vertices.size(); ++i)
+            if (skin.vertices[i].position.z > 100 &&
+                distance(Vec2(skin.vertices[i].position), mark) < distance(Vec2(skin.vertices[best].position), mark))
+                best = i;
+        return best;
+    };
+    const size_t inner = nearest({68, 120}), middle = nearest({127, 120}), outer = nearest({190, 104});
+    struct Case {
+        const char* name;
+        FacePose face;
+        float innerBelowOuter, innerInwards, outerRise, middleRise;  // the least, the least, the most, the least
+    };
+    for (const Case& c : {Case{"cross", {.browRaise = -.6f, .browTilt = -1}, 25, 9, 0, -100},
+                          Case{"worried", {.browRaise = .5f, .browTilt = 1}, -100, -100, 100, 20},
+                          Case{"surprised", {.browRaise = 1}, -100, -100, 100, 24}}) {
+        const std::vector<Vec3> posed = Posed(skin, {.face = c.face});
+        const auto moved = [&](size_t i) { return posed[i] - skin.vertices[i].position; };
+        EXPECT_GT(moved(outer).y - moved(inner).y, c.innerBelowOuter) << c.name;
+        EXPECT_GT(-moved(inner).x, c.innerInwards) << c.name;
+        EXPECT_LE(moved(outer).y, c.outerRise) << c.name;
+        EXPECT_GT(moved(middle).y, c.middleRise) << c.name;
+    }
+    const std::vector<Vec3> worried = Posed(skin, {.face = {.browRaise = .5f, .browTilt = 1}});
+    EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 35) << "worried, the inner end";
+}
+
+// Her lids come down the same under cross brows as under calm ones: seen from the front, none of their triangles
+// turns over at any moment of a blink. Where only the top of a lid followed a lowered brow, the rows under it
+// folded over and showed as a pale band beneath the brow.
+TEST(Blink, ALoweredBrowFoldsNoLid) {
+    // The lids as the face carries them: every triangle that a lid's bones move.
+    const Shape face = FaceShape();
+    const auto onLid = [&](unsigned index) {
+        for (int bone : face.vertices[index].weights.bones)
+            for (float side : kSides)
+                if (bone == Sided(Bone::LidOut, side)) return true;
+        return false;
+    };
+    const Shape lids = face.Keeping([&](glm::uvec3 t) { return onLid(t.x) || onLid(t.y) || onLid(t.z); });
+    const auto areas = [&](const FacePose& pose) {
+        std::vector<float> area;
+        const std::vector<Vec3> posed = Posed(lids, {.face = pose});
+        for (glm::uvec3 t : lids.triangles) {
+            const Vec2 ab = Vec2(posed[t.y] - posed[t.x]), ac = Vec2(posed[t.z] - posed[t.x]);
+            area.push_back(ab.x * ac.y - ab.y * ac.x);
+        }
+        return area;
+    };
+    const std::vector<float> rest = areas({});
+    for (float blink : {0.f, .5f, 1.f}) {
+        const std::vector<float> now = areas({.blink = {blink, blink}, .browRaise = -.6f, .browTilt = -1});
+        int turned = 0;
+        for (size_t i = 0; i < now.size(); ++i) turned += now[i] * rest[i] <= 0 && abs(rest[i]) > 1;
+        EXPECT_EQ(turned, 0) << "shut by " << blink;
+    }
+}
+
 // The lash line comes down with the lid as one band: seen from the front, none of its triangles turns over at any
 // moment of a blink. Towards the corners, where the shut lid slopes the other way from the open one, its tips folded
 // over themselves from halfway down.

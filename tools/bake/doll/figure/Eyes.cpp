@@ -163,7 +163,7 @@ Shape EyelidShapes() {
         const float above = row.x <= kStrip ? row.x : kStrip + (row.x - kStrip) * (kTop - kStrip - edge.y) / middleGap;
         const Vec2 p{edge.x, v < 1 ? edge.y + above : kTop};
         // The top row and the outermost columns slope down into the skin.
-        if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -12 : 12, 0), p.y, -1.5f};
+        if (u == 0 || u == 1) return EyePoint{p + Vec2(u == 0 ? -12 : 36, 0), p.y, -1.5f};
         return EyePoint{p, p.y - (edge.y - ShutEdgeY(along)) * row.y, row.z, Vec3(1), 1, FlankLead(along) * row.y};
     });
 }

@@ -25,11 +25,31 @@ Weights WithSmile(const Weights& weights, Vec3 p) {
     return Blend(weights, Rigid(Sided(Bone::MouthCorner, SideOf(p.x))), p.z > 100 ? nearCorner : 0);
 }
 
-Weights WithBrow(const Weights& weights, Vec3 p) {
+// How much of the skin's movement at a point the brow carries.
+float BrowShare(Vec3 p) {
     const float x = abs(p.x);
-    const float nearBrow = smoothstep(72.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
+    const float nearBrow = smoothstep(64.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
                            smoothstep(0.f, 70.f, x) * (1 - smoothstep(190.f, 250.f, x));
-    return Blend(weights, Rigid(Sided(Bone::Brow, SideOf(p.x))), p.z > 100 ? nearBrow : 0);
+    return p.z > 100 ? nearBrow : 0;
+}
+
+Weights WithBrow(const Weights& weights, Vec3 p) {
+    return Blend(weights, Rigid(Sided(Bone::Brow, SideOf(p.x))), BrowShare(p));
+}
+
+// The upper rows of a lid rest on the skin below the brow, so they follow the brow as that skin does, and a blink
+// still draws them down by as much. Left behind, they folded under the lowered brow of a cross face and showed there
+// as a pale band. Their share of the arch, tiny so high up, goes to the lid's slide.
+Weights LidWithBrow(const Weights& weights, Vec3 p) {
+    const float share = BrowShare(p);
+    if (share <= 0 || weights.bones[3] != Sided(Bone::LidArch, SideOf(p.x)) || weights.shares[3] > .05f) return weights;
+    Weights moved = weights;
+    moved.shares[1] += weights.shares[3] / 2;
+    moved.shares[2] += weights.shares[3] / 2;
+    moved.bones[3] = Sided(Bone::Brow, SideOf(p.x));
+    moved.shares[3] = weights.shares[0] * share;
+    moved.shares[0] = weights.shares[0] * (1 - share);
+    return moved;
 }
 
 // Rows and columns crowd round the nose, the mouth and the jaw line, where rows close under the chin keep her jaw
@@ -160,7 +180,8 @@ Shape FaceShape() {
     for (ShapeVertex& vertex : lids.vertices) {
         const Vec2 shut = Vec2(vertex.position) - Vec2(0, DropOf(vertex));
         vertex.normal = SkinNormalAt(face, shut).value_or(vertex.normal);
-        if (vertex.weights.shares[0] > .999f) vertex.weights = WithBrow(vertex.weights, vertex.position);
+        vertex.weights = vertex.weights.shares[0] > .999f ? WithBrow(vertex.weights, vertex.position)
+                                                          : LidWithBrow(vertex.weights, vertex.position);
     }
     face += lids;
     face += Ear().OnBothSides();

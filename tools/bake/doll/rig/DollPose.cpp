@@ -46,11 +46,16 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         out[Sided(Bone::LidArch, side)].position += Arch(Clamp01(blink)) * Vec3(0, -kLidDrop, 0);
         out[Sided(Bone::Eye, side)].position +=
             (1 - blink) * Vec3(11 * face.gaze, 0, outward * (outward > 0 ? -1.6f : -2.8f)) * kFaceUnit;
-        // Cross, the brows also draw together and down, which reads even where the skin moves them only a little.
+        // A brow tilts about its outer end, which stays where it is, so that cross and worried show in the inner
+        // ends, drawn down and together or raised; tilted about its middle, the outer end rose as the inner one sank
+        // and the brow read as an arch turned a little, not as a frown. Cross, the brows also come down.
         const float cross = std::max(-face.browTilt, 0.f);
+        const Quat tilt = AngleAxis(-side * face.browTilt * 13, kForward);
+        const Vec3 outerEnd = Vec3(side * 64, 0, 0) * kFaceUnit;
+        const float raise = face.browRaise * (face.browRaise > 0 ? 26 : 10);
         out[Sided(Bone::Brow, side)].position +=
-            Vec3(-9 * side * cross, face.browRaise * 16 - 4 * cross, 0) * kFaceUnit;
-        out[Sided(Bone::Brow, side)].rotation = AngleAxis(-side * face.browTilt * (cross > 0 ? 22 : 14), kForward);
+            Vec3(-14 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
+        out[Sided(Bone::Brow, side)].rotation = tilt;
         // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers.
         const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(5 * side, 30, 3);
         out[Sided(Bone::MouthCorner, side)].position += face.smile * corner * kFaceUnit;
