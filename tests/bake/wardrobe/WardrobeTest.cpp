@@ -46,6 +46,54 @@ TEST(Wardrobe, NoTwoProductsOfAPaintedCategoryShareAPattern) {
     EXPECT_GE(painted, 5);
 }
 
+// Seen edge-on, a hem of lobes takes the mean of its row: its coverage, and the colour of what covers it, unmixed
+// with the colour that clear texels happen to hold.
+TEST(Wardrobe, ALobedHemClosesIntoTheMeanOfItsRow) {
+    constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kClearBlue{0, 0, 255, 0};
+    const std::vector<std::pair<std::array<Color32, 4>, Color32>> rows{
+        {{kRed, kRed, kClearBlue, kClearBlue}, {255, 0, 0, 128}},
+        {{kClearBlue, kClearBlue, kClearBlue, kClearBlue}, {0, 0, 255, 0}},
+        {{kRed, kClearBlue, kGreen, kClearBlue}, {128, 128, 0, 128}},
+        {{kGreen, kGreen, kGreen, {0, 255, 0, 51}}, {0, 255, 0, 204}},
+    };
+    Image strip(4, int(rows.size()));
+    for (int y = 0; y < strip.height; ++y)
+        for (int x = 0; x < 4; ++x) strip.At(x, y) = rows[y].first[x];
+    const Image means = RowMeans(strip);
+    ASSERT_EQ(means.width, 1);
+    ASSERT_EQ(means.height, strip.height);
+    for (int y = 0; y < strip.height; ++y) EXPECT_EQ(means.At(0, y), rows[y].second) << "row " << y;
+
+    // The shipped hems of petals, points and scallops each carry their picture's row means, lobes and all.
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const char* name : {"skirt_006", "dress_018", "dress_007"}) {
+        const auto& pieces = wardrobe.Item(name).design.pieces;
+        const auto hem = std::ranges::find_if(pieces, [](const Piece& piece) {
+            return piece.finish.floats.contains("_Lobed") && piece.finish.floats.at("_Lobed") > 0;
+        });
+        ASSERT_NE(hem, pieces.end()) << name;
+        const auto picture = [&](const char* property) {
+            const auto found =
+                std::ranges::find(hem->finish.textures, property, &std::pair<std::string, Picture>::first);
+            if (found == hem->finish.textures.end()) throw std::runtime_error(std::string(name) + " lacks " + property);
+            return found->second;
+        };
+        const Picture main = picture("_MainTex"), row = picture("_RowTex");
+        EXPECT_NE(main.name, row.name) << name;
+        const Image cloth = Rendered(main), baked = Rendered(row);
+        ASSERT_EQ(baked.width, 1) << name;
+        ASSERT_EQ(baked.height, cloth.height) << name;
+        int lobed = 0;
+        for (int y = 0; y < cloth.height; ++y) {
+            int covered = 0;
+            for (int x = 0; x < cloth.width; ++x) covered += cloth.At(x, y).a;
+            EXPECT_NEAR(baked.At(0, y).a, float(covered) / float(cloth.width), .5f) << name << " row " << y;
+            lobed += baked.At(0, y).a > 40 && baked.At(0, y).a < 215;
+        }
+        EXPECT_GE(lobed, 3) << name << " shows no rows of lobes";
+    }
+}
+
 TEST(Doll, ShutLidsHideTheEyesWhereverTheMorphsPutThem) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     Studio studio(wardrobe, SkeletonModel());

@@ -105,7 +105,7 @@ MaterialRef Studio::MaterialOf(const Finish& finish, Vec3 skin) {
 TextureRef Studio::TextureOf(const Picture& picture) {
     TextureRef& texture = mTextures[picture.name];
     if (!texture) {
-        texture = std::make_shared<Texture>(Svg::FromText(picture.svg).Render());
+        texture = std::make_shared<Texture>(Rendered(picture));
         texture->wrap = picture.repeats ? Texture::Wrap::Repeat : Texture::Wrap::Clamp;
         texture->mipmaps = picture.mipmaps;
     }

@@ -10,6 +10,7 @@
 
 #include "bake/doll/mesh/Shape.h"
 #include "bake/wardrobe/Table.h"
+#include "engine/assets/Image.h"
 
 namespace lark::bake {
 
@@ -19,12 +20,20 @@ struct Picture {
     bool repeats = false;
     bool mipmaps = false;
     std::string name;  // if empty, it is named after the first item that shows it
+    // One texel wide: each row holds the mean of what the SVG draws across that row, its colour weighted by coverage.
+    bool rowMeans = false;
 
     bool operator==(const Picture&) const = default;
 };
 
 // `body` drawn through `viewBox`. It may <?include?> the fragments in content/wardrobe/art.
 Picture Drawn(int width, int height, const std::string& viewBox, const std::string& body);
+// The same picture, reduced to the mean of each of its rows.
+Picture RowMeansOf(Picture picture);
+// What a picture shows, drawn.
+Image Rendered(const Picture& picture);
+// Each row's mean, one texel wide: its coverage, and its colour weighted by coverage.
+Image RowMeans(const Image& image);
 // An <?include?> of a fragment, with the row's values for its ${keys}.
 std::string Fragment(const std::string& name, const Row& row);
 // A colour as SVG writes it.

@@ -33,7 +33,8 @@ void Register(Picture& picture, const Row& row, Wardrobe& wardrobe) {
     PasteFragments(picture, row, wardrobe);
     if (picture.name.empty()) {
         const auto twin = std::ranges::find_if(wardrobe.pictures, [&](const auto& known) {
-            return known.second.svg == picture.svg && known.second.repeats == picture.repeats;
+            return known.second.svg == picture.svg && known.second.repeats == picture.repeats &&
+                   known.second.rowMeans == picture.rowMeans;
         });
         if (twin != wardrobe.pictures.end()) {
             picture = twin->second;

@@ -41,9 +41,9 @@ void AddPackJobs(Plan& plan, const Wardrobe& wardrobe) {
 }
 
 void AddTextureJob(Plan& plan, const Picture& picture) {
-    const std::string key = picture.svg + char('0' + picture.repeats + 2 * picture.mipmaps);
+    const std::string key = picture.svg + char('0' + picture.repeats + 2 * picture.mipmaps + 4 * picture.rowMeans);
     AddKeyedJob(plan, TexturePath(picture), key, [picture] {
-        return TextureBundle(picture.name, Svg::FromText(picture.svg).Render(), {picture.repeats, picture.mipmaps});
+        return TextureBundle(picture.name, Rendered(picture), {picture.repeats, picture.mipmaps});
     });
 }
 

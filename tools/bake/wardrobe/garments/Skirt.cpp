@@ -248,8 +248,10 @@ std::vector<Piece> SkirtTiers(const Row& row) {
             skirt += TierPart(tiers[hems ? tiers.size() - 1 - i : i], bell, height, hems);
         return skirt;
     };
+    // Lobes seen edge-on close into a band of their row's mean, which is baked rather than gathered by every pixel.
     Finish hems = Dyeable(row, "Doll/Lace", picture);
     hems.floats["_Lobed"] = 1;
+    hems.textures.emplace_back("_RowTex", RowMeansOf(picture));
     std::vector<Piece> pieces{{hems, [part] { return part(true); }}};
     if (bell.profile.back().y < kLongSkirtHem)
         pieces.insert(pieces.begin(), {Dyeable(row, "Doll/Drape", picture), [part] { return part(false); }});
