@@ -231,6 +231,36 @@ TEST(Hair, TailsFallFromTheirTiesAndRestOnTheHead) {
     EXPECT_GE(tails, 2);
 }
 
+// A tail tied at the middle of the back of her head falls with its weight down the middle of her back, round all the
+// way: one swung off to a shoulder read from behind as a plank laid across her back.
+TEST(Hair, ATailTiedBehindHangsDownTheMiddleOfHerBack) {
+    int tails = 0;
+    for (const auto& [name, hair] : Hairstyles())
+        for (const Shape& piece : Pieces(hair)) {
+            const auto line = CentreLine(piece);
+            // Tied on the back of her head, not falling from the crown as locks do, and not coiled as a ringlet.
+            const Vec3 tie = line.front().first;
+            float way = 0;
+            for (size_t i = 1; i < line.size(); ++i) way += distance(line[i].first, line[i - 1].first);
+            if (line.size() < 12 || tie.y < 0 || tie.z > -100 || abs(tie.x) > 40 ||
+                line.back().first.y > kChinY - 150 || way > 2 * distance(tie, line.back().first))
+                continue;
+            ++tails;
+            for (size_t i = 1; i < line.size(); ++i) {
+                const auto& [middle, radius] = line[i];
+                if (middle.y > kChinY) continue;
+                EXPECT_LT(abs(middle.x), 30) << name << " strays aside at y " << middle.y << ", x " << middle.x;
+                const Vec3 along = normalize(middle - line[i - 1].first);
+                EXPECT_GT(-along.y, cos(radians(35.f))) << name << " leans off the upright at y " << middle.y;
+                const std::optional<Section> section = SectionAt(piece, middle.y);
+                if (radius > 30 && section)
+                    EXPECT_GT(section->width, .8f * section->length)
+                        << name << " is flat at y " << middle.y << ": " << section->width << " by " << section->length;
+            }
+        }
+    EXPECT_GE(tails, 1);
+}
+
 // How high the hair's edge lies on her forehead, seen from the front, at the distance x from her middle: upward from
 // above her brows to the first hair that covers the skin. Rays a pixel of the close-up apart look for it, and the
 // lower counts, so that a ray along the edge between two triangles, or the seam where a parting ends, never stands

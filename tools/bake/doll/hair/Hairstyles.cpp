@@ -228,16 +228,17 @@ Shape Topknot() {
 
 Shape Ponytail() {
     Shape hair = CombedToTie(180, 58, 13);
-    // It springs up from the tie, turns over at once and falls down the back of her head, resting on it.
+    // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls with its
+    // weight straight down the middle of her back, round all the way and tapering softly to its tip.
     return hair += TwistedTail({Scalp(180, 58, 0),
-                                {-20, 490, -300},
-                                {-70, 430, -430},
-                                {-120, 240, -480},
-                                {-160, 0, -460},
-                                {-200, -260, -405},
-                                {-245, -460, -360},
-                                {-300, -590, -345}},
-                               {46, 100, 150, 160, 140, 104, 58, 0}, 9, 30);
+                                {0, 412, -285},
+                                {0, 398, -385},
+                                {0, 300, -450},
+                                {0, 110, -480},
+                                {0, -110, -468},
+                                {0, -330, -430},
+                                {0, -560, -360}},
+                               {46, 104, 128, 124, 112, 96, 78, 50, 0}, 9, 30);
 }
 
 Shape Bunches() {
