@@ -261,6 +261,26 @@ TEST(Hair, ATailTiedBehindHangsDownTheMiddleOfHerBack) {
     EXPECT_GE(tails, 1);
 }
 
+// A dye looks the same colour over the whole style: puffs tinted darker than the crown beside them looked like a
+// second wig. What the vertices bake in, their tint and the share of the highlight they let through, is alike on
+// average in every large piece.
+TEST(Hair, EveryPieceOfAStyleTakesItsDyeAlike) {
+    for (const auto& [name, hair] : Hairstyles()) {
+        std::vector<Vec4> means;
+        for (const Shape& piece : Pieces(hair)) {
+            if (piece.vertices.size() < 150) continue;
+            Vec4 mean(0);
+            for (const ShapeVertex& vertex : piece.vertices) mean += vertex.color / float(piece.vertices.size());
+            means.push_back(mean);
+        }
+        if (means.size() < 2) continue;
+        const auto [darkest, lightest] = std::ranges::minmax(means, {}, [](Vec4 c) { return c.r + c.g + c.b; });
+        const auto [dullest, brightest] = std::ranges::minmax(means, {}, [](Vec4 c) { return c.a; });
+        EXPECT_GT(darkest.r + darkest.g + darkest.b, .94f * (lightest.r + lightest.g + lightest.b)) << name;
+        EXPECT_GT(dullest.a, brightest.a - .25f) << name << ": " << dullest.a << " against " << brightest.a;
+    }
+}
+
 // How high the hair's edge lies on her forehead, seen from the front, at the distance x from her middle: upward from
 // above her brows to the first hair that covers the skin. Rays a pixel of the close-up apart look for it, and the
 // lower counts, so that a ray along the edge between two triangles, or the seam where a parting ends, never stands

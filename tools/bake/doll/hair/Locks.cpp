@@ -226,10 +226,12 @@ Shape CurlyPuff(float radius) {
         const Vec3 ball = nearestBall(out);
         return ShapeVertex{.position = out * reach(out),
                            .uv = {.7f * std::acos(std::min(dot(ball, out), 1.f)), u},
-                           .color = {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))},
+                           .color = {Vec3(1), mix(.6f, 1.f, smoothstep(.88f, .99f, reach(out)))},
                            .flow = normalize(cross(ball, out) + out * 1e-3f)};
     });
-    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position);
+    // It lights as one ball, as the crown beside it does, with its bumps only shading it: lit bump by bump, most of
+    // it lay in shade and took every dye muddier than the crown.
+    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position * 2.5f);
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
