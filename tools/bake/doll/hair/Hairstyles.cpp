@@ -176,8 +176,10 @@ Shape OverTheShoulders(const std::vector<Vec3>& path, float width) {
 }
 
 Shape LongWaves() {
+    // The waves swell out of the hair that lies on her head without a bend: one that began at once drew a seam
+    // across her back where the strands' sheen broke off.
     const auto reach = [](float t) {
-        return 335 + 110 * std::sqrt(t) + 40 * sin(t * 11.5f - .9f) * Clamp01(.3f + 3 * t);
+        return 335 + 110 * t * (2 - t) + 40 * sin(t * 11.5f - .9f) * smoothstep(0.f, .4f, t);
     };
     Shape hair = Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 27);
     return hair += OverTheShoulders({Scalp(97, 26, 10),
