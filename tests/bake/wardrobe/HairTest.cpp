@@ -281,6 +281,45 @@ TEST(Hair, EveryPieceOfAStyleTakesItsDyeAlike) {
     }
 }
 
+// The sharpest bend of a line through the points, in degrees.
+float SharpestBend(const std::vector<Vec3>& points) {
+    float sharpest = 0;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const Vec3 before = normalize(points[i] - points[i - 1]), after = normalize(points[i + 1] - points[i]);
+        sharpest = std::max(sharpest, std::acos(std::clamp(dot(before, after), -1.f, 1.f)));
+    }
+    return glm::degrees(sharpest);
+}
+
+// A ringlet is round close up: round each row its section bends so gently that the turns' ends show no corners. A
+// lens of four facets wound round read as a stack of blocks. Only as far down as the spa's close-up sees her, just
+// below her chin, and short of its tip.
+TEST(Hair, RingletsAreRoundInSection) {
+    int coils = 0;
+    for (const auto& [name, hair] : Hairstyles())
+        for (const Shape& piece : Pieces(hair)) {
+            const auto line = CentreLine(piece);
+            float turned = 0;
+            for (size_t i = 1; i + 1 < line.size(); ++i)
+                turned += glm::radians(SharpestBend({line[i - 1].first, line[i].first, line[i + 1].first}));
+            if (turned < 2 * kTurn) continue;
+            ++coils;
+            std::map<float, std::vector<std::pair<float, Vec3>>> rows;  // the points of each row, across it
+            for (const ShapeVertex& vertex : piece.vertices)
+                rows[vertex.uv.y].emplace_back(vertex.uv.x, vertex.position);
+            float sharpest = 0;
+            auto row = rows.begin();
+            for (const auto& [middle, radius] : line) {
+                std::ranges::sort(row->second, {}, &std::pair<float, Vec3>::first);
+                std::vector<Vec3> across;
+                for (const auto& [u, p] : (row++)->second) across.push_back(p);
+                if (radius > 25 && middle.y > kChinY - 50) sharpest = std::max(sharpest, SharpestBend(across));
+            }
+            EXPECT_LT(sharpest, 40) << name << "'s ringlets have corners";
+        }
+    EXPECT_GE(coils, 4);
+}
+
 // How high the hair's edge lies on her forehead, seen from the front, at the distance x from her middle: upward from
 // above her brows to the first hair that covers the skin. Rays a pixel of the close-up apart look for it, and the
 // lower counts, so that a ray along the edge between two triangles, or the seam where a parting ends, never stands

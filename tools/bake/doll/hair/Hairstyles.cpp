@@ -215,10 +215,10 @@ Shape Bob() {
 Shape Ringlets() {
     Shape hair = Falling(
         {106, 136, 165}, 150, [](float t) { return 345 - 30 * t; }, {.3, .9, 1.05, 1.1, .9, 0}, 8);
-    for (Vec3 coil : {Vec3(106, 620, 3.5), Vec3(136, 700, 3.2), Vec3(165, 700, 3.2)}) {  // around, length, turns
+    for (Vec3 coil : {Vec3(114, 640, 2.5), Vec3(164, 700, 2.4)}) {  // around, length, turns
         const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
-        const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
-        hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 84, coil.z).OnBothSides();
+        const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 130 ? -110 : -20);
+        hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 100, coil.z).OnBothSides();
     }
     return hair;
 }
