@@ -32,6 +32,7 @@ struct Settings {
     int laps = 10;
     int quality = -1;
     bool hitches = false;
+    bool everyLap = false;
 };
 
 struct Section {
@@ -82,13 +83,15 @@ public:
         std::string growth;
         for (mLap = 2; mLap <= mSettings.laps; ++mLap) {
             PlayUntimedLap();
-            if (mLap != 2 && mLap != mSettings.laps) continue;
+            if (mLap != 2 && mLap != mSettings.laps && !mSettings.everyLap) continue;
             Settle();
             const auto heap = mallinfo2();
             growth += fmt::format(
-                "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped)\n",
+                "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped), "
+                "{} modules of code so far\n",
                 mLap, World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes(),
-                double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20));
+                double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20),
+                CodeGenerated().modules);
         }
         const double peak = PeakMegabytes();
         mDriver.reset();
@@ -242,6 +245,7 @@ int main(int argc, char** argv) {
     app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
         ->check(CLI::Range(0, 2));
     app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms, or with over 2 ms of logic, comes");
+    app.add_flag("--every-lap", settings.everyLap, "Tell the memory after every lap, not only the second and the last");
     CLI11_PARSE(app, argc, argv);
     try {
         lark::Table(settings).Print();

@@ -62,7 +62,8 @@ Routine GameMainController::SceneSwitchTransition(GameSceneId next) {
     Shared<Graphics>().SetScreenCovered(false);
     co_await CoverScreen();
     mSceneTransitionIsPlaying = false;
-    Shared<Graphics>().SetScreenCovered(true);
+    // The closed curtain hides every camera before its own, which then draw only what is new to the driver.
+    Shared<Graphics>().SetScreenCovered(true, mOverlay ? mOverlay->GetInChildren<Camera>() : Handle<Camera>());
 
     co_await DismissOldScene();
     if (!mBasicDressStartPrepared) co_await PrepareBasicDress();

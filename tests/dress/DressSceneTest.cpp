@@ -142,6 +142,37 @@ TEST_F(DressScene, TheSliderDyesDressAndHairAndItsStartGivesTheirColourBack) {
     EXPECT_LT(glm::distance(top.ToVec4(), Color::Hex(0x35203f).ToVec4()), .02f);
 }
 
+// A hood hides her hair and brings a fringe of its own, which is the colour of her hair, dyed or not, and not the
+// colour that it was made in.
+TEST_F(DressScene, UnderAHoodHerFringeKeepsTheColourOfHerHair) {
+    const auto fringe = [] {
+        for (const MaterialRef& material : Dress().RendererOfCategory("suit")->SharedMaterials())
+            if (material->HasProperty("_Graycolor")) return material->GetColor("_Graycolor").ToVec4();
+        ADD_FAILURE() << "the hood has no fringe";
+        return Vec4();
+    };
+    const auto hair = [] {
+        return Dress().RendererOfCategory("hair")->SharedMaterial()->GetColor("_Graycolor").ToVec4();
+    };
+    const Vec4 own = hair();
+    Open("suit");
+    Tap("_suit_002");
+    driver->Wait(1);
+    EXPECT_LT(glm::distance(fringe(), own), .01f);
+
+    Tap("_suit_002");
+    driver->Wait(1);
+    Open("hair");
+    driver->Tap(SliderPointAt(.47f));
+    driver->Wait(.5f);
+    const Vec4 dyed = hair();
+    ASSERT_GT(glm::distance(dyed, own), .1f);
+    Open("suit");
+    Tap("_suit_004");
+    driver->Wait(1);
+    EXPECT_LT(glm::distance(fringe(), dyed), .01f);
+}
+
 TEST_F(DressScene, ATapOnAGarmentOpensItsCategoryAndTouchesTurnZoomAndLiftHer) {
     SceneObject& content = *Main().SceneContentRootTrans();
     Open("pants");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "dress/assets/ZimoTextureRefData.h"
+#include "dress/catalogue/ZimoDressAssetManager.h"
 #include "dress/catalogue/ZimoDressSuitData.h"
 #include "support/DressTest.h"
 #include "support/LoopbackServer.h"
@@ -54,6 +55,24 @@ TEST_F(Packs, AMissingFileOrADeadServerKeepsNobodyWaiting) {
     WriteFile(Shared<Paths>().data / "streaming/assetbundles/models/dress_2.modab", model);
     Change({"dress_2"});
     EXPECT_TRUE(dress->StyleItemIsDressed("dress_2"));
+}
+
+TEST_F(Packs, AreReadAFrameApartSoThatNoFrameReadsThemAll) {
+    SmallPacks packs;
+    for (const int id : {8, 9}) {
+        packs.global["stylePackInfos"].push_back(
+            {{"id", id}, {"name", fmt::format("styles {}", id)}, {"path", "styles"}, {"embedded", true}});
+    }
+    Install(packs.Files());
+    BeginLoading();
+    ZimoDressAssetManager& manager = ZimoDressAssetManager::SharedManager();
+    ASSERT_TRUE(Await([&] { return manager.GlobalDataIsReady(); }));
+    // The global info took this frame; the three style packs take one each after it.
+    int frames = 0;
+    for (; !manager.StylePackDatasIsReady() && frames < 100; ++frames) Frames();
+    EXPECT_EQ(frames, 3);
+    ASSERT_NO_FATAL_FAILURE(DressHeroine());
+    EXPECT_THAT(Worn(), ElementsAre("dress_1", "eyebrow_1", "face_1"));
 }
 
 TEST_F(Packs, ThatHoldSomethingElseCountAsEmpty) {

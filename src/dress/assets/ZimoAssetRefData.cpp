@@ -13,11 +13,24 @@ constexpr int kTriesOfAFile = 3;
 constexpr int kTriesOfAServer = 6;
 constexpr float kServerPauseSeconds = 1;
 
+// The frame in which something that is read alone was last read.
+struct Readings {
+    int64_t frame = -1;
+
+    bool TakeFrame() {
+        if (frame == Time::Frame()) return false;
+        frame = Time::Frame();
+        return true;
+    }
+};
+
 }  // namespace
+
+bool ZimoAssetRefData::MayReadNow() const { return !IsReadAlone() || Shared<Readings>().TakeFrame(); }
 
 float ZimoAssetRefData::DownloadProgress() {
     // A poll that comes before the routine's turn would otherwise lose a frame, and an item loads in several stages.
-    if (mWWW && mWWW->IsDone()) {
+    if (mWWW && mWWW->IsDone() && MayReadNow()) {
         mDownload.Stop();
         FinishDownload();
     }
@@ -32,6 +45,7 @@ Routine ZimoAssetRefData::Download() {
     const auto request = mVersion < 0 ? WebRequest::Get(mUrl) : WebRequest::GetCached(mUrl, mVersion);
     mWWW = request;
     co_await request->Done();
+    co_await Until([this] { return MayReadNow(); });
     if (mWWW == request) FinishDownload();
 }
 

@@ -40,10 +40,15 @@ public:
 protected:
     virtual void ObtainDatasFromWWW(const WebRequest& pWWW) { mIsDownloaded = true; }
     virtual bool HasUsingDatas() const { return false; }
+    // What takes milliseconds to read is read in a frame of its own, so that a scene asking for many at once is not
+    // held up.
+    virtual bool IsReadAlone() const { return false; }
     virtual void CleanUnusedDatas() {}
 
 private:
     void FinishDownload();
+    // Claims this frame for one that is read alone.
+    bool MayReadNow() const;
 
     const std::string mUrl;
     const int mVersion;

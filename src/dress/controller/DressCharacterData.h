@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "dress/assets/ZimoOneToNObjectHolder.h"
 #include "dress/catalogue/ZimoDressItemData.h"
@@ -38,6 +39,8 @@ struct DressCharacterData {
     ZimoDressSkinCategoryItemData* willSwitchedSkinItemData = nullptr;
     DressStyleItems willSwitchedSkinStyleItemDatas;
     DressRenderers dressedSytleItemLinkedRenderers;
+    // The colour of her hair when it was last taken off, which a hood's own fringe takes while it hides her hair.
+    std::optional<Color> hairColor;
 
     // By item name and place among its material descriptions: the skin that the description is applied for. An item
     // without variants for a new skin keeps the old one's textures, and must give those back.

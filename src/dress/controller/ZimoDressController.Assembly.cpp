@@ -1,5 +1,6 @@
 // What the character shows: models bound to her bones, their materials, and the additional items that lie on those.
 #include "dress/controller/ZimoDressController.h"
+#include "core/GameData.h"
 #include "dress/packs/ZimoDressModelHolder.h"
 #include "dress/packs/ZimoDressPackBundleRefData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -40,6 +41,10 @@ void LogSwitch(const char* what, const StyleItem& item, const std::string& skinN
 
 void LogSwitchOfEachMaterial(const char* what, const StyleItem& item, const std::string& skinName) {
     for (size_t i = 0; i < Descriptions(item).size(); ++i) LogSwitch(what, item, skinName);
+}
+
+bool IsHair(const StyleItem& item) {
+    return item.Category() == GameData::SharedData().GetCategoryName(GameDressSubCategory::Hair);
 }
 
 // Logged when it has not.
@@ -192,6 +197,10 @@ bool ZimoDressController::PutOnMain(StyleItem& item, HolderKeys& orphanedKeys) {
     mCurr->dressedSytleItemLinkedRenderers[item.Name()] = renderer;
     mCurr->currStyleItemDatas[item.Name()] = &item;
     BuildMaterials(item, CurrSkinName(), orphanedKeys);
+    if (mCurr->hairColor && !IsHair(item)) {
+        for (const MaterialRef& material : renderer.OwnMaterials())
+            if (material->HasProperty("_Graycolor")) material->SetColor("_Graycolor", *mCurr->hairColor);
+    }
     return true;
 }
 
@@ -210,6 +219,10 @@ bool ZimoDressController::PutOnAdditional(StyleItem& item, const HolderKeys& orp
 }
 
 void ZimoDressController::TakeOffMain(const StyleItem& item, HolderKeys& orphanedKeys) {
+    if (const auto renderer = RendererOfItem(item.Name()); renderer && IsHair(item)) {
+        if (const MaterialRef material = renderer->SharedMaterial(); material && material->HasProperty("_Graycolor"))
+            mCurr->hairColor = material->GetColor("_Graycolor");
+    }
     ReleaseMaterials(item, orphanedKeys);
     if (const auto renderer = RendererOfItem(item.Name())) {
         // It leaves her at once, so that whatever looks through her in this frame finds only what she wears.

@@ -26,6 +26,8 @@ public:
 protected:
     void ObtainDatasFromWWW(const WebRequest& pWWW) override;
     bool HasUsingDatas() const override { return mPackInfo != nullptr; }
+    // A pack's info lists hundreds of items: reading one takes a millisecond or more, and a scene asks for every pack.
+    bool IsReadAlone() const override { return true; }
 
     template <class Registry>
     bool PollBeside(Registry& registry, const std::string& name, const std::string& fileName);

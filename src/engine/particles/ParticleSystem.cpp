@@ -1,10 +1,12 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <array>
 #include <glm/ext/quaternion_common.hpp>
 
 #include "engine/particles/EffectStyle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
 #include "engine/system/Random.h"
@@ -188,7 +190,16 @@ std::vector<ParticleHit> ParticleSystem::Move(float seconds) {
 }
 
 void ParticleSystem::Collect(const Camera& camera, DrawList& list) {
-    if (mParticles.empty()) return;
+    if (mParticles.empty()) {
+        // Under a cover, one with nothing to show yet hands over a speck of no size, so that its kind of draw is ready
+        // when it first plays.
+        if (!Shared<Graphics>().IsScreenCovered()) return;
+        const Vec3 center = Object().Position();
+        const QuadVertex speck{center, {}, Color::White.WithAlpha(.01f).ToColor32()};
+        const std::array specks{speck, speck, speck, speck};
+        list.AddQuads(EffectStyle(SharedMaterial()), specks);
+        return;
+    }
     const Mat4 toWorld = settings.worldSpace ? Mat4(1) : Object().LocalToWorld();
     const Vec3 right = camera.Object().Right() * Scale(), up = camera.Object().Up() * Scale();
 

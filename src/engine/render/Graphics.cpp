@@ -34,18 +34,19 @@ void Graphics::DrawFrame() {
     const auto covered = Painter().PaintWindow(passes, Shared<Application>().ScreenSize(), CurrentQuality(), mCovered,
                                                mCapturesExpected);
     if (covered.postponed) mPostponedInFrame = Time::Frame();
-    mFrameMadeNewKinds = covered.madeNewKinds;
+    mFrameIsNoMeasure = covered.madeNewKinds || std::ranges::any_of(passes, &RenderPass::hidden);
 }
 
 void Graphics::ReportFrameTime(float seconds) {
     const int triangles = std::exchange(mFrameTriangles, 0);
-    if (!std::exchange(mFrameMadeNewKinds, false)) mGovernor->Report(seconds, triangles);
+    if (!std::exchange(mFrameIsNoMeasure, false)) mGovernor->Report(seconds, triangles);
 }
 
-void Graphics::SetScreenCovered(bool covered) {
+void Graphics::SetScreenCovered(bool covered, Handle<Camera> cover) {
     // What comes under a new cover is a new scene, which says again whether it takes captures.
     if (covered && !mCovered) mCapturesExpected = false;
     mCovered = covered;
+    mCover = covered ? std::move(cover) : Handle<Camera>();
 }
 bool Graphics::IsPreparingDraws() const { return mPostponedInFrame == Time::Frame(); }
 Graphics::Quality Graphics::CurrentQuality() const { return mGovernor->Current(); }
@@ -68,10 +69,13 @@ void Graphics::PrepareCapture(int width, int height) {
     if (width > 0 && height > 0) Painter().PrepareImage({width, height});
 }
 
-std::vector<RenderPass> Graphics::Collect(const std::vector<Handle<Camera>>& cameras, Vec2 size) {
+std::vector<RenderPass> Graphics::Collect(const std::vector<Handle<Camera>>& cameras, Vec2 size, const Camera* cover) {
     std::vector<RenderPass> passes;
     for (const Handle<Camera>& camera : cameras) {
         if (!camera) continue;
+        if (camera.Get() == cover) {
+            for (RenderPass& under : passes) under.hidden = true;
+        }
         const std::unique_ptr<Camera, void (*)(Camera*)> sized(camera.Get(),
                                                                [](Camera* done) { done->mCaptureSize.reset(); });
         sized->mCaptureSize = size;
@@ -89,7 +93,7 @@ std::vector<RenderPass> Graphics::Collect(const std::vector<Handle<Camera>>& cam
 
 std::vector<RenderPass> Graphics::CollectScreen() {
     const Vec2 size = Shared<Application>().ScreenSize();
-    std::vector<RenderPass> passes = Collect(Camera::All(), size);
+    std::vector<RenderPass> passes = Collect(Camera::All(), size, mCovered && mCover ? mCover.Get() : nullptr);
     RenderPass& overlay = passes.emplace_back();
     overlay.projection = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -1.f, 1.f);
     onCollectOverlay(overlay.list);

@@ -31,8 +31,10 @@ public:
 
     // Says that something opaque covers the whole screen. What lies under it is then drawn as far as a frame has time
     // for the driver's first look at each new kind of draw, and each kind is prepared for every quality and for
-    // captures, so that none of them stalls a frame once the screen shows again.
-    void SetScreenCovered(bool covered);
+    // captures, so that none of them stalls a frame once the screen shows again. Given the camera that draws the cover,
+    // the cameras before it draw only their new kinds, on a pixel, so that a frame's time goes to those alone.
+    void SetScreenCovered(bool covered, Handle<Camera> cover = {});
+    bool IsScreenCovered() const { return mCovered; }
     // Whether this frame, drawn under the cover, has left draws for later ones.
     bool IsPreparingDraws() const;
     // Says that captures will be taken until the screen is next covered, so that its draws are prepared for them too.
@@ -50,7 +52,9 @@ public:
     Event<DrawList&> onCollectOverlay;
 
 private:
-    std::vector<RenderPass> Collect(const std::vector<Handle<Camera>>& cameras, Vec2 size);
+    // The passes of the cameras before `cover`, where it is among them, are hidden.
+    std::vector<RenderPass> Collect(const std::vector<Handle<Camera>>& cameras, Vec2 size,
+                                    const Camera* cover = nullptr);
     std::vector<RenderPass> CollectScreen();
     FramePainter& Painter();
 
@@ -58,8 +62,10 @@ private:
     std::unique_ptr<FramePainter> mPainter;  // made when it first draws
     int mFrameTriangles = 0;                 // of the meshes in the frame whose time is still to be reported
     bool mCovered = false, mCapturesExpected = false;
+    Handle<Camera> mCover;
     int64_t mPostponedInFrame = -1;
-    bool mFrameMadeNewKinds = false;  // which makes its time no measure of the quality
+    // A frame that met new kinds, or left out what lay under a cover, is no measure of the quality.
+    bool mFrameIsNoMeasure = false;
 };
 
 }  // namespace lark

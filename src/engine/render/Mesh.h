@@ -29,6 +29,13 @@ struct MorphChannel {
     std::vector<Vec3> normals;
 };
 
+// A coarser copy of a mesh's triangles over the same vertices, so that it keeps every bone, weight and morph. Drawn
+// where no triangle edge would move by more than a fraction of a pixel.
+struct MeshLevel {
+    float error = 0;  // the furthest that its surface lies from the mesh's, in the mesh's units
+    std::vector<std::vector<uint32_t>> subMeshes;  // as many as the mesh's
+};
+
 class GpuMesh;
 
 class Mesh : public Asset {
@@ -41,8 +48,16 @@ public:
     std::vector<Vertex> vertices;
     std::vector<std::vector<uint32_t>> subMeshes;  // three indices a triangle; one list for each material slot
     std::vector<MorphChannel> morphs;
+    std::vector<MeshLevel> levels;       // coarser and coarser, with growing errors
     std::vector<std::string> boneNames;  // empty for a rigid mesh
     std::vector<Mat4> bindPoses;         // from the mesh's space to each bone's
+
+    // The triangles of a sub-mesh at a level of detail, where 0 is the mesh's own and a level that it lacks is the
+    // coarsest it has.
+    const std::vector<uint32_t>& Triangles(int subMesh, int level) const {
+        return level <= 0 || levels.empty() ? subMeshes[subMesh]
+                                            : levels[std::min<size_t>(level, levels.size()) - 1].subMeshes[subMesh];
+    }
 
     // Call after changing a mesh that has been drawn.
     void MarkChanged() { ++mRevision; }

@@ -12,6 +12,9 @@ struct RenderPass {
     Mat4 projection{1};
     std::optional<Color> clearColor;
     DrawList list;
+    // Under an opaque cover nothing of it shows: only its kinds of draws that are new to the driver are made, on a
+    // pixel.
+    bool hidden = false;
 };
 
 }  // namespace lark

@@ -84,7 +84,10 @@ const Mesh& SkinnedMeshRenderer::Shaped() const {
     mShape.sourceRevision = source.Revision();
     mShape.percents = mMorphPercents;
 
-    if (!sameSource) mShape.mesh.subMeshes = source.subMeshes;
+    if (!sameSource) {
+        mShape.mesh.subMeshes = source.subMeshes;
+        mShape.mesh.levels = source.levels;
+    }
     mShape.mesh.vertices = source.vertices;
     for (int channel = 0; channel < MorphCount(); ++channel) {
         const float amount = MorphPercent(channel) / 100;

@@ -171,6 +171,22 @@ TEST(Motion, OneShoeNeverPassesThroughTheOther) {
     });
 }
 
+// A hand that rises past her head goes in front of the lock at that side, or behind it: the lock makes way, and the
+// forearm never cuts through a pigtail as thick as the thickest. Lower down, a lock may lie on her shoulder.
+TEST(Motion, ARaisedArmNeverPassesThroughAPigtail) {
+    ExpectAlwaysBelow(.002f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        float deepest = 0;
+        for (float side : kSides) {
+            const Vec3 elbow = At(now, Sided(Bone::Forearm, side)), wrist = At(now, Sided(Bone::Hand, side));
+            if (wrist.y < At(now, Sided(Bone::UpperArm, side)).y + .04f) continue;
+            const Vec3 tip = At(now, Sided(Bone::HairSideTip, side));
+            const Capsule lock{tip, At(now, Sided(Bone::HairSideTip, side), {0, -.1f, -.006f}), .022f};
+            deepest = std::max(deepest, Overlap({elbow, wrist, .013f}, lock));
+        }
+        return deepest;
+    });
+}
+
 // Where a point of the bind pose goes, carried by the bones that its weights name.
 Vec3 Skinned(const BoneMatrices& bones, Vec3 point, const Weights& weights) {
     Vec3 moved(0);

@@ -62,5 +62,44 @@ TEST_F(Fittings, ShowWhatSheWearsOnHerArmsWithThemApartFromHerHead) {
         }
 }
 
+// Seen from ahead, as a child looks for them, earrings hang out beside the curls and locks that fall past her ears:
+// with every hairstyle, at least the charm of each shows, which is a fifth of the pair where a curl hides the stud.
+TEST_F(Fittings, ShowEarringsBesideEveryHairstyleFromAhead) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, *heroine);
+    studio.Pose(DollPose());
+    for (const WardrobeItem& earrings : wardrobe.CategoryOf(wardrobe.Item("pair_of_earrings_001")).items)
+        for (const WardrobeItem& hair : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            studio.Dress(Outfit::Completed(wardrobe, {earrings.Name(), hair.Name()}));
+            const Sight sight = studio.SightsOf(earrings, {studio.Frame({&earrings}, 0, 0)})[0];
+            EXPECT_GT(sight.shown / (sight.shown + sight.hidden), .2f) << earrings.Name() << " with " << hair.Name();
+        }
+}
+
+// A fitting shows her dancing, which the written dance, and not the studio, says of each moment: never in a stance
+// close to the one she is bound in, with her arms straight out and her legs together, where no limb of hers has
+// turned more than a few tens of degrees from it.
+TEST_F(Fittings, ShowHerDancingAndNeverStandingAsSheIsBound) {
+    constexpr float kDancing = 35;  // degrees
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, *heroine);
+    const std::vector<LocalPose> poses = PosesOf(*dance);
+    const Frames frames(dance->Seconds());
+    const LocalPose rest = Solve(DollPose());
+    for (const char* kind : {"dress_001", "tops_001", "suit_001", "fairy_wings_001"})
+        for (const Fitting& fitting : PlanFittings(studio, wardrobe, wardrobe.CategoryOf(wardrobe.Item(kind)))) {
+            const LocalPose& pose =
+                poses[std::clamp(int(std::lround(fitting.seconds / frames.Step())), 0, frames.count - 1)];
+            float furthest = 0;
+            for (float side : kSides)
+                for (Bone::Id limb : {Bone::UpperArm, Bone::Forearm, Bone::Thigh}) {
+                    const int bone = Sided(limb, side);
+                    const float along = std::min(std::abs(glm::dot(pose[bone].rotation, rest[bone].rotation)), 1.f);
+                    furthest = std::max(furthest, glm::degrees(2 * std::acos(along)));
+                }
+            EXPECT_GE(furthest, kDancing) << fitting.item->Name() << " at " << fitting.seconds << " s into the dance";
+        }
+}
+
 }  // namespace
 }  // namespace lark::bake

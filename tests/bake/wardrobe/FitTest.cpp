@@ -807,6 +807,76 @@ TEST(Fit, WingsPassBehindEveryHairstyle) {
     EXPECT_GE(downHerBack, 15);  // three or more hairstyles, with each of the wings
 }
 
+// How far a point lies from a triangle of a shape, both seen from aside.
+float SideOn(const Shape& shape, glm::uvec3 triangle, Vec3 point) {
+    const auto side = [](Vec3 p) { return Vec2(p.y, p.z); };
+    const Vec2 p = side(point);
+    Vec2 corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = side(shape.vertices[triangle[i]].position);
+    float nearest = 1e9f, turns = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 3], ab = b - a;
+        const float t = glm::clamp(dot(p - a, ab) / std::max(dot(ab, ab), 1e-12f), 0.f, 1.f);
+        nearest = std::min(nearest, distance(p, a + t * ab));
+        const Vec2 pa = a - p, pb = b - p;
+        turns += atan2(pa.x * pb.y - pa.y * pb.x, dot(pa, pb));
+    }
+    return abs(turns) > kPi ? 0 : nearest;
+}
+
+// A wing springs from her back, or, over hair that hangs down it, from the hair: seen from aside, the inner end of each
+// wing lies on her clothes or on that hair, and never stands off in the air behind them.
+TEST(Fit, WingsSpringFromHerBackOrHair) {
+    constexpr float kOverClothes = .0045f, kOnHair = .005f, kBelowNape = .48f;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
+        Shape all;
+        for (const Piece& piece : item.design.pieces)
+            if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
+        return all;
+    };
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        const Shape wings = shapeOf(item, false);
+        float innermost = 1;
+        for (const ShapeVertex& vertex : wings.vertices) innermost = std::min(innermost, abs(vertex.position.x));
+        for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            const Shape hair = shapeOf(style, true);
+            Vec3 offset(0);
+            for (const auto& words : item.row.Groups("offsets"))
+                if (words.at(0) == style.Name())
+                    offset = {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
+            float furthest = 0;
+            for (const ShapeVertex& vertex : wings.vertices) {
+                if (abs(vertex.position.x) > innermost + 1e-4f || vertex.position.y > kBelowNape) continue;
+                const Vec3 root = vertex.position + offset;
+                float off = OnTorso(kPi, root.y).z - root.z - kOverClothes;
+                for (glm::uvec3 triangle : hair.triangles) off = std::min(off, SideOn(hair, triangle, root) - kOnHair);
+                furthest = std::max(furthest, off);
+            }
+            EXPECT_LE(furthest, 0) << item.Name() << " over " << style.Name() << " stand " << furthest * 1000
+                                   << " thousandths off her back";
+        }
+    }
+}
+
+// However full a trouser leg is outside, it falls close between her legs, so that round her knees the two legs of the
+// cloth stay apart and are seen as two.
+TEST(Fit, TrouserLegsStayApartAtHerKnees) {
+    constexpr float kApart = .003f;  // between the two legs' inner sides
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items) {
+        float innermost = 1;  // towards the other leg, from her middle
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().vertices) {
+            if (abs(vertex.position.y - kKnee.y) > .04f) continue;
+            for (float side : kSides)
+                for (Bone::Id bone : {Bone::Thigh, Bone::KneeMid, Bone::Shin})
+                    if (vertex.weights.bones[0] == Sided(bone, side))
+                        innermost = std::min(innermost, vertex.position.x * side);
+        }
+        EXPECT_GT(2 * innermost, kApart) << item.Name() << "'s legs meet at her knees";
+    }
+}
+
 // Behind her shoulders a necklace lies on the skin of her neck: no part of it stands off in the air or sinks in.
 TEST(Fit, NecklacesLieOnHerNape) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
@@ -867,6 +937,21 @@ TEST(Fit, MasksLieCloseOverHerFace) {
         EXPECT_LT(furthest, kFurthest) << item.Name() << " stands " << furthest << " off her face";
     }
     EXPECT_EQ(masks, 4);
+}
+
+// A mask is seen to be held on: beside her head something solid of it, a ribbon or a band, reaches back from her
+// temple as far as her ear. The cut-out plate does not count, as its drawing may end anywhere on it.
+TEST(Fit, MasksReachBackToHerEars) {
+    const float kEarFront = kEarLobe.z + 50, kBesideHead = 240;  // in face units
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
+        float furthestBack = 1e9f;
+        for (const Piece& piece : item.design.pieces)
+            if (piece.finish.shader != "Doll/Lace")
+                for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
+                    if (vertex.position.x > kBesideHead) furthestBack = std::min(furthestBack, vertex.position.z);
+        EXPECT_LT(furthestBack, kEarFront) << item.Name() << " stops at her temple, with nothing to hold it on";
+    }
 }
 
 // A cape hangs behind her arms: seen from behind, no puffed sleeve pokes through it at her shoulders, with her arms

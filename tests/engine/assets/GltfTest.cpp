@@ -19,6 +19,7 @@ Model Flag() {
                       {.position = {0, 0, 3}}};
     mesh->subMeshes = {{0, 1, 2}, {}, {2, 1, 0}};
     mesh->morphs = {{"wave", {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}}};
+    mesh->levels = {{.error = .25f, .subMeshes = {{0, 1, 2}, {}, {}}}, {.error = .5f, .subMeshes = {{}, {}, {}}}};
     mesh->boneNames = {"pole", "elsewhere"};
     mesh->bindPoses = {Mat4(1), Compose({-1, -2, -3}, kNoRotation, Vec3(1))};
 
@@ -80,6 +81,11 @@ TEST_F(Gltf, AModelSurvivesWritingAndReading) {
         EXPECT_TRUE(fields(mesh.vertices[i]) == fields(original.vertices[i])) << i;
     }
     EXPECT_EQ(mesh.subMeshes, original.subMeshes);
+    ASSERT_EQ(mesh.levels.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(mesh.levels[i].error, original.levels[i].error);
+        EXPECT_EQ(mesh.levels[i].subMeshes, original.levels[i].subMeshes);
+    }
     EXPECT_EQ(mesh.boneNames, original.boneNames);
     EXPECT_EQ(mesh.bindPoses, original.bindPoses);
     EXPECT_EQ(mesh.morphs.at(0).name, "wave");
@@ -159,6 +165,9 @@ TEST_F(Gltf, MalformedFilesAreLoggedAndGiveNone) {
         [](Chunks& c) { c.text["extras"] = json::parse(std::string(500, '[') + std::string(500, ']')); },
         [](Chunks& c) { std::memset(c.DataOf(c.Accessor("POSITION")), 0xff, 4); },
         [](Chunks& c) { *c.DataOf(c.text["accessors"][c.Primitive()["indices"].get<int>()]) = 3; },
+        [](Chunks& c) { c.text["meshes"][0]["extras"]["levels"][0]["indices"].erase(0); },
+        [](Chunks& c) { c.text["meshes"][0]["extras"]["levels"][1]["error"] = .1; },
+        [](Chunks& c) { c.text["meshes"][0]["extras"]["levels"][0]["error"] = "far"; },
     };
     ASSERT_TRUE(ReadGltf(Chunks(good).Joined(), "whole"));
     int refused = 0;

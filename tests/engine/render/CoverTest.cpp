@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,22 +19,16 @@ protected:
         camera = eye;
     }
 
-    // A square of that shader, at a place of its own.
-    void AddSquare(const char* shader, float x) {
+    // A square of that shader, at a place of its own. The driver's code differs for a texture that is not mipmapped,
+    // repeats and whose sides are not powers of two.
+    void AddSquare(const char* shader, float x, bool plainTexture = false) {
         auto& renderer = CreateObject().SetLocalPosition({x, 0, 0}).Add<MeshRenderer>();
         renderer.SetMesh(Mesh::Quad());
-        auto texture = std::make_shared<Texture>(Image(64, 64, {200, 120, 40, 128}));
-        texture->mipmaps = true;
+        const int side = plainTexture ? 48 : 64;
+        auto texture = std::make_shared<Texture>(Image(side, side, {200, 120, 40, 128}));
+        texture->mipmaps = !plainTexture;
+        if (plainTexture) texture->wrap = Texture::Wrap::Repeat;
         renderer.SetMaterial(Material::Make(shader, std::move(texture)));
-    }
-
-    // Three squares of kinds not drawn before, under a cover that expects captures.
-    void CoverThreeNewKinds() {
-        AddSquare(Shader::kToon, -.5f);
-        AddSquare(Shader::kUnlitAlpha, 1);
-        AddSquare(Shader::kUnlitAdditive, 2.5f);
-        Shared<Graphics>().SetScreenCovered(true);
-        Shared<Graphics>().ExpectCaptures();
     }
 
     int DrawFrame() {
@@ -49,27 +44,57 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
     AddSquare(Shader::kUnlit, -2);
     if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
 
+    // Given the camera of the cover, what lies before it is hidden and draws only its new kinds, on a pixel: that
+    // must still leave every kind ready for when it shows.
+    auto& curtain = CreateObject().SetLocalPosition({0, 0, -5}).Add<Camera>();
+    curtain.depth = 1;
+    curtain.cullingMask = 0;
+    for (const bool hiddenUnderTheCover : {false, true}) {
+        SCOPED_TRACE(hiddenUnderTheCover ? "hidden under the cover's camera" : "drawn under the cover");
+        Graphics& graphics = Shared<Graphics>();
+        // New kinds each time.
+        const bool plain = hiddenUnderTheCover;
+        AddSquare(Shader::kToon, -.5f, plain);
+        AddSquare(Shader::kUnlitAlpha, 1, plain);
+        AddSquare(Shader::kUnlitAdditive, 2.5f, plain);
+        graphics.SetScreenCovered(true, hiddenUnderTheCover ? Handle<Camera>(curtain) : Handle<Camera>());
+        graphics.ExpectCaptures();
+        // In a window the new kinds are spread over frames, as many as the machine needs.
+        Shared<Application>().headless = false;
+        int frames = 1;
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
+        Shared<Application>().headless = true;
+        EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
+        graphics.SetScreenCovered(false);
+
+        int generated = 0;
+        for (const Quality quality : {Quality::NoOutlines, Quality::NoMultisampling, Quality::Full}) {
+            graphics.FixQuality(quality);
+            generated += DrawFrame();
+        }
+        EXPECT_EQ(generated, 0) << "for the frames at each quality";
+        const GeneratedCode beforeCapture = CodeGenerated();
+        graphics.PrepareCapture(320, 200);
+        const Image photo = graphics.Capture({camera}, 320, 200);
+        EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
+        EXPECT_EQ(photo.width, 320);
+    }
+}
+
+TEST_F(CoverTest, AnEffectThatHasNotPlayedYetIsReadyWhenItFirstPlays) {
+    AddSquare(Shader::kUnlit, -2);
+    if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
+
+    auto& sparkle = CreateObject().Add<ParticleSystem>();
+    auto texture = std::make_shared<Texture>(Image(40, 24, {255, 255, 255, 90}));
+    sparkle.SetMaterial(Material::Make(Shader::kUnlitAdditive, std::move(texture)));
     Graphics& graphics = Shared<Graphics>();
-    CoverThreeNewKinds();
-    // In a window the new kinds are spread over frames, as many as the machine needs.
-    Shared<Application>().headless = false;
-    int frames = 1;
-    for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
-    Shared<Application>().headless = true;
-    EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
+    graphics.SetScreenCovered(true);
+    for (int frames = 0; (frames == 0 || graphics.IsPreparingDraws()) && frames < 100; ++frames) DrawFrame();
     graphics.SetScreenCovered(false);
 
-    int generated = 0;
-    for (const Quality quality : {Quality::NoOutlines, Quality::NoMultisampling, Quality::Full}) {
-        graphics.FixQuality(quality);
-        generated += DrawFrame();
-    }
-    EXPECT_EQ(generated, 0) << "for the frames at each quality";
-    const GeneratedCode beforeCapture = CodeGenerated();
-    graphics.PrepareCapture(320, 200);
-    const Image photo = graphics.Capture({camera}, 320, 200);
-    EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
-    EXPECT_EQ(photo.width, 320);
+    sparkle.Particles() = {{.position{0, 0, 0}, .color{1, 1, 1, .5f}}};
+    EXPECT_EQ(DrawFrame(), 0);
 }
 
 // A scene switch waits while new kinds are postponed: off-screen the frames it takes must not follow the machine's
@@ -79,7 +104,11 @@ TEST_F(CoverTest, OffScreenACoveredFrameMakesEveryNewKindAtOnce) {
     DrawFrame();
 
     Graphics& graphics = Shared<Graphics>();
-    CoverThreeNewKinds();
+    AddSquare(Shader::kToon, -.5f);
+    AddSquare(Shader::kUnlitAlpha, 1);
+    AddSquare(Shader::kUnlitAdditive, 2.5f);
+    graphics.SetScreenCovered(true);
+    graphics.ExpectCaptures();
     DrawFrame();
     EXPECT_FALSE(graphics.IsPreparingDraws());
 }

@@ -130,6 +130,33 @@ TEST_F(PictureTest, BonesAndMorphsMoveThePictureAsTheyMoveTheBakedMesh) {
     }
 }
 
+TEST_F(PictureTest, AMeshSeenSmallIsDrawnAtTheCoarserLevelThatLooksTheSame) {
+    // The level keeps one of the quad's two triangles and strays a hundredth of a unit from it, which is half a pixel
+    // at a scale of five.
+    struct Case {
+        float scale;
+        bool morphed, coarse;
+    };
+    for (const auto [scale, morphed, coarse] :
+         {Case{4, false, true}, Case{6, false, false}, Case{4, true, true}, Case{6, true, false}}) {
+        Start();
+        const auto mesh = Mesh::Quad();
+        mesh->levels = {{.error = .01f, .subMeshes = {{0, 1, 2}}}};
+        mesh->morphs = {{"lift", std::vector(4, Vec3(0, .01f, 0))}};
+        auto& skin = Show<SkinnedMeshRenderer>(mesh, Shader::kUnlit, kRed, {}, scale);
+        // A morphed mesh is drawn from the renderer's own copy.
+        skin.SetMorphPercent(0, morphed ? 100 : 0);
+
+        const auto red = float(std::ranges::count(Picture().pixels, kRed.ToColor32()));
+        const float whole = scale * scale * 100;
+        if (coarse) {
+            EXPECT_NEAR(red, whole / 2, whole / 10) << scale << morphed;
+        } else {
+            EXPECT_NEAR(red, whole, scale * 10) << scale << morphed;
+        }
+    }
+}
+
 TEST_F(PictureTest, QuadsKeepTheirOrderAndClipRoundASmallMesh) {
     Show(Mesh::Quad(), Shader::kUnlit, kGreen, {}, 2)
         .SharedMaterial()

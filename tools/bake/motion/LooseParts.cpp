@@ -52,12 +52,14 @@ private:
 
 // Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her. A lock beside her
 // head swings back only a little, and its lower half leans forward and out as far as her turned or tilted head
-// carries its tie back, so that it stays clear of wings that stand off her back: they swallowed the bunches. The
-// upper half keeps its place, where her hands pass close by it.
+// carries its tie back, so that it stays clear of wings that stand off her back: they swallowed the bunches. A lock
+// at her side makes way for the arm on that side as it rises past her head, so that the arm goes by in front of it or
+// behind it: its upper half swings out and away, back as far as before the wings came, for the wings stand far off
+// her back up there; its lower half hangs on as the wings want it, bending the lock at its middle.
 class Lock {
 public:
-    Lock(int root, int tip, Vec3 outward, float hertz)
-        : mRoot(root), mTip(tip), mOutward(outward), mBob(Bone::Head, Pivot(tip), Bone::Chest, hertz) {}
+    Lock(int root, int tip, Vec3 outward, float hertz, float side = 0)
+        : mRoot(root), mTip(tip), mSide(side), mOutward(outward), mBob(Bone::Head, Pivot(tip), Bone::Chest, hertz) {}
 
     void Advance(const Moment& now, LocalPose& pose) {
         const Swing swing = mBob.Advance(now);
@@ -66,22 +68,38 @@ public:
         const Vec3 tie = Vec3(inverse(now.bones[Bone::Chest]) * Vec4(Carried(now.bones, Bone::Head, Pivot(mRoot)), 1));
         const float carriedBack = std::max(Pivot(mRoot).z - tie.z - Pivot(Bone::Chest).z, 0.f);
         const Vec3 ahead = (kForward + mOutward) * (kLeanPerMetreBack * carriedBack * (1 - abs(mOutward.z)));
-        const Quat root = Hanging(swing[0] * 6.f, down), tip = Hanging(swing[1] * 11.f + ahead, down);
+        const Vec3 aside = MakingWay(now);
+        const Quat root = Hanging(swing[0] * 6.f + aside, down, kSwayBack * (1 + length(aside))),
+                   tip = Hanging(swing[1] * 11.f + ahead, down, kSwayBack);
         pose[mRoot].rotation = Slerp(kNoRotation, Quat(-kUp, normalize(chestDown)), .8f) * root;
         pose[mTip].rotation = inverse(root) * tip;
     }
 
 private:
-    Quat Hanging(Vec3 offset, Vec3 down) const {
+    // In the head's frame: out and away from a hand that has risen above the shoulder, ahead or behind her.
+    Vec3 MakingWay(const Moment& now) const {
+        if (mSide == 0) return Vec3(0);
+        const Mat4 toChest = inverse(now.bones[Bone::Chest]);
+        const Vec3 shoulder = toChest * now.bones[Sided(Bone::UpperArm, mSide)][3];
+        const Vec3 wrist = toChest * now.bones[Sided(Bone::Hand, mSide)][3];
+        const float risen = smoothstep(-.01f, .08f, wrist.y - shoulder.y);
+        const float away = wrist.z > shoulder.z - .01f ? -1.f : 1.f;
+        return now.Within(Bone::Head, RotationOf(now.bones[Bone::Chest]) * Vec3(0, 0, .9f * away)) * risen +
+               mOutward * .35f * risen;
+    }
+
+    Quat Hanging(Vec3 offset, Vec3 down, float swayBack) const {
         const Vec3 along = cross(mOutward, kUp), lean = offset + down * .5f;
         const float out = dot(lean, mOutward) + offset.y * .6f, sway = dot(lean, along);
         const bool back = sway * dot(along, kForward) < 0;
-        const Vec3 aside = mOutward * SoftLimit(out, out > 0 ? .8f : .06f) + along * SoftLimit(sway, back ? .2f : .4f);
+        const Vec3 aside =
+            mOutward * SoftLimit(out, out > 0 ? .8f : .06f) + along * SoftLimit(sway, back ? swayBack : .4f);
         return {-kUp, normalize(aside - kUp)};
     }
 
-    static constexpr float kLeanPerMetreBack = 24;
+    static constexpr float kLeanPerMetreBack = 24, kSwayBack = .2f;
     int mRoot, mTip;
+    float mSide;    // 0 for a lock at her back
     Vec3 mOutward;  // away from her
     Bob mBob;
 };
@@ -162,7 +180,8 @@ private:
 void SwingLooseParts(const Frames& frames, std::span<const Controls> controls, std::span<LocalPose> poses) {
     std::vector<Lock> locks{{Bone::HairBack, Bone::HairBackTip, -kForward, 1.7f}};
     for (float side : kSides)
-        locks.emplace_back(Sided(Bone::HairSide, side), Sided(Bone::HairSideTip, side), kRight * side, 2 + .08f * side);
+        locks.emplace_back(Sided(Bone::HairSide, side), Sided(Bone::HairSideTip, side), kRight * side, 2 + .08f * side,
+                           side);
     std::vector<SkirtPanel> skirt;
     for (int panel = 0; panel < kSkirtPanels; ++panel) skirt.emplace_back(panel);
     Bob wings(Bone::Chest, {0, .48f, -.08f}, Bone::Chest, 2.6f),

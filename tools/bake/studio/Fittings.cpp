@@ -6,8 +6,9 @@ namespace lark::bake {
 namespace {
 
 // In a close-up, an arm that passes nearer her head than this share of the picture seems to touch it, whatever room
-// it keeps in depth; and lids more than this far down read as a blink.
-constexpr float kArmsApart = .04f, kLidsOpen = .15f;
+// it keeps in depth; lids more than this far down read as a blink; and unless one of her limbs has turned this many
+// degrees from the pose she is bound in, she seems to stand in it, arms out and legs together, and not to dance.
+constexpr float kArmsApart = .04f, kLidsOpen = .15f, kDancing = 35;
 
 float ShareShown(const Sight& sight) { return sight.shown / std::max(sight.shown + sight.hidden, 1e-6f); }
 
@@ -22,8 +23,9 @@ public:
     Planner(Studio& studio, const Wardrobe& wardrobe) : mStudio(studio), mWardrobe(wardrobe) {}
 
     // A close-up is no place for an arm that sweeps across the item or her face, a hand raised over them or one that
-    // seems to touch her head, nor for a blink: of a few moments a beat or so apart, she is shown in the one that
-    // hides the least of both and shows neither. Only where none of them will do does the search go on.
+    // seems to touch her head, nor for a blink or a stance like the one she is bound in: of a few moments a beat or so
+    // apart, she is shown in the one that hides the least of the item and her face and shows none of those. Only where
+    // none of them will do does the search go on.
     Fitting Plan(const WardrobeItem& item, Outfit outfit, float start, float planned) {
         mStudio.Dress(outfit);
         constexpr int kFirstMoments = 6, kMoments = 16;
@@ -34,7 +36,7 @@ public:
             const float seconds = start + .6f * later;
             mStudio.Pose("dance", seconds);
             const auto [framing, shown, apart] = ClearestFraming(item, planned);
-            const bool fits = apart && mStudio.LidsShut() <= kLidsOpen;
+            const bool fits = apart && mStudio.LidsShut() <= kLidsOpen && mStudio.LimbsFromBindPose() >= kDancing;
             const float clear = shown + ShareShown(mStudio.SightsOf(mWardrobe.Item("face"), {framing})[0]);
             if ((fits && !bestFits) || (fits == bestFits && clear > clearest + .02f)) {
                 best = Fitting{&item, outfit, seconds, Widened(framing)};

@@ -246,6 +246,19 @@ float Studio::LidsShut() const {
     return shut;
 }
 
+float Studio::LimbsFromBindPose() const {
+    static const LocalPose rest = Solve(DollPose());
+    float furthest = 0;
+    for (float side : kSides)
+        for (Bone::Id limb : {Bone::UpperArm, Bone::Forearm, Bone::Thigh}) {
+            const int bone = Sided(limb, side);
+            const Quat turn = mDoll->FindDescendant(Skeleton()[bone].name)->LocalRotation();
+            const float along = std::min(abs(dot(turn, rest[bone].rotation)), 1.f);
+            furthest = std::max(furthest, glm::degrees(2 * std::acos(along)));
+        }
+    return furthest;
+}
+
 float Studio::ArmsOffHead(const Framing& framing) const {
     const Quat rotation = CameraRotation(framing.turn, framing.tilt);
     const Vec3 eye = framing.centre - rotation * kForward * (framing.height * kDistanceInHeights);

@@ -42,6 +42,9 @@ public:
     std::vector<Sight> SightsOf(const WardrobeItem& item, const std::vector<Framing>& framings) const;
     // How far her eyes are shut in the present pose, the more shut one's: 0 open, 1 shut.
     float LidsShut() const;
+    // In degrees, how far the limb of hers that has turned furthest from the pose she is bound in has turned, in the
+    // present pose: a pose close to it, arms straight out and legs together, reads as no pose at all.
+    float LimbsFromBindPose() const;
     // How far apart the picture shows her arms, with whatever she wears on them, and her head, with her hair and
     // whatever she wears on it down to her chin, as a share of its height: up to a tenth, which is also the answer
     // where the picture shows none of her head.

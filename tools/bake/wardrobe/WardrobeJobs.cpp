@@ -6,6 +6,7 @@
 #include "bake/core/Files.h"
 #include "bake/core/Svg.h"
 #include "bake/doll/mesh/DollModel.h"
+#include "bake/doll/mesh/Levels.h"
 #include "bake/wardrobe/Packs.h"
 
 namespace lark::bake {
@@ -49,6 +50,7 @@ void AddTextureJob(Plan& plan, const Picture& picture) {
 std::string ModelBundle(const WardrobeItem& item) {
     Model model = SkeletonModel();
     const auto mesh = MeshOf(item);
+    AddLevels(*mesh);
     model.nodes.push_back({.name = item.Name(), .mesh = mesh});
     const nlohmann::json main{{"kind", "data"},
                               {"type", "ZimoDressModelHolder"},

@@ -77,22 +77,39 @@ void ReadMorphs(Document& document, const std::vector<Attributes>& targets, Vert
     }
 }
 
-std::vector<uint32_t> ReadTriangles(Document& document, const tinygltf::Primitive& primitive, VertexRange range) {
-    Demand(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a primitive is not made of triangles");
+std::vector<uint32_t> ReadIndices(Document& document, int accessor, VertexRange range) {
     std::vector<uint32_t> triangles;
-    if (primitive.indices < 0) {
-        document.Spend(range.count, sizeof(uint32_t));
-        triangles.resize(range.count);
-        std::iota(triangles.begin(), triangles.end(), uint32_t(range.first));
-    } else {
-        for (const float index : document.Floats(primitive.indices, 1)) {
-            Demand(index >= 0 && index < float(range.count), "an index is out of range");
-            triangles.push_back(uint32_t(range.first) + uint32_t(index));
-        }
+    for (const float index : document.Floats(accessor, 1)) {
+        Demand(index >= 0 && index < float(range.count), "an index is out of range");
+        triangles.push_back(uint32_t(range.first) + uint32_t(index));
     }
     Demand(triangles.size() % 3 == 0, "a triangle is incomplete");
     TurnRound(triangles);
     return triangles;
+}
+
+std::vector<uint32_t> ReadTriangles(Document& document, const tinygltf::Primitive& primitive, VertexRange range) {
+    Demand(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a primitive is not made of triangles");
+    if (primitive.indices >= 0) return ReadIndices(document, primitive.indices, range);
+    document.Spend(range.count, sizeof(uint32_t));
+    std::vector<uint32_t> triangles(range.count);
+    std::iota(triangles.begin(), triangles.end(), uint32_t(range.first));
+    return triangles;
+}
+
+// Our own levels of detail; a file without them is drawn at its one level.
+void ReadLevels(Document& document, const nlohmann::json& levels, std::span<const VertexRange> ranges, Mesh& mesh) {
+    float error = 0;
+    for (const nlohmann::json& description : levels) {
+        const nlohmann::json& indices = MemberOf(description, "indices");
+        Demand(indices.is_array() && indices.size() == ranges.size(), "a level of detail lacks primitives");
+        MeshLevel& level = mesh.levels.emplace_back();
+        level.error = MemberOf(description, "error").get<float>();
+        Demand(std::isfinite(level.error) && level.error >= error, "levels of detail are out of order");
+        error = level.error;
+        for (size_t i = 0; i < ranges.size(); ++i)
+            level.subMeshes.push_back(ReadIndices(document, indices[i].get<int>(), ranges[i]));
+    }
 }
 
 void FaceNormals(const std::vector<uint32_t>& triangles, std::vector<Vertex>& vertices) {
@@ -111,6 +128,7 @@ std::shared_ptr<Mesh> ReadMesh(Document& document, int index, int skin) {
     if (skin >= 0) ReadSkin(document, document.File().skins.at(skin), *mesh);
 
     std::map<std::pair<Attributes, std::vector<Attributes>>, VertexRange> ranges;
+    std::vector<VertexRange> rangeOfPrimitive;
     for (const tinygltf::Primitive& primitive : source.primitives) {
         const auto [known, isNew] = ranges.try_emplace({primitive.attributes, primitive.targets});
         VertexRange& range = known->second;
@@ -118,12 +136,15 @@ std::shared_ptr<Mesh> ReadMesh(Document& document, int index, int skin) {
             range = ReadVertices(document, primitive.attributes, *mesh);
             ReadMorphs(document, primitive.targets, range, *mesh);
         }
+        rangeOfPrimitive.push_back(range);
         mesh->subMeshes.push_back(ReadTriangles(document, primitive, range));
         if (!primitive.attributes.contains("NORMAL")) FaceNormals(mesh->subMeshes.back(), mesh->vertices);
     }
 
-    const nlohmann::json& names = MemberOf(document.Extras("meshes", index), "targetNames");
+    const nlohmann::json& extras = document.Extras("meshes", index);
+    const nlohmann::json& names = MemberOf(extras, "targetNames");
     for (size_t i = 0; i < std::min(names.size(), mesh->morphs.size()); ++i) mesh->morphs[i].name = names.at(i);
+    ReadLevels(document, MemberOf(extras, "levels"), rangeOfPrimitive, *mesh);
     return mesh;
 }
 

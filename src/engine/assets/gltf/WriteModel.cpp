@@ -197,6 +197,15 @@ private:
         if (materials.empty()) extras["bare"] = Value(true);
         if (!source.morphs.empty())
             extras["targetNames"] = Value(Converted(source.morphs, [](auto& morph) { return Value(morph.name); }));
+        // Coarser levels of detail are index lists over the same vertices, one for each primitive.
+        Value::Array levels;
+        for (const MeshLevel& level : source.levels) {
+            Value::Array indices;
+            for (const auto& triangles : level.subMeshes)
+                indices.emplace_back(AddTriangles(triangles, source.vertices.size()));
+            levels.emplace_back(Value::Object{{"error", ToValue(level.error)}, {"indices", Value(std::move(indices))}});
+        }
+        if (!levels.empty()) extras["levels"] = Value(std::move(levels));
         if (!extras.empty()) mesh.extras = Value(std::move(extras));
         return Append(mFile.meshes, mesh);
     }

@@ -79,7 +79,10 @@ std::vector<PassPainter::Target> FramePainter::CaptureKinds() {
         mCapturePixels.front().CopyTo(mCapturePixels.back().Framebuffer(), {{0, 0}, {1, 1}});
     }
     std::vector<PassPainter::Target> targets;
-    for (const RenderTarget& pixel : mCapturePixels) targets.push_back(TargetOf(pixel));
+    for (const RenderTarget& pixel : mCapturePixels) {
+        targets.push_back(TargetOf(pixel));
+        targets.back().takesMeshes = pixel.Samples() > 0;
+    }
     return targets;
 }
 
@@ -139,7 +142,9 @@ void FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target
     PixelBlock smooth;
     size_t smoothPasses = 0;
     for (size_t i = 0; multisampled && i < passes.size(); ++i) {
-        const PixelBlock block = mPassPainter.MeshBlock(passes[i]);
+        PixelBlock block = mPassPainter.MeshBlock(passes[i]);
+        // A hidden pass's meshes still go through the multisampled target, for their kinds there, but show nowhere.
+        if (passes[i].hidden && block.Area() > 0) block = {{0, 0}, {1, 1}};
         smooth = smooth.Joined(block);
         if (block.Area() > 0) smoothPasses = i + 1;
     }

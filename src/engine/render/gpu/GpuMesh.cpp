@@ -20,7 +20,7 @@ std::vector<AlignedBox> BoxBones(const std::vector<Vertex>& vertices) {
 const GpuMesh& GpuMesh::Of(const Mesh& mesh, const GpuBinRef& bin) {
     std::shared_ptr<GpuMesh>& gpu = mesh.gpu;
     if (!gpu || gpu->mGeometry.IsStale() || gpu->mSource != &mesh) gpu = std::make_shared<GpuMesh>(mesh, bin);
-    if (gpu->mRevision != mesh.Revision() || gpu->mSubMeshStarts.size() != mesh.subMeshes.size() + 1) gpu->Upload();
+    if (gpu->mRevision != mesh.Revision() || gpu->mSubMeshStarts.size() != Lists(mesh) + 1) gpu->Upload();
     return *gpu;
 }
 
@@ -40,17 +40,26 @@ void GpuMesh::Upload() {
     mRevision = mSource->Revision();
     std::vector<uint32_t> indices;
     mSubMeshStarts = {0};
-    for (const auto& subMesh : mSource->subMeshes) {
-        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
-        mSubMeshStarts.push_back(indices.size());
-    }
+    const auto add = [&](const std::vector<std::vector<uint32_t>>& subMeshes) {
+        for (const auto& subMesh : subMeshes) {
+            indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+            mSubMeshStarts.push_back(indices.size());
+        }
+    };
+    add(mSource->subMeshes);
+    for (const MeshLevel& level : mSource->levels) add(level.subMeshes);
     mGeometry.SetVertices(std::as_bytes(std::span(mSource->vertices)), GL_STATIC_DRAW);
     mGeometry.SetIndices(indices);
     mBoneBoxes = BoxBones(mSource->vertices);
 }
 
-void GpuMesh::Draw(int subMesh) const {
-    mGeometry.Draw(mSubMeshStarts[subMesh], mSubMeshStarts[subMesh + 1] - mSubMeshStarts[subMesh]);
+size_t GpuMesh::Lists(const Mesh& mesh) { return mesh.subMeshes.size() * (1 + mesh.levels.size()); }
+
+void GpuMesh::Draw(int subMesh, int level) const {
+    const size_t subMeshes = mSource->subMeshes.size(),
+                 levels = (mSubMeshStarts.size() - 1) / std::max<size_t>(subMeshes, 1);
+    const size_t list = std::min<size_t>(std::max(level, 0), levels - 1) * subMeshes + subMesh;
+    mGeometry.Draw(mSubMeshStarts[list], mSubMeshStarts[list + 1] - mSubMeshStarts[list]);
 }
 
 }  // namespace lark

@@ -19,6 +19,10 @@ constexpr float kSmallestOutlineScale = .75f;
 // A software renderer fills pixels on other threads, but only those of the triangles that have been flushed.
 constexpr size_t kTrianglesPerFlush = 14000;
 
+// A coarser level of a mesh is drawn where its surface lies no further than this from the mesh's own. Each triangle is
+// set up on the driver's calling thread, so a figure seen small costs by its triangles rather than by its pixels.
+constexpr float kLevelPixels = .5f;
+
 void Toggle(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void SetBlend(Shader::Blend blend) {
@@ -61,7 +65,7 @@ PassPainter::PassPainter(GpuBinRef bin)
 }
 
 void PassPainter::Begin(glm::ivec2 size, bool outlines) {
-    mDrawBlocks.clear();
+    mSights.clear();
     mSize = size;
     mOutlines = outlines;
     mUnflushedTriangles = 0;
@@ -75,31 +79,52 @@ PixelBlock PassPainter::MeshBlock(const RenderPass& pass) const {
 }
 
 PixelBlock PassPainter::DrawBlock(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
-    const auto [known, isNew] = mDrawBlocks.try_emplace(&draw);
-    if (isNew) known->second = BlockOf(pass, draw);
+    return SightOf(pass, draw).block;
+}
+
+const PassPainter::Sight& PassPainter::SightOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
+    const auto [known, isNew] = mSights.try_emplace(&draw);
+    if (isNew) known->second = Look(pass, draw);
     return known->second;
 }
 
-PixelBlock PassPainter::BlockOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
+int PassPainter::LevelOf(const DrawList::MeshDraw& draw) const {
+    const float unitPixels = SightOf(*mPass, draw).unitPixels;
+    int level = 0;
+    while (level < int(draw.mesh->levels.size()) && draw.mesh->levels[level].error * unitPixels <= kLevelPixels)
+        ++level;
+    return level;
+}
+
+PassPainter::Sight PassPainter::Look(const RenderPass& pass, const DrawList::MeshDraw& draw) const {
     // A skinned vertex is a blend of its bones' moves, so it lies within the moved boxes of the vertices of its bones.
-    const Mat4 worldToClip = pass.projection * ShiftedView(pass, *draw.material);
+    const Mat4 worldToView = ShiftedView(pass, *draw.material), worldToClip = pass.projection * worldToView;
     const std::span<const Mat4> pose = pass.list.Pose(draw);
     const std::vector<AlignedBox>& boxes = GpuMesh::Of(*draw.mesh, mBin).BoneBoxes();
+    // A unit of the view at a depth of w spans this many pixels over w.
+    const float viewPixels =
+        std::max(pass.projection[0][0] * float(mSize.x), pass.projection[1][1] * float(mSize.y)) / 2;
     AlignedBox seen;
+    float unitPixels = 0;
     for (size_t bone = 0; bone < boxes.size(); ++bone) {
         if (boxes[bone].Empty()) continue;
-        const Mat4 toClip = worldToClip * pose[std::min(bone, pose.size() - 1)];
+        const Mat4& toWorld = pose[std::min(bone, pose.size() - 1)];
+        const Mat4 toClip = worldToClip * toWorld;
+        const glm::mat3 toView(worldToView * toWorld);
+        const float stretch =
+            std::max({glm::length(toView[0]), glm::length(toView[1]), glm::length(toView[2])}) * viewPixels;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec4 clip = toClip * Vec4(boxes[bone].Corner(corner), 1);
-            if (!(clip.w > 0)) return Whole();
+            if (!(clip.w > 0)) return {Whole(), INFINITY};
             seen.Include(clip / clip.w * .5f + .5f);
+            unitPixels = std::max(unitPixels, stretch / clip.w);
         }
     }
     if (seen.Empty()) return {};
     // Its outline lies round it.
     const int margin = 2 + int(OutlinePixels(*draw.material->GetShader()));
     const auto pixels = [&](Vec2 point) { return glm::ivec2(glm::round(glm::clamp(point, -1.f, 2.f) * Vec2(mSize))); };
-    return PixelBlock{pixels(seen.min) - margin, pixels(seen.max) + margin}.Within(Whole());
+    return {PixelBlock{pixels(seen.min) - margin, pixels(seen.max) + margin}.Within(Whole()), unitPixels};
 }
 
 void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil,
@@ -112,7 +137,7 @@ void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_c
 }
 
 PassPainter::Covered PassPainter::EndCovered() {
-    mCovered = false;
+    mCovered = mHidden = false;
     mOthers.clear();
     return {mMadeNewKind, mPostponed};
 }
@@ -121,6 +146,7 @@ void PassPainter::Paint(const RenderPass& pass, PixelBlock within, Target target
     mPass = &pass;
     mTarget = target;
     mCaptured = captured;
+    mHidden = mCovered && pass.hidden;
     mWithin = within;
     mDepthCleared = false;
     UploadQuads(pass.list.Vertices());
@@ -150,9 +176,11 @@ void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
     if (pose.size() > GpuProgram::kMaxBones) {
         posed.emplace().vertices = Skin(draw.mesh->vertices, pose);
         posed->subMeshes = draw.mesh->subMeshes;
+        posed->levels = draw.mesh->levels;
         pose = {&identity, 1};
     }
     const GpuMesh& gpu = GpuMesh::Of(posed ? *posed : *draw.mesh, mBin);
+    const int level = LevelOf(draw);
 
     for (const bool hull : {false, true}) {
         // Outlines that are off are still prepared behind a cover, so that they can come back without a stall.
@@ -164,8 +192,8 @@ void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
         SetPose(*program, *draw.material, pose);
         SetCull(hull ? Shader::Cull::Front : shader.cull);
         const DrawKind kind{program, mTarget.kind, shader.blend, mDepthTest, mDepthWrite, false, mTextureKinds};
-        if (!Make(kind, shown, [&] { gpu.Draw(draw.subMesh); })) break;
-        if (shown) mUnflushedTriangles += draw.mesh->subMeshes[draw.subMesh].size() / 3;
+        if (!Make(kind, shown, [&] { gpu.Draw(draw.subMesh, level); })) break;
+        if (shown) mUnflushedTriangles += draw.mesh->Triangles(draw.subMesh, level).size() / 3;
     }
     if (mUnflushedTriangles >= kTrianglesPerFlush) {
         glFlush();
@@ -195,7 +223,7 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
         if (shown) draw();
         return true;
     }
-    if (shown) {
+    if (shown && !mHidden) {
         if (!mMade.contains(kind)) {
             if (!MayMakeNewKind()) return false;
             mMade.insert(kind);
@@ -213,9 +241,9 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, mTarget.framebuffer);
         ApplyClip();
     };
-    if (!shown) prepare(mTarget);
+    if (!shown || mHidden) prepare(mTarget);
     for (const Target& other : mOthers) {
-        if (mCaptured && other.kind != mTarget.kind) prepare(other);
+        if (mCaptured && other.kind != mTarget.kind && (kind.quads || other.takesMeshes)) prepare(other);
     }
     return true;
 }

@@ -26,6 +26,8 @@ public:
     struct Target {
         TargetKind kind;
         GLuint framebuffer = 0;
+        // A capture's plain picture takes only quads: its meshes always go through the multisampled one.
+        bool takesMeshes = true;
     };
 
     explicit PassPainter(GpuBinRef bin);
@@ -51,7 +53,8 @@ public:
     Covered EndCovered();
 
     enum class Meshes { Paint, Skip };
-    // Under a cover, the draws of a pass that is `captured` are prepared for the other targets as well.
+    // Under a cover, the draws of a pass that is `captured` are prepared for the other targets as well, and those of a
+    // hidden pass are made only where their kind is new.
     void Paint(const RenderPass& pass, PixelBlock within, Target target, Meshes meshes = Meshes::Paint,
                bool captured = true);
 
@@ -67,7 +70,15 @@ private:
         auto operator<=>(const DrawKind&) const = default;
     };
 
-    PixelBlock BlockOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
+    // Where a draw shows, and how large.
+    struct Sight {
+        PixelBlock block;
+        float unitPixels = 0;  // the most pixels that a unit of its mesh spans
+    };
+    const Sight& SightOf(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
+    Sight Look(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
+    // The coarsest level of detail of its mesh that looks the same at its size.
+    int LevelOf(const DrawList::MeshDraw& draw) const;
     void PaintMesh(const DrawList::MeshDraw& draw);
     void PaintQuads(const DrawList::QuadBatch& batch);
     // Calls `draw` for the bound target where it is shown and, while covered, clipped to a pixel wherever its kind is
@@ -107,10 +118,10 @@ private:
     PixelBlock mClip;
     uint32_t mTextureKinds = 0;  // of the last program's textures
 
-    bool mCovered = false, mCaptured = false;
+    bool mCovered = false, mCaptured = false, mHidden = false;
     std::vector<Target> mOthers;
-    // Each draw's block, worked out once a frame for every paint of it.
-    mutable std::map<const DrawList::MeshDraw*, PixelBlock> mDrawBlocks;
+    // Each draw's sight, worked out once a frame for every paint of it.
+    mutable std::map<const DrawList::MeshDraw*, Sight> mSights;
     std::chrono::steady_clock::time_point mNewKindsUntil;
     bool mMadeNewKind = false, mPostponed = false;
     std::set<DrawKind> mMade;  // while covered

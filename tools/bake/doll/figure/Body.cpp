@@ -60,26 +60,28 @@ void AddLeg(Shape& body, float side, unsigned fork) {
 
 }  // namespace
 
+// Small, soft fingers held close together: each a little flatter than round, slimming towards a domed tip, and
+// bent a little as a hand at rest is.
 Shape FingerShapes(float grow) {
     struct Finger {
         Vec3 root, direction;
-        float length;
+        float length, radius;
     };
-    const Finger fingers[] = {{{.019, 0, .0073}, {1, .1, .17}, .019},
-                              {{.020, 0, .0024}, {1, -.08, .03}, .021},
-                              {{.020, 0, -.0025}, {1, -.05, -.1}, .0195},
-                              {{.018, 0, -.0071}, {1, .12, -.32}, .017},
-                              {{.007, -.001, .005}, {.8, -.2, .8}, .018}};
+    const Finger fingers[] = {{{.0166, 0, .0060}, {1, .1, .17}, .0162, .0028},
+                              {{.0174, 0, .0020}, {1, -.08, .03}, .0180, .0029},
+                              {{.0174, 0, -.0020}, {1, -.05, -.1}, .0170, .0028},
+                              {{.0158, 0, -.0058}, {1, .12, -.32}, .0145, .0025},
+                              {{.0062, -.001, .0044}, {.8, -.2, .8}, .0155, .0032}};
     Shape shape;
     for (const Finger& finger : fingers) {
         const Vec3 tip =
-            finger.root + normalize(finger.direction) * (finger.length + grow) - kUp * finger.length * .22f;
+            finger.root + normalize(finger.direction) * (finger.length + grow) - kUp * finger.length * .28f;
         const Vec3 across = normalize(cross(finger.direction, kUp));
-        shape += Surface(5, 4, [&](float u, float v) {
-            const float t = Spline<float>({0, .45, .82, .96, 1}, v);
-            const float radius = Spline<float>({1, .92, .84, .56, 0}, v) * (.0036f + grow);
-            const Vec3 core = kWrist + mix(finger.root, tip, t) + kUp * finger.length * .08f * Arch(t);
-            return ShapeVertex{core + radius * (across * cos(kTurn * u) + kUp * sin(kTurn * u))};
+        shape += Surface(6, 3, [&](float u, float v) {
+            const float t = Spline<float>({0, .55, .88, 1}, v);
+            const float radius = Spline<float>({1, .9, .64, 0}, v) * (finger.radius + grow);
+            const Vec3 core = kWrist + mix(finger.root, tip, t) + kUp * finger.length * .1f * Arch(t);
+            return ShapeVertex{core + radius * (across * cos(kTurn * u) + kUp * .86f * sin(kTurn * u))};
         });
     }
     return shape;

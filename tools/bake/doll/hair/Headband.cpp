@@ -40,15 +40,17 @@ std::vector<Vec3> HeadbandPath() {
 }
 
 std::vector<float> HeadbandRadii() {
-    // Where the band goes into the hair above her ears it narrows to a point, so that whatever hair it meets there
-    // closes over a thin end instead of cutting its full round across.
+    // Where the band goes into the hair above her ears it slims a little, so that whatever hair it meets there closes
+    // over it instead of cutting its full round across, and it ends there in a rounded tip, not a needle.
     const std::vector<Vec3> path = HeadbandPath();
     std::vector<float> radii;
     constexpr int kKeys = 32;
     for (int i = 0; i <= kKeys; ++i) {
         const Vec3 centre = Spline(path, float(i) / kKeys), direction = normalize(centre - kScalpCentre);
         const float lift = distance(centre, kScalpCentre) - distance(ScalpTowards(direction, 0), kScalpCentre);
-        radii.push_back(kHeadbandRadius * mix(.05f, 1.f, smoothstep(22.f, 60.f, lift)));
+        const float end = std::min(i, kKeys - i) / 2.f;
+        radii.push_back(kHeadbandRadius * mix(.6f, 1.f, smoothstep(22.f, 60.f, lift)) *
+                        std::sqrt(std::min(end, 1.f) * (2 - std::min(end, 1.f))));
     }
     return radii;
 }

@@ -8,7 +8,8 @@ namespace lark::bake {
 // From above her right ear over the top of her head to her left, in face units. The ends sink into the hair.
 std::vector<Vec3> HeadbandPath();
 constexpr float kHeadbandRadius = 18;
-// The band's radius at evenly spaced points along its path: full over her head, thinning to a point at its ends.
+// The band's radius at evenly spaced points along its path: full over her head, slimmer in the hair above her ears, and
+// closing round at its ends.
 std::vector<float> HeadbandRadii();
 
 // Hair that would rise over a band lies flatter along its line, so that a band sits on every hairstyle.

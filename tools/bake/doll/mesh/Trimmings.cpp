@@ -2,9 +2,9 @@
 
 namespace lark::bake {
 
-Shape Bow(Vec3 color, float tailLength, float detail) {
+Shape Bow(Vec3 color, float tailLength, float detail, int around) {
     const std::vector<Vec2> outline{{0, .1}, {.3, .33}, {.62, .54}, {.86, .57}, {1.01, .4}, {1.04, 0}};  // half heights
-    Shape half = Surface(8, int(6 * detail), [&](float u, float v) {
+    Shape half = Surface(around, int(6 * detail), [&](float u, float v) {
         const Vec2 edge = Spline(outline, v);
         const float up = sin(kTurn * u), crease = Bump({up, v}, {0, .2}, {.45, .25});
         const Vec3 p{edge.x, edge.y * up + .16f * edge.x, edge.y * cos(kTurn * u) * (.5f - .42f * crease)};

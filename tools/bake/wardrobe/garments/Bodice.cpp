@@ -67,16 +67,17 @@ Picture DrawnBodice(const Row& row) {
         Varied(Varied(row, {"print:none", "fade:", "print_size:3.4", "weave_size:10"}), row.Words("bodice"));
     const std::string armholes = Fragment(row.Text("sleeves") == "none" ? "cloth/armholes" : "cloth/shoulders",
                                           Varied(cloth, {"sleeve:" + Css(SleeveColor(row))}));
-    const auto half = [&](const char* x, const std::string& decoration) {
-        return std::string("<g transform='translate(") + x + ")'><g mask='url(#cut)'><g transform='translate(-50)'>" +
-               Fabric(cloth, {100, kTextureHeight}) + "</g>" + decoration +
-               Fragment("necks/" + row.Text("neck"), cloth) + armholes + "</g></g>";
+    // Each half is a group of class `front` or `back`, so that a neckline can draw some lines on one side only.
+    const auto half = [&](const char* x, const char* side, const std::string& decoration) {
+        return std::string("<g class='") + side + "' transform='translate(" + x +
+               ")'><g mask='url(#cut)'><g transform='translate(-50)'>" + Fabric(cloth, {100, kTextureHeight}) + "</g>" +
+               decoration + Fragment("necks/" + row.Text("neck"), cloth) + armholes + "</g></g>";
     };
     const std::string mask =
         "<mask id='cut' maskUnits='userSpaceOnUse' x='-50' y='0' width='100' height='120'>"
         "<rect x='-50' width='100' height='120' fill='#fff'/><use href='#neck'/><use href='#armholes'/></mask>";
     const std::string front = row.Has("front") ? Fragment("fronts/" + row.Text("front"), cloth) : "";
-    Picture picture = Drawn(640, 384, "0 0 200 120", mask + half("50", front) + half("150", ""));
+    Picture picture = Drawn(640, 384, "0 0 200 120", mask + half("50", "front", front) + half("150", "back", ""));
     picture.mipmaps = true;
     return picture;
 }

@@ -56,6 +56,11 @@ Shape Cut(const Shape& shape, const Field& inside) {
     return kept;
 }
 
+float LegEase(Vec3 p, float ease, float share) {
+    const float facing = glm::clamp((kHip.x - abs(p.x)) / OvalAt(LegRows(), p.y).halfWidth, 0.f, 1.f);
+    return std::max(mix(ease, ease * share, facing), std::min(ease, kClothEase));
+}
+
 Shape SecondSkin(const std::vector<Field>& cuts, const Field& ease) {
     Shape skin = BodyShape();
     for (const Field& inside : cuts) skin = Cut(skin, inside);
@@ -144,11 +149,11 @@ Shape OnBothArms(const Shape& right) {
     });
 }
 
-Shape OnBothLegs(const Shape& right) {
+Shape OnBothLegs(const Shape& right, Weights (*weigh)(Vec3)) {
     // A wide hem reaches past her middle, and still belongs to its own leg.
     Shape both;
     for (float side : kSides)
-        both += right.Mirrored(side).Weighted([side](Vec3 p) { return LegWeights({kHip.x * side, p.y, p.z}); });
+        both += right.Mirrored(side).Weighted([side, weigh](Vec3 p) { return weigh({kHip.x * side, p.y, p.z}); });
     return both;
 }
 

@@ -3,6 +3,7 @@
 
 #include "bake/doll/figure/Measurements.h"
 #include "bake/doll/mesh/Shape.h"
+#include "bake/doll/rig/Weights.h"
 
 namespace lark::bake {
 
@@ -19,6 +20,9 @@ Shape Cut(const Shape& shape, const Field& inside);
 
 // Her skin where all of `cuts` are positive, raised by `ease`, and white.
 Shape SecondSkin(const std::vector<Field>& cuts, const Field& ease);
+// A loose leg's ease, less where it faces the other leg, so that the two stay apart at her knees: of `ease`, `share`
+// there, though never less than cloth's own.
+float LegEase(Vec3 p, float ease, float share);
 
 // A trunk's texture shows its front beside its back, each 100 thousandths wide, from the height 0.52 down.
 Shape MappedFrontAndBack(const Shape& shape, float thousandthsHigh);
@@ -43,6 +47,6 @@ Shape Waistband(Vec3 color);
 
 // Something modelled on her right limb, on both, and weighted.
 Shape OnBothArms(const Shape& right);
-Shape OnBothLegs(const Shape& right);
+Shape OnBothLegs(const Shape& right, Weights (*weigh)(Vec3) = LegWeights);
 
 }  // namespace lark::bake

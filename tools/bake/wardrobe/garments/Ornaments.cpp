@@ -123,7 +123,7 @@ Shape Crown(Vec3 color) {
         crown += Ball(kWhite, 10, 4).Moved(Place({p.x, 1.26, p.y}, kForward, .15f));
     }
     crown += Gem(Hue(0xff5f9e)).Moved(Place({0, .55, .9}, kForward, .27f));
-    return crown.Moved(Turn(17, kRight));
+    return crown.Moved(Turn(30, kRight));
 }
 
 template <Shape (*Make)(Vec3)>
@@ -139,6 +139,8 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"bow", [](Vec3 color, float detail) { return Bow(color, 0, detail); }},
+    // A bow that stands large on a band, where the round of its loops is seen.
+    {"big_bow", [](Vec3 color, float detail) { return Bow(color, 0, detail, 14); }},
     {"ribbon", [](Vec3 color, float detail) { return Bow(color, 1.25f, detail); }},
     {"blossom", [](Vec3 color, float detail) { return Blossom(color, kGold, detail + .3f); }},
     {"daisy",

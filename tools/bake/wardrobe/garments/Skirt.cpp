@@ -248,7 +248,9 @@ std::vector<Piece> SkirtTiers(const Row& row) {
             skirt += TierPart(tiers[hems ? tiers.size() - 1 - i : i], bell, height, hems);
         return skirt;
     };
-    std::vector<Piece> pieces{{Dyeable(row, "Doll/Lace", picture), [part] { return part(true); }}};
+    Finish hems = Dyeable(row, "Doll/Lace", picture);
+    hems.floats["_Lobed"] = 1;
+    std::vector<Piece> pieces{{hems, [part] { return part(true); }}};
     if (bell.profile.back().y < kLongSkirtHem)
         pieces.insert(pieces.begin(), {Dyeable(row, "Doll/Drape", picture), [part] { return part(false); }});
     return pieces;

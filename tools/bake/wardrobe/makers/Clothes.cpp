@@ -10,7 +10,8 @@
 namespace lark::bake {
 namespace {
 
-constexpr float kLegGirth = 110;  // in thousandths
+constexpr float kLegGirth = 110;         // in thousandths
+constexpr float kInsideFullness = .12f;  // of a leg's ease, where it faces the other leg
 
 struct TrouserLeg {
     std::string_view name;
@@ -74,7 +75,8 @@ Design MakeDress(const Row& row) {
 Design MakeTrousers(const Row& row) {
     const TrouserLeg& leg = Chosen(kTrouserLegs, row, "legs");
     const auto ease = [&leg](Vec3 p) {
-        return mix(Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000, .0028f, smoothstep(.34f, .4f, p.y));
+        const float full = Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000;
+        return mix(LegEase(p, full, kInsideFullness), .0028f, smoothstep(.34f, .4f, p.y));
     };
     const auto trimmings = [row, &leg] {
         const float grow = leg.ease[0] / 1000;

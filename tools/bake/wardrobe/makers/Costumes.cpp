@@ -11,12 +11,15 @@ namespace {
 
 constexpr float kTextureHeight = 480;
 const Vec3 kHoodCentre{0, 122, -18}, kHoodSize{384, 448, 396};  // in face units
-constexpr float kCuffX = .157f, kAnkleY = .04f;
+constexpr float kCuffX = .157f, kAnkleY = .04f, kCrotchY = .33f, kBetweenLegs = .2f;
 
-// Roomy round the tummy and the legs, and snug at the neck and the cuffs.
+// Roomy round the tummy and the legs, and snug at the neck and the cuffs. Between her legs it falls close, so that
+// they stay apart down to her ankles.
 float Plumpness(Vec3 p) {
     if (abs(p.x) > .041f) return .0035f + .0045f * Arch((abs(p.x) - .03f) / .135f);
-    return Spline<float>({4, 15, 15, 15, 15, 15, 15, 21, 14, 3.5}, (p.y - kAnkleY) / (.5f - kAnkleY)) / 1000;
+    const float full =
+        Spline<float>({4, 15, 15, 15, 15, 15, 15, 21, 14, 3.5}, (p.y - kAnkleY) / (.5f - kAnkleY)) / 1000;
+    return mix(LegEase(p, full, kBetweenLegs), full, smoothstep(kCrotchY - .03f, kCrotchY, p.y));
 }
 
 Shape Overall() {

@@ -110,7 +110,7 @@ Shape GloveTrimmings(const Row& row, float top) {
     const Vec3 trim = row.Tone("trim");
     const std::string cuffs = row.Text("cuffs");
     Shape shape = cuffs == "fur"     ? FluffyBand(OnArm, top, .003f, .0052f, trim)
-                  : cuffs == "frill" ? Frill(OnArm, top + .002f, top - .011f, .001f, .008f, trim, 7)
+                  : cuffs == "frill" ? Frill(OnArm, top + .002f, top - .009f, .001f, .0055f, trim, 7)
                                      : Band(OnArm, top - .002f, top + .003f, .001f, trim);
     return OnBothArms(shape += OrnamentAt(row, "charm", OnArm(1.2f, .172f, .0022f), {0, 1, .4}));
 }
@@ -144,10 +144,12 @@ Design MakeGloves(const Row& row) {
 }
 
 // The drawing is of her right wing, in thousandths from its root. The mesh leaves out the drawing's empty corners.
-// A wing stands off her back and leans further back as it rises, so that it passes behind the nape of every hairstyle
-// that ends above her shoulder blades, and so that the near wing, seen edge-on from aside, stays behind her head and
-// her hair as she nods and sways instead of cutting across them.
-constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f;
+// A wing springs from her back below the nape, just over her clothes. Beyond its root it stands off her back and leans
+// further back as it rises, so that it passes behind the nape of every hairstyle that ends above her shoulder blades,
+// and so that the near wing, seen edge-on from aside, stays behind her head and her hair as she nods and sways
+// instead of cutting across them.
+constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f, kWingRootEase = .0032f, kWingRootLength = 32,
+                kNape = .5f;
 
 Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row));
@@ -155,11 +157,15 @@ Design MakeWings(const Row& row) {
     return {
         {{{"Doll/Lace", {{"_MainTex", picture}}}, [] {
               const std::vector<Vec2> spans{{-25, 35}, {-65, 85}, {-100, 130}, {-105, 145}, {-105, 145}, {-60, 145}};
-              const Shape wing = Surface(5, 2, [&](float u, float v) {
+              const Shape wing = Surface(7, 2, [&](float u, float v) {
                   const Vec2 span = Spline(spans, u);
                   const float x = 180 * pow(u, 1.3f), y = mix(span.x, span.y, v);
                   const float back = kWingStandOff + kWingSweep * x + kWingLean * std::max(y, 0.f);
-                  return ShapeVertex{Pivot(Bone::Wing) + Vec3(x - 4, y, -back) / 1000.f, {x / 180, (y + 105) / 250}};
+                  Vec3 p = Pivot(Bone::Wing) + Vec3(x - 4, y, -back) / 1000.f;
+                  const float hug =
+                      (1 - glm::smoothstep(0.f, kWingRootLength, x)) * (1 - glm::smoothstep(kNape - .02f, kNape, p.y));
+                  p.z = mix(p.z, OnTorso(kPi, p.y, kWingRootEase).z, hug);
+                  return ShapeVertex{p, {x / 180, (y + 105) / 250}};
               });
               return wing.OnBothSides().Weighted(WingWeights);
           }}}};

@@ -36,12 +36,14 @@ Shape Ornaments(const Row& row, const std::string& key) {
 }
 
 Shape Headband(Vec3 color, Vec3 bowColor) {
+    // It goes right round her head, closing at her nape, where it lies over the hair that falls there.
     std::vector<Vec3> path;
-    for (Vec2 key : {Vec2(150, -36), {112, -6}, {82, 18}, {50, 36}, {0, 48}}) path.push_back(Scalp(key.x, key.y, 36));
-    for (int i = 3; i >= 0; --i) path.push_back(Sided(path[i], -1));
-    Shape band = Surface(10, 64, [&](float u, float v) {
+    for (Vec3 key : {Vec3(180, -30, 58), {150, -28, 50}, {112, -6, 38}, {82, 18, 36}, {50, 36, 36}, {0, 48, 36}})
+        path.push_back(Scalp(key.x, key.y, key.z));
+    for (int i = 4; i >= 0; --i) path.push_back(Sided(path[i], -1));
+    Shape band = Surface(10, 80, [&](float u, float v) {
         const Vec3 p = Spline(path, v), along = SplineDirection(path, v);
-        const float ruche = cos(kTurn * 16 * v);
+        const float ruche = cos(kTurn * 20 * v);
         const Vec3 across = normalize(cross(along, p - kScalpCentre)), out = cross(across, along);
         return ShapeVertex{p + (across * 54.f * cos(kTurn * u) + out * 32.f * sin(kTurn * u)) * (1 + .06f * ruche),
                            {},

@@ -134,6 +134,9 @@ Design MakeHeadwear(const Row& row) {
     return design;
 }
 
+// Along her face from its middle, and up from her eyes, in face units: it ends above the front of her ear.
+constexpr float kRibbonFrom = 240, kRibbonTo = 460, kRibbonY = 26, kRibbonWidth = 22, kBowSize = 36;
+
 // The drawing is of her right half, with the origin between the eyes.
 Design MakeMask(const Row& row) {
     const std::string drawing =
@@ -150,7 +153,22 @@ Design MakeMask(const Row& row) {
             if (vertex.uv.x == 0) vertex.normal = normalize(vertex.normal * Vec3(0, 1, 1));
         return half.OnBothSides();
     };
-    Design design{{OnHead(CutOut(324, 360, "0 -260 360 400", drawing), shield)}};
+    // A ribbon runs from under its far side back to her ear, a little under the mask where they meet, and is tied
+    // there in a bow, so that the mask is seen to be held on.
+    const auto ribbon = [row, tone = row.Tone("color")] {
+        const auto at = [](float u, float v) {
+            const Vec3 on = OnMask(mix(kRibbonFrom, kRibbonTo, u), kRibbonY + kRibbonWidth * (v - .5f));
+            return std::pair{on, normalize(Vec3(on.x, 0, on.z - SliceOfHead(on.y).middle))};
+        };
+        Shape half = Surface(6, 1, [&](float u, float v) {
+            const auto [on, out] = at(u, v);
+            return ShapeVertex{on - out * 3.f * (1 - u), {u, v}, {tone, 1}};
+        });
+        const auto [knot, out] = at(1, .5f);
+        half += Ornament(row, "bow", tone, 40).Moved(Place(knot + out * 4.f, out, kBowSize));
+        return half.OnBothSides();
+    };
+    Design design{{OnHead(CutOut(324, 360, "0 -260 360 400", drawing), shield), OnHead({"Doll/Cloth"}, ribbon)}};
     if (row.Has("charm"))
         design.pieces.push_back(
             {{"Doll/Gloss"}, [row] { return OrnamentAt(row, "charm", kFaceToDoll * Vec4(OnMask(0, 72), 1)); }});
@@ -171,11 +189,12 @@ Design MakeGlasses(const Row& row) {
              OnHead({.shader = "Doll/Sheer", .floats = {{"_Opacity", row.Number("opacity")}}}, lenses)}};
 }
 
-// A stud on the outside of the lobe, and below it a "charm" on a short chain that hangs clear of her cheek.
+// A stud on the outside of the lobe, and below it a "charm" on a short chain that hangs clear of her cheek, a little
+// out and forward, so that seen from ahead it shows beside a curl or a lock that falls past her ear.
 Design MakeEarrings(const Row& row) {
     return {{{{"Doll/Gloss"}, [row] {
                   const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-9, 9, 0), 1),
-                             end = lobe + Vec3(.0015, -.0115, -.0005);
+                             end = lobe + Vec3(.0045, -.0115, .0025);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
                   return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1})).OnBothSides();

@@ -89,7 +89,18 @@ struct Style {
     Shape (*make)(Vec3 leather, Vec3 trim);
     float sole;
     Vec3 charmAt{0, .0225, .032}, charmFacing{0, .8, 1};  // from under the ankle
+    bool firm = false;                                    // a shaft that keeps straight up the shin
 };
+
+// Her ankle bends over a long stretch, as skin does. A boot's shaft stays straight on the shin down to the top of the
+// foot, and turns with the foot only over the instep, so that a pointed foot bends the boot where leather would fold
+// and not all the way up the leg like a sock.
+Weights FirmWeights(Vec3 p) {
+    const Weights leg = LegWeights(p);
+    if (p.y > .1f) return leg;
+    const auto own = [&](Bone::Id bone) { return Sided(bone, SideOf(p.x)); };
+    return Blend(own(Bone::Foot), own(Bone::Shin), smoothstep(.014f, .036f, p.y));
+}
 
 const Style kStyles[] = {
     {"strapped", Strapped, .004f},
@@ -101,12 +112,14 @@ const Style kStyles[] = {
      [](Vec3 leather, Vec3 trim) { return Boot(leather, .128f) += Band(OnLast, .12f, .132f, .0003f, trim, 14); },
      .007f,
      {.006, .095, .0195},
-     {.3, 0, 1}},
+     {.3, 0, 1},
+     true},
     {"snow_boot",
      [](Vec3 leather, Vec3 trim) { return Boot(leather, .08f) += FluffyBand(OnLast, .08f, .001f, .0075f, trim); },
      .007f,
      {.003, .058, .019},
-     kForward},
+     kForward,
+     true},
 };
 
 }  // namespace
@@ -116,8 +129,8 @@ Design MakeShoes(const Row& row) {
     return {{{Dyeable(row, Unprinted(row).shader), [row, &style] {
                   Shape shoe = style.make(row.Tone("color"), row.Tone("trim"));
                   shoe += Sole(row.Tone("sole", row.Tone("color") * row.Tone("color") * .85f), style.sole);
-                  return OnBothLegs(shoe +=
-                                    OrnamentAt(row, "charm", style.charmAt + kRight * kHip.x, style.charmFacing));
+                  shoe += OrnamentAt(row, "charm", style.charmAt + kRight * kHip.x, style.charmFacing);
+                  return style.firm ? OnBothLegs(shoe, FirmWeights) : OnBothLegs(shoe);
               }}}};
 }
 
