@@ -231,6 +231,95 @@ TEST(Hair, TailsFallFromTheirTiesAndRestOnTheHead) {
     EXPECT_GE(tails, 2);
 }
 
+// A tail tied at the middle of the back of her head falls with its weight down the middle of her back, round all the
+// way: one swung off to a shoulder read from behind as a plank laid across her back.
+TEST(Hair, ATailTiedBehindHangsDownTheMiddleOfHerBack) {
+    int tails = 0;
+    for (const auto& [name, hair] : Hairstyles())
+        for (const Shape& piece : Pieces(hair)) {
+            const auto line = CentreLine(piece);
+            // Tied on the back of her head, not falling from the crown as locks do, and not coiled as a ringlet.
+            const Vec3 tie = line.front().first;
+            float way = 0;
+            for (size_t i = 1; i < line.size(); ++i) way += distance(line[i].first, line[i - 1].first);
+            if (line.size() < 12 || tie.y < 0 || tie.z > -100 || abs(tie.x) > 40 ||
+                line.back().first.y > kChinY - 150 || way > 2 * distance(tie, line.back().first))
+                continue;
+            ++tails;
+            for (size_t i = 1; i < line.size(); ++i) {
+                const auto& [middle, radius] = line[i];
+                if (middle.y > kChinY) continue;
+                EXPECT_LT(abs(middle.x), 30) << name << " strays aside at y " << middle.y << ", x " << middle.x;
+                const Vec3 along = normalize(middle - line[i - 1].first);
+                EXPECT_GT(-along.y, cos(radians(35.f))) << name << " leans off the upright at y " << middle.y;
+                const std::optional<Section> section = SectionAt(piece, middle.y);
+                if (radius > 30 && section)
+                    EXPECT_GT(section->width, .8f * section->length)
+                        << name << " is flat at y " << middle.y << ": " << section->width << " by " << section->length;
+            }
+        }
+    EXPECT_GE(tails, 1);
+}
+
+// A dye looks the same colour over the whole style: puffs tinted darker than the crown beside them looked like a
+// second wig. What the vertices bake in, their tint and the share of the highlight they let through, is alike on
+// average in every large piece.
+TEST(Hair, EveryPieceOfAStyleTakesItsDyeAlike) {
+    for (const auto& [name, hair] : Hairstyles()) {
+        std::vector<Vec4> means;
+        for (const Shape& piece : Pieces(hair)) {
+            if (piece.vertices.size() < 150) continue;
+            Vec4 mean(0);
+            for (const ShapeVertex& vertex : piece.vertices) mean += vertex.color / float(piece.vertices.size());
+            means.push_back(mean);
+        }
+        if (means.size() < 2) continue;
+        const auto [darkest, lightest] = std::ranges::minmax(means, {}, [](Vec4 c) { return c.r + c.g + c.b; });
+        const auto [dullest, brightest] = std::ranges::minmax(means, {}, [](Vec4 c) { return c.a; });
+        EXPECT_GT(darkest.r + darkest.g + darkest.b, .94f * (lightest.r + lightest.g + lightest.b)) << name;
+        EXPECT_GT(dullest.a, brightest.a - .25f) << name << ": " << dullest.a << " against " << brightest.a;
+    }
+}
+
+// The sharpest bend of a line through the points, in degrees.
+float SharpestBend(const std::vector<Vec3>& points) {
+    float sharpest = 0;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const Vec3 before = normalize(points[i] - points[i - 1]), after = normalize(points[i + 1] - points[i]);
+        sharpest = std::max(sharpest, std::acos(std::clamp(dot(before, after), -1.f, 1.f)));
+    }
+    return glm::degrees(sharpest);
+}
+
+// A ringlet is round close up: round each row its section bends so gently that the turns' ends show no corners. A
+// lens of four facets wound round read as a stack of blocks. Only as far down as the spa's close-up sees her, just
+// below her chin, and short of its tip.
+TEST(Hair, RingletsAreRoundInSection) {
+    int coils = 0;
+    for (const auto& [name, hair] : Hairstyles())
+        for (const Shape& piece : Pieces(hair)) {
+            const auto line = CentreLine(piece);
+            float turned = 0;
+            for (size_t i = 1; i + 1 < line.size(); ++i)
+                turned += glm::radians(SharpestBend({line[i - 1].first, line[i].first, line[i + 1].first}));
+            if (turned < 2 * kTurn) continue;
+            ++coils;
+            std::map<float, std::vector<std::pair<float, Vec3>>> rows;  // the points of each row, across it
+            for (const ShapeVertex& vertex : piece.vertices)
+                rows[vertex.uv.y].emplace_back(vertex.uv.x, vertex.position);
+            float sharpest = 0;
+            auto row = rows.begin();
+            for (const auto& [middle, radius] : line) {
+                std::ranges::sort(row->second, {}, &std::pair<float, Vec3>::first);
+                std::vector<Vec3> across;
+                for (const auto& [u, p] : (row++)->second) across.push_back(p);
+                if (radius > 25 && middle.y > kChinY - 50) sharpest = std::max(sharpest, SharpestBend(across));
+            }
+            EXPECT_LT(sharpest, 40) << name << "'s ringlets have corners";
+        }
+    EXPECT_GE(coils, 4);
+}
+
 // How high the hair's edge lies on her forehead, seen from the front, at the distance x from her middle: upward from
 // above her brows to the first hair that covers the skin. Rays a pixel of the close-up apart look for it, and the
 // lower counts, so that a ray along the edge between two triangles, or the seam where a parting ends, never stands

@@ -176,8 +176,10 @@ Shape OverTheShoulders(const std::vector<Vec3>& path, float width) {
 }
 
 Shape LongWaves() {
+    // The waves swell out of the hair that lies on her head without a bend: one that began at once drew a seam
+    // across her back where the strands' sheen broke off.
     const auto reach = [](float t) {
-        return 335 + 110 * std::sqrt(t) + 40 * sin(t * 11.5f - .9f) * Clamp01(.3f + 3 * t);
+        return 335 + 110 * t * (2 - t) + 40 * sin(t * 11.5f - .9f) * smoothstep(0.f, .4f, t);
     };
     Shape hair = Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 27);
     return hair += OverTheShoulders({Scalp(97, 26, 10),
@@ -213,10 +215,10 @@ Shape Bob() {
 Shape Ringlets() {
     Shape hair = Falling(
         {106, 136, 165}, 150, [](float t) { return 345 - 30 * t; }, {.3, .9, 1.05, 1.1, .9, 0}, 8);
-    for (Vec3 coil : {Vec3(106, 620, 3.5), Vec3(136, 700, 3.2), Vec3(165, 700, 3.2)}) {  // around, length, turns
+    for (Vec3 coil : {Vec3(114, 640, 2.5), Vec3(164, 700, 2.4)}) {  // around, length, turns
         const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
-        const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 120 ? -110 : -20);
-        hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 84, coil.z).OnBothSides();
+        const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 130 ? -110 : -20);
+        hair += Ringlet({root, mix(root, end, .5f) + out * 44.f, end}, 100, coil.z).OnBothSides();
     }
     return hair;
 }
@@ -228,16 +230,18 @@ Shape Topknot() {
 
 Shape Ponytail() {
     Shape hair = CombedToTie(180, 58, 13);
-    // It springs up from the tie, turns over at once and falls down the back of her head, resting on it.
+    // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls with its
+    // weight straight down the middle of her back, round all the way and tapering softly to its tip.
     return hair += TwistedTail({Scalp(180, 58, 0),
-                                {-20, 490, -300},
-                                {-70, 430, -430},
-                                {-120, 240, -480},
-                                {-160, 0, -460},
-                                {-200, -260, -405},
-                                {-245, -460, -360},
-                                {-300, -590, -345}},
-                               {46, 100, 150, 160, 140, 104, 58, 0}, 9, 30);
+                                {0, 412, -285},
+                                {0, 398, -385},
+                                {0, 300, -450},
+                                {0, 110, -480},
+                                {0, -110, -468},
+                                {0, -340, -452},
+                                {0, -580, -444},
+                                {0, -800, -438}},
+                               {46, 104, 128, 124, 112, 96, 78, 50, 0}, 9, 30);
 }
 
 Shape Bunches() {

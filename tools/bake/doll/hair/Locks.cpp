@@ -97,7 +97,9 @@ Shape Tuft(int columns, int rows) {
 
 Shape Sweep(const Lock& lock) {
     std::vector<Vec2> section{{-1, 0}, {-.62, .75}, {0, 1}, {.62, .75}, {1, 0}};
-    if (lock.hangsFree)
+    if (lock.coiled)
+        section = {{-1, -.25f}, {-.87f, .45f}, {-.5f, .87f}, {0, 1}, {.5f, .87f}, {.87f, .45f}, {1, -.25f}};
+    else if (lock.hangsFree)
         section.insert(section.end(), {{0, -1.f}, {-1, 0}});
     else
         section.front().y = section.back().y = -.25f;
@@ -113,7 +115,7 @@ Shape Sweep(const Lock& lock) {
     const auto edgeAt = [&](float v) {
         return Spline(lock.path, v) + frameAt(v)[0] * lock.width * Spline(lock.taper, v);
     };
-    const std::vector<float> rows = RowsAlong(edgeAt, lock.rows);
+    const std::vector<float> rows = RowsAlong(edgeAt, lock.rows, lock.coiled);
     Shape shape = Surface(int(section.size()) - 1, lock.rows, [&](float u, float row) {
         const float v = rows[std::lround(row * lock.rows)];
         const Vec2 s = Spline(section, u);
@@ -226,10 +228,12 @@ Shape CurlyPuff(float radius) {
         const Vec3 ball = nearestBall(out);
         return ShapeVertex{.position = out * reach(out),
                            .uv = {.7f * std::acos(std::min(dot(ball, out), 1.f)), u},
-                           .color = {Vec3(.9), mix(.35f, 1.f, smoothstep(.88f, .99f, reach(out)))},
+                           .color = {Vec3(1), mix(.6f, 1.f, smoothstep(.88f, .99f, reach(out)))},
                            .flow = normalize(cross(ball, out) + out * 1e-3f)};
     });
-    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position);
+    // It lights as one ball, as the crown beside it does, with its bumps only shading it: lit bump by bump, most of
+    // it lay in shade and took every dye muddier than the crown.
+    for (ShapeVertex& vertex : puff.vertices) vertex.normal = normalize(vertex.normal + vertex.position * 2.5f);
     return puff.Moved(Stretch(Vec3(radius)));
 }
 
@@ -270,9 +274,10 @@ Shape Braid(const std::vector<Vec3>& path, float radius, int links) {
 
 Shape Ringlet(const std::vector<Vec3>& core, float radius, float turns) {
     const float pitch = distance(core.front(), core.back()) / turns;
-    // Few, full turns, each nearly as thick as it is wide, and with rows enough to stay round: many thin turns of a
-    // wide ribbon read as a stack of blocks.
-    Lock lock{{}, pitch * .36f, pitch * .3f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 14), core};
+    // Few, full turns, each nearly as thick as it is wide and round in section: many thin turns of a wide lens read
+    // as a stack of blocks, and the corners of its section showed at the end of every turn.
+    Lock lock{{}, pitch * .36f, pitch * .3f, {.7, 1, 1, .95, .85, .7, 0}, int(turns * 19), core};
+    lock.coiled = true;
     for (int k = 0; k <= lock.rows; ++k) {
         const float t = float(k) / lock.rows, angle = kTurn * turns * t;
         lock.path.push_back(Spline(core, t) +

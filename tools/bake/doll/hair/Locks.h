@@ -13,6 +13,7 @@ struct Lock {
     int rows = 16;
     std::vector<Vec3> core;  // it faces away from this line, or else from the head
     bool hangsFree = false;  // one that lies on the scalp needs no underside
+    bool coiled = false;     // a ringlet's: round on top, and each row turns it alike, so its outline stays round
 };
 
 Shape Sweep(const Lock& lock);
