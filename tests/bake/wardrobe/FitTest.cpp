@@ -778,29 +778,36 @@ TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
     breaches.Report();
 }
 
+// All of an item's pieces, or only those of its hair.
+Shape ShapeOf(const WardrobeItem& item, bool hairOnly) {
+    Shape all;
+    for (const Piece& piece : item.design.pieces)
+        if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
+    return all;
+}
+
+// How far wings stand off over that hairstyle, by their row's offsets.
+Vec3 WingOffsetOver(const WardrobeItem& wings, const WardrobeItem& style) {
+    for (const auto& words : wings.row.Groups("offsets"))
+        if (words.at(0) == style.Name())
+            return {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
+    return Vec3(0);
+}
+
 // Wings pass behind the nape of every hairstyle that ends above her shoulder blades, and so never pierce it when she
 // is seen from aside or from behind. Over hair that hangs down her back they stand as far off as their offset for it
 // says, so that their roots lie on it and never go through it.
 TEST(Fit, WingsPassBehindEveryHairstyle) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
-    const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
-        Shape all;
-        for (const Piece& piece : item.design.pieces)
-            if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
-        return all;
-    };
     int downHerBack = 0;
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items)
         for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
-            const Shape hair = shapeOf(style, true);
+            const Shape hair = ShapeOf(style, true);
             downHerBack += std::ranges::any_of(hair.vertices, [](const ShapeVertex& vertex) {
                 return vertex.position.y < .5f && vertex.position.z < -.04f;
             });
-            Vec3 offset(0);
-            for (const auto& words : item.row.Groups("offsets"))
-                if (words.at(0) == style.Name())
-                    offset = {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
-            const Shape wings = shapeOf(item, false).Moved(inverse(kFaceToDoll) * Shift(offset));
+            const Vec3 offset = WingOffsetOver(item, style);
+            const Shape wings = ShapeOf(item, false).Moved(inverse(kFaceToDoll) * Shift(offset));
             if (const int crossings = Crossings(wings, hair.Moved(inverse(kFaceToDoll))))
                 ADD_FAILURE() << item.Name() << " pass through " << style.Name() << " (" << crossings << " crossings)";
         }
@@ -829,22 +836,13 @@ float SideOn(const Shape& shape, glm::uvec3 triangle, Vec3 point) {
 TEST(Fit, WingsSpringFromHerBackOrHair) {
     constexpr float kOverClothes = .0045f, kOnHair = .005f, kBelowNape = .48f;
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
-    const auto shapeOf = [](const WardrobeItem& item, bool hairOnly) {
-        Shape all;
-        for (const Piece& piece : item.design.pieces)
-            if (!hairOnly || piece.finish.shader == "Doll/Hair") all += piece.shape();
-        return all;
-    };
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
-        const Shape wings = shapeOf(item, false);
+        const Shape wings = ShapeOf(item, false);
         float innermost = 1;
         for (const ShapeVertex& vertex : wings.vertices) innermost = std::min(innermost, abs(vertex.position.x));
         for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
-            const Shape hair = shapeOf(style, true);
-            Vec3 offset(0);
-            for (const auto& words : item.row.Groups("offsets"))
-                if (words.at(0) == style.Name())
-                    offset = {std::stof(words.at(1)), std::stof(words.at(2)), std::stof(words.at(3))};
+            const Shape hair = ShapeOf(style, true);
+            const Vec3 offset = WingOffsetOver(item, style);
             float furthest = 0;
             for (const ShapeVertex& vertex : wings.vertices) {
                 if (abs(vertex.position.x) > innermost + 1e-4f || vertex.position.y > kBelowNape) continue;
