@@ -13,6 +13,7 @@
 #include "drive/GameProbe.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Graphics.h"
+#include "engine/system/Log.h"
 #include "engine/system/OrderedMap.h"
 #include "engine/system/Preferences.h"
 #include "support/CodeCounter.h"
@@ -121,6 +122,11 @@ private:
         for (const Section& section : mSections) {
             const bool timed = mSettings.only.empty() || std::ranges::count(mSettings.only, section.row) > 0;
             mDriver->DrawEveryFrame(timed);
+            // The kinds of draw that the renderer tells it met first in view, in this frame.
+            std::vector<std::string> firstMet;
+            const Log::Listener listener([&](Log::Level, std::string_view line) {
+                if (line.find("first met in view") != std::string_view::npos) firstMet.emplace_back(line);
+            });
             mDriver->afterFrame = [&, before = ProcessorMs(), code = CodeGenerated(),
                                    frame = 0](Engine::FrameCost cost) mutable {
                 NotePeak();
@@ -133,12 +139,16 @@ private:
                 row.logicMs.push_back(cost.logicMs);
                 row.processorMs.push_back(ProcessorMs() - before);
                 ++row.framesAtQuality[int(Shared<Graphics>().CurrentQuality())];
-                if (mSettings.hitches && (cost.totalMs > kHitchMs || cost.logicMs > kLogicHitchMs)) {
+                const std::vector<std::string> met = std::exchange(firstMet, {});
+                const bool covered = Shared<Graphics>().DrewCovered();
+                if (mSettings.hitches && (cost.totalMs > kHitchMs || cost.logicMs > kLogicHitchMs || !met.empty())) {
                     fmt::print(
-                        "{} in {}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
+                        "{} in {}{}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
                         "more held still for files; {} modules of code generated in {:.0f} ms\n",
-                        section.row, GameProbe::SceneName(), float(frame) * Driver::kFrameSeconds, cost.totalMs,
-                        cost.logicMs, row.processorMs.back(), cost.waitMs, generated.modules, generated.ms);
+                        section.row, GameProbe::SceneName(), covered ? " (covered)" : "",
+                        float(frame) * Driver::kFrameSeconds, cost.totalMs, cost.logicMs, row.processorMs.back(),
+                        cost.waitMs, generated.modules, generated.ms);
+                    for (const std::string& line : met) fmt::print("    {}\n", line);
                 }
                 ++frame;
                 before = ProcessorMs();

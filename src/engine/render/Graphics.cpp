@@ -33,6 +33,7 @@ void Graphics::DrawFrame() {
     for (const RenderPass& pass : passes) mFrameTriangles += pass.list.MeshTriangles();
     const auto covered = Painter().PaintWindow(passes, Shared<Application>().ScreenSize(), CurrentQuality(), mCovered,
                                                mCapturesExpected);
+    mDrewCovered = mCovered;
     if (covered.postponed) mPostponedInFrame = Time::Frame();
     mFrameIsNoMeasure = covered.madeNewKinds || std::ranges::any_of(passes, &RenderPass::hidden);
 }

@@ -35,6 +35,8 @@ public:
     // the cameras before it draw only their new kinds, on a pixel, so that a frame's time goes to those alone.
     void SetScreenCovered(bool covered, Handle<Camera> cover = {});
     bool IsScreenCovered() const { return mCovered; }
+    // Whether the last frame drawn was under a cover.
+    bool DrewCovered() const { return mDrewCovered; }
     // Whether this frame, drawn under the cover, has left draws for later ones.
     bool IsPreparingDraws() const;
     // Says that captures will be taken until the screen is next covered, so that its draws are prepared for them too.
@@ -61,7 +63,7 @@ private:
     std::unique_ptr<QualityGovernor> mGovernor;
     std::unique_ptr<FramePainter> mPainter;  // made when it first draws
     int mFrameTriangles = 0;                 // of the meshes in the frame whose time is still to be reported
-    bool mCovered = false, mCapturesExpected = false;
+    bool mCovered = false, mCapturesExpected = false, mDrewCovered = false;
     Handle<Camera> mCover;
     int64_t mPostponedInFrame = -1;
     // A frame that met new kinds, or left out what lay under a cover, is no measure of the quality.

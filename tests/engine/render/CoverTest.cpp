@@ -13,21 +13,25 @@ using Quality = Graphics::Quality;
 
 class CoverTest : public EngineTest {
 protected:
-    CoverTest() {
+    CoverTest() { AddCamera(); }
+
+    void AddCamera() {
         auto& eye = CreateObject().SetLocalPosition({0, 0, -5}).Add<Camera>();
         eye.cullingMask = MaskOf(kDefaultLayer);
         camera = eye;
     }
 
-    // A square of that shader, at a place of its own. The driver's code differs for a texture that is not mipmapped,
-    // repeats and whose sides are not powers of two.
-    void AddSquare(const char* shader, float x, bool plainTexture = false) {
+    // The driver's code differs for a texture that is not mipmapped, repeats or whose sides are not powers of two.
+    enum class Look { Mipmapped, Plain, UnevenMipmapped };
+
+    // A square of that shader, at a place of its own.
+    void AddSquare(const char* shader, float x, Look look = Look::Mipmapped) {
         auto& renderer = CreateObject().SetLocalPosition({x, 0, 0}).Add<MeshRenderer>();
         renderer.SetMesh(Mesh::Quad());
-        const int side = plainTexture ? 48 : 64;
+        const int side = look == Look::Mipmapped ? 64 : 48;
         auto texture = std::make_shared<Texture>(Image(side, side, {200, 120, 40, 128}));
-        texture->mipmaps = !plainTexture;
-        if (plainTexture) texture->wrap = Texture::Wrap::Repeat;
+        texture->mipmaps = look != Look::Plain;
+        if (look == Look::Plain) texture->wrap = Texture::Wrap::Repeat;
         renderer.SetMaterial(Material::Make(shader, std::move(texture)));
     }
 
@@ -49,14 +53,22 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
     auto& curtain = CreateObject().SetLocalPosition({0, 0, -5}).Add<Camera>();
     curtain.depth = 1;
     curtain.cullingMask = 0;
-    for (const bool hiddenUnderTheCover : {false, true}) {
-        SCOPED_TRACE(hiddenUnderTheCover ? "hidden under the cover's camera" : "drawn under the cover");
+    struct Case {
+        bool hiddenUnderTheCover;
+        Quality underTheCover;
+        Look look;  // new kinds each time
+    };
+    for (const auto [hiddenUnderTheCover, underTheCover, look] :
+         {Case{false, Quality::Full, Look::Mipmapped}, Case{true, Quality::Full, Look::Plain},
+          Case{true, Quality::NoOutlines, Look::UnevenMipmapped}}) {
+        SCOPED_TRACE(fmt::format("{} at quality {}",
+                                 hiddenUnderTheCover ? "hidden under the cover's camera" : "drawn under the cover",
+                                 int(underTheCover)));
         Graphics& graphics = Shared<Graphics>();
-        // New kinds each time.
-        const bool plain = hiddenUnderTheCover;
-        AddSquare(Shader::kToon, -.5f, plain);
-        AddSquare(Shader::kUnlitAlpha, 1, plain);
-        AddSquare(Shader::kUnlitAdditive, 2.5f, plain);
+        graphics.FixQuality(underTheCover);
+        AddSquare(Shader::kToon, -.5f, look);
+        AddSquare(Shader::kUnlitAlpha, 1, look);
+        AddSquare(Shader::kUnlitAdditive, 2.5f, look);
         graphics.SetScreenCovered(true, hiddenUnderTheCover ? Handle<Camera>(curtain) : Handle<Camera>());
         graphics.ExpectCaptures();
         // In a window the new kinds are spread over frames, as many as the machine needs.
@@ -78,6 +90,48 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
         const Image photo = graphics.Capture({camera}, 320, 200);
         EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
         EXPECT_EQ(photo.width, 320);
+    }
+}
+
+// What first shows after the cover has gone, after a tap say, stalls the frame that meets it, but no later frame at
+// a lower quality nor a capture.
+TEST_F(CoverTest, AKindFirstMetInViewIsReadyAtOnceAtLowerQualitiesAndForCaptures) {
+    struct Case {
+        Quality metAt;
+        bool capturesExpected;
+    };
+    for (const auto [metAt, capturesExpected] :
+         {Case{Quality::Full, true}, Case{Quality::NoMultisampling, true}, Case{Quality::Full, false}}) {
+        SCOPED_TRACE(fmt::format("met at quality {}, captures {}expected", int(metAt), capturesExpected ? "" : "not "));
+        Restart();
+        AddCamera();
+        AddSquare(Shader::kUnlit, -2);
+        if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
+        Graphics& graphics = Shared<Graphics>();
+        // The photo scene says it takes photos under its cover; they are met in view after it.
+        graphics.SetScreenCovered(true);
+        if (capturesExpected) graphics.ExpectCaptures();
+        DrawFrame();
+        graphics.SetScreenCovered(false);
+        graphics.FixQuality(metAt);
+        DrawFrame();
+
+        AddSquare(Shader::kToon, -.5f);
+        AddSquare(Shader::kUnlitAlpha, 1, Look::Plain);
+        EXPECT_GT(DrawFrame(), 0) << "for the frame that meets them";
+        // Multisampling, once it has gone, comes back in a lighter scene or after fast frames: what the frame makes
+        // for it is left to the next cover rather than added to a stalled frame.
+        int generated = 0;
+        for (int quality = int(metAt); quality <= int(Quality::NoOutlines); ++quality) {
+            graphics.FixQuality(Quality(quality));
+            generated += DrawFrame();
+        }
+        EXPECT_EQ(generated, 0) << "for the frames at this quality and lower";
+        if (!capturesExpected) continue;
+        const GeneratedCode beforeCapture = CodeGenerated();
+        graphics.PrepareCapture(320, 200);
+        graphics.Capture({camera}, 320, 200);
+        EXPECT_EQ((CodeGenerated() - beforeCapture).modules, 0) << "for the capture";
     }
 }
 

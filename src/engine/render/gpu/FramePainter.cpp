@@ -50,17 +50,20 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
         CaptureKinds();
     }
     mPassPainter.Begin(size, quality != Graphics::Quality::NoOutlines);
+    // The window itself for when multisampling goes, which is how the quality first steps down, and under a cover a
+    // multisampled pixel for when it comes back.
+    std::vector<PassPainter::Target> others{Window()};
+    if (!mMultisampled && covered) others.push_back(WindowSamplesPixel());
+    // Merging the samples of a capture is new code of several kinds at once: that frame meets no other new kind.
+    const bool merged = capturesExpected && mCapturePixels.empty();
+    if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
+    mPassPainter.SetOtherTargets(std::move(others));
     if (covered) {
-        // The window itself for when multisampling goes, which is how the quality first steps down.
-        std::vector<PassPainter::Target> others{Window()};
-        // Merging the samples of a capture is new code of several kinds at once: that frame meets no other new kind.
-        const bool merged = capturesExpected && mCapturePixels.empty();
-        if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
         // A scene switch waits while new kinds are postponed, so off-screen they are all made at once: how many
         // frames the warming spans would otherwise follow the load of the machine.
         const auto newKindsUntil = Shared<Application>().headless ? std::chrono::steady_clock::time_point::max()
                                                                   : std::chrono::steady_clock::now() + kNewKindsTime;
-        mPassPainter.BeginCovered(std::move(others), newKindsUntil, merged);
+        mPassPainter.BeginCovered(newKindsUntil, merged);
     }
     Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black);
     return covered ? mPassPainter.EndCovered() : PassPainter::Covered{};
@@ -84,6 +87,15 @@ std::vector<PassPainter::Target> FramePainter::CaptureKinds() {
         targets.back().takesMeshes = pixel.Samples() > 0;
     }
     return targets;
+}
+
+PassPainter::Target FramePainter::WindowSamplesPixel() {
+    if (!mWindowSamplesPixel) {
+        mWindowSamplesPixel.emplace(glm::ivec2(3), mWindowFormat, kSamples, mBin);
+        // Merging its samples into the window is code of its own too, made here on a pixel that the frame paints over.
+        mWindowSamplesPixel->CopyTo(Window().framebuffer, {{0, 0}, {1, 1}});
+    }
+    return TargetOf(*mWindowSamplesPixel);
 }
 
 bool FramePainter::CanPaintImage(glm::ivec2 size) {

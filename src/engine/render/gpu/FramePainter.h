@@ -35,6 +35,8 @@ private:
     bool WindowSamplesServe(glm::ivec2 size) const;
     static bool CanPaintImage(glm::ivec2 size);
     PassPainter::Target Window() const { return {{mWindowFormat, 0, true}, 0}; }
+    // A pixel of the kind of the window's multisampled target, for when it has gone with the quality.
+    PassPainter::Target WindowSamplesPixel();
     // A pixel of each kind that a capture draws into.
     std::vector<PassPainter::Target> CaptureKinds();
 
@@ -45,6 +47,7 @@ private:
     std::optional<RenderTarget> mImageMultisampled, mImagePicture;
     int mFramesSinceImagePrepared = 0;
     std::deque<RenderTarget> mCapturePixels;
+    std::optional<RenderTarget> mWindowSamplesPixel;
 };
 
 }  // namespace lark

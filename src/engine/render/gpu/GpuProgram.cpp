@@ -101,7 +101,8 @@ GLuint Link(const Shader& shader, GpuProgram::Variant variant) {
 
 }  // namespace
 
-GpuProgram::GpuProgram(const Shader& shader, Variant variant) : name(Link(shader, variant)) {
+GpuProgram::GpuProgram(const Shader& shader, Variant variant)
+    : name(Link(shader, variant)), shaderName(shader.Name()), variant(variant) {
     if (!name) return;
     toView = glGetUniformLocation(name, "uToView");
     normalToView = glGetUniformLocation(name, "uNormalToView");

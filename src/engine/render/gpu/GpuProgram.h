@@ -30,6 +30,9 @@ struct GpuProgram {
     GpuProgram(const Shader& shader, Variant variant);
 
     GLuint name = 0;
+    // What it was made of, to tell in the log.
+    std::string shaderName;
+    Variant variant;
     GLint toView = -1, normalToView = -1, projection = -1, hullWidth = -1, time = -1;
     std::vector<Uniform> uniforms;  // those that it uses; its textures take the units in this order
 };

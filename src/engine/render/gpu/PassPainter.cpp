@@ -8,6 +8,7 @@
 #include "engine/render/gpu/GpuMesh.h"
 #include "engine/render/gpu/GpuTexture.h"
 #include "engine/scene/Time.h"
+#include "engine/system/Log.h"
 
 namespace lark {
 namespace {
@@ -127,10 +128,8 @@ PassPainter::Sight PassPainter::Look(const RenderPass& pass, const DrawList::Mes
     return {PixelBlock{pixels(seen.min) - margin, pixels(seen.max) + margin}.Within(Whole()), unitPixels};
 }
 
-void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil,
-                               bool spent) {
+void PassPainter::BeginCovered(std::chrono::steady_clock::time_point newKindsUntil, bool spent) {
     mCovered = true;
-    mOthers = std::move(others);
     mNewKindsUntil = spent ? std::chrono::steady_clock::time_point() : newKindsUntil;
     mMadeNewKind = spent;
     mPostponed = false;
@@ -138,7 +137,6 @@ void PassPainter::BeginCovered(std::vector<Target> others, std::chrono::steady_c
 
 PassPainter::Covered PassPainter::EndCovered() {
     mCovered = mHidden = false;
-    mOthers.clear();
     return {mMadeNewKind, mPostponed};
 }
 
@@ -213,14 +211,28 @@ void PassPainter::PaintQuads(const DrawList::QuadBatch& batch) {
     SetBlend(batch.opaque ? Shader::Blend::Off : material.GetShader()->blend);
     SetCull(Shader::Cull::Off);
     const Shader::Blend blend = batch.opaque ? Shader::Blend::Off : material.GetShader()->blend;
-    const DrawKind kind{program, mTarget.kind, blend, mDepthTest, mDepthWrite, true, mTextureKinds};
-    Make(kind, true, [&] { mQuads.Draw(size_t(batch.firstQuad) * 6, size_t(batch.quadCount) * 6); });
+    DrawKind kind{program, mTarget.kind, blend, mDepthTest, mDepthWrite, true, mTextureKinds};
+    const auto draw = [&] { mQuads.Draw(size_t(batch.firstQuad) * 6, size_t(batch.quadCount) * 6); };
+    if (!Make(kind, true, draw) || blend == material.GetShader()->blend || !mCovered) return;
+    // What is opaque under a cover, such as the white of the start or a mask, may fade once it has gone: its blended
+    // kind is made too.
+    kind.blend = material.GetShader()->blend;
+    SetBlend(kind.blend);
+    PrepareElsewhere(kind, draw, true);
 }
 
 template <typename DrawCall>
 bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
     if (!mCovered) {
-        if (shown) draw();
+        if (!shown) return true;
+        draw();
+        // No cover prepared this kind, as it came into view only after one had gone, with a tap, say. The driver stalls
+        // this frame for it anyway, so it is prepared for the other targets at once rather than stall another frame,
+        // such as the first photo's or the first at another quality.
+        if (mMade.insert(kind).second) {
+            Log::Info("A kind of draw is first met in view: {}", Describe(kind));
+            PrepareElsewhere(kind, draw, false);
+        }
         return true;
     }
     if (shown && !mHidden) {
@@ -230,9 +242,15 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
         }
         draw();
     }
+    PrepareElsewhere(kind, draw, !shown || mHidden);
+    return true;
+}
+
+template <typename DrawCall>
+void PassPainter::PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool here) {
     const auto prepare = [&](const Target& target) {
         kind.target = target.kind;
-        if (mMade.contains(kind) || !MayMakeNewKind()) return;
+        if (mMade.contains(kind) || (mCovered && !MayMakeNewKind())) return;
         mMade.insert(kind);
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glEnable(GL_SCISSOR_TEST);
@@ -241,11 +259,21 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, mTarget.framebuffer);
         ApplyClip();
     };
-    if (!shown || mHidden) prepare(mTarget);
+    if (here) prepare(mTarget);
     for (const Target& other : mOthers) {
         if (mCaptured && other.kind != mTarget.kind && (kind.quads || other.takesMeshes)) prepare(other);
     }
-    return true;
+}
+
+std::string PassPainter::Describe(const DrawKind& kind) {
+    constexpr const char* kBlends[] = {"opaque", "alpha", "premultiplied", "additive"};
+    const GpuProgram& program = *kind.program;
+    return fmt::format("{}{}{}{}, into {} {} with {} samples, {}, depth {}{}, textures {:o}", program.shaderName,
+                       program.variant.skinned ? " skinned" : "", program.variant.hull ? " hull" : "",
+                       kind.quads ? " quads" : "", kind.target.format == GL_RGB8 ? "RGB8" : "RGBA8",
+                       kind.target.window ? "the window" : "a framebuffer", kind.target.samples,
+                       kBlends[int(kind.blend)], kind.depthTest ? "tested" : "untested",
+                       kind.depthWrite ? " and written" : "", kind.textures);
 }
 
 bool PassPainter::MayMakeNewKind() {

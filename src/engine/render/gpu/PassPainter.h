@@ -40,12 +40,14 @@ public:
     PixelBlock DrawBlock(const RenderPass& pass, const DrawList::MeshDraw& draw) const;
 
     // A software driver generates code for each kind of draw the first time it meets it, which can stall a frame for
-    // half a second. While the screen is covered, until EndCovered, a draw of a kind that it has not met, or with a
-    // texture still to be uploaded, waits for a later frame once this one has spent its time on new work; and each draw
-    // is made as well, clipped to a pixel, with its outline where outlines are off and into each of `others`, so that
-    // no other quality and no capture meets a kind first. With `spent`, the frame has already met new code elsewhere,
-    // and leaves every new kind for later.
-    void BeginCovered(std::vector<Target> others, std::chrono::steady_clock::time_point newKindsUntil, bool spent);
+    // half a second. Each draw of a kind new to the driver is made as well, clipped to a pixel, into each of the
+    // `others` that it could go to at another quality or in a capture, so that no other frame meets it first.
+    void SetOtherTargets(std::vector<Target> others) { mOthers = std::move(others); }
+    // While the screen is covered, until EndCovered, a draw of a kind that it has not met, or with a texture still to
+    // be uploaded, waits for a later frame once this one has spent its time on new work; and each draw is also
+    // prepared, outline included where outlines are off, for the other targets. With `spent`, the frame has already
+    // met new code elsewhere, and leaves every new kind for later.
+    void BeginCovered(std::chrono::steady_clock::time_point newKindsUntil, bool spent);
     struct Covered {
         bool madeNewKinds = false, postponed = false;
     };
@@ -70,6 +72,8 @@ private:
         auto operator<=>(const DrawKind&) const = default;
     };
 
+    // The kind's key, for the log.
+    static std::string Describe(const DrawKind& kind);
     // Where a draw shows, and how large.
     struct Sight {
         PixelBlock block;
@@ -85,6 +89,9 @@ private:
     // new; false when it has to wait.
     template <typename DrawCall>
     bool Make(DrawKind kind, bool shown, const DrawCall& draw);
+    // Makes the draw on a pixel of each other target, and of the bound one where it is `here`, where its kind is new.
+    template <typename DrawCall>
+    void PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool here);
     bool MayMakeNewKind();
     void UploadQuads(const std::vector<QuadVertex>& vertices);
 
@@ -124,7 +131,7 @@ private:
     mutable std::map<const DrawList::MeshDraw*, Sight> mSights;
     std::chrono::steady_clock::time_point mNewKindsUntil;
     bool mMadeNewKind = false, mPostponed = false;
-    std::set<DrawKind> mMade;  // while covered
+    std::set<DrawKind> mMade;  // every kind that the driver has met
 };
 
 }  // namespace lark
