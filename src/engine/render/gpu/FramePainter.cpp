@@ -114,6 +114,8 @@ Image FramePainter::PaintImage(std::span<const RenderPass> passes, glm::ivec2 si
         PrepareImage(size);
         const RenderTarget& multisampled = WindowSamplesServe(size) ? *mMultisampled : *mImageMultisampled;
         mPassPainter.Begin(size, true);
+        // A capture is the last to meet its kinds: it prepares them for no other target.
+        mPassPainter.SetOtherTargets({});
         Paint(passes, TargetOf(*mImagePicture), &multisampled, ground);
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
         mImageMultisampled.reset();
