@@ -2,6 +2,7 @@
 #include "beauty/spa/GameSpaSceneManager.h"
 
 #include "beauty/face/WornFace.h"
+#include "core/GameData.h"
 #include "core/GameGlobalDefs.h"
 #include "core/GameMainController.h"
 #include "core/anim/HeadTurner.h"
@@ -48,10 +49,13 @@ void GameSpaSceneManager::CopyAppearance() {
     ReadMorphs(heroine.eyecolor, mEyeColorMegaMorphs);
     // Her eyes, brows and lashes are part of who she is, not make-up that the treatment washes off: without them the
     // copy would look like another girl.
-    constexpr std::string_view kFeatures[] = {"eyecolor", "eyebrow", "eyelash"};
+    const GameData& data = GameData::SharedData();
+    const std::string features[] = {data.GetCategoryName(GameDressSubCategory::eyecolor),
+                                    data.GetCategoryName(GameDressSubCategory::eyebrow),
+                                    data.GetCategoryName(GameDressSubCategory::eyelash)};
     mOwnFeatures = {{"towel", "wing_001"}};
     for (const auto& [name, item] : mDressController->CurrStyleItemDatas()) {
-        if (item && std::ranges::find(kFeatures, item->Category()) != std::end(kFeatures))
+        if (item && std::ranges::find(features, item->Category()) != std::end(features))
             mOwnFeatures.try_emplace(item->Category(), item->itemInfo->icon);
     }
 }
