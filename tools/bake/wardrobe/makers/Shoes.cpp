@@ -50,7 +50,7 @@ Shape Boot(Vec3 leather, float height) {
 Shape Strap(float y, float slant, Vec3 color) {
     return Surface(12, 1, [&](float u, float v) {
         return ShapeVertex{
-            OnLeg(kTurn * u, y + v * .0045f + slant * sin(kTurn * u), .0028f + slant * .02f), {}, {color, 1}};
+            OnLeg(kTurn * u, y + v * .0045f + slant * sin(kTurn * u), kClothEase + slant * .02f), {}, {color, 1}};
     });
 }
 
@@ -65,8 +65,39 @@ Shape Ballet(Vec3 leather, Vec3 trim) {
     return shoe;
 }
 
+// Little rounded toes at the front of her foot, for a shoe that shows them: from the big toe, on the side of the other
+// foot, to the little one, each a short dome that comes out of her foot and sits on the sole.
+Shape Toes() {
+    struct Toe {
+        float across, tipZ, radius;
+    };
+    constexpr Toe kToes[] = {
+        {-.0064f, .0395f, .0033f}, {-.0019f, .0388f, .0024f}, {.0022f, .0373f, .0022f},
+        {.0057f, .0352f, .002f},   {.0087f, .0326f, .0018f},
+    };
+    Shape toes;
+    for (const Toe& toe : kToes) {
+        const float y = .0058f + toe.radius * .75f;
+        const Oval foot = OvalAt(LegRows(), y);
+        const float x = std::min(abs(toe.across) / foot.halfWidth, .95f);
+        const Vec3 base{kHip.x + toe.across, y, foot.z + foot.halfDepth * std::sqrt(1 - x * x) - .0025f};
+        const Vec3 along = normalize(Vec3(toe.across * .2f, -.0008f, toe.tipZ - base.z));
+        const Vec3 across = normalize(cross(kUp, along)), up = cross(along, across);
+        const float length = toe.tipZ - base.z;
+        toes += Surface(6, 4, [&](float u, float v) {
+            const float t = Spline<float>({0, .45f, .75f, .93f, 1}, v);
+            const float radius = Spline<float>({1, 1, .88f, .55f, 0}, v);
+            const Vec3 ring = across * cos(kTurn * u) + up * .75f * sin(kTurn * u);
+            return ShapeVertex{base + along * length * t + ring * radius * toe.radius};
+        });
+    }
+    return toes;
+}
+
+// Open before her toes: its sides come down to the sole and end there, so that nothing of them shows through it.
 Shape Sandal(Vec3 leather, Vec3 trim) {
-    Shape shoe = LowShoe(leather, trim, .008f, .009f, .024f);
+    const auto besideTheToes = [](Vec3 p) { return abs(std::atan2(p.x - kHip.x, p.z - .0135f)) - .33f * kPi; };
+    Shape shoe = Cut(LowShoe(leather, trim, .001f, .009f, .024f), besideTheToes);
     const std::vector<Vec3> arch{
         {-.013, .006, .021}, {-.01, .019, .021}, {0, .0245, .021}, {.01, .019, .021}, {.013, .006, .021}};
     shoe += Tube(arch, {.0028, .0028}, leather, 4, 8).Moved(Shift(kRight * kHip.x));
@@ -90,6 +121,7 @@ struct Style {
     float sole;
     Vec3 charmAt{0, .0225, .032}, charmFacing{0, .8, 1};  // from under the ankle
     bool firm = false;                                    // a shaft that keeps straight up the shin
+    bool showsToes = false;
 };
 
 // Her ankle bends over a long stretch, as skin does. A boot's shaft stays straight on the shin down to the top of the
@@ -106,7 +138,7 @@ const Style kStyles[] = {
     {"strapped", Strapped, .004f},
     {"ballet", Ballet, .003f},
     {"pump", [](Vec3 leather, Vec3 trim) { return LowShoe(leather, trim, .0205f, .018f, .032f); }, .005f},
-    {"sandal", Sandal, .006f, {0, .027, .026}},
+    {"sandal", Sandal, .006f, {0, .027, .026}, kForward, false, true},
     {"sneaker", Sneaker, .008f, {.0135, .036, -.002}, {.5, 0, 1}},
     {"boot",
      [](Vec3 leather, Vec3 trim) { return Boot(leather, .128f) += Band(OnLast, .12f, .132f, .0003f, trim, 14); },
@@ -126,12 +158,15 @@ const Style kStyles[] = {
 
 Design MakeShoes(const Row& row) {
     const Style& style = Chosen(kStyles, row, "style");
-    return {{{Dyeable(row, Unprinted(row).shader), [row, &style] {
-                  Shape shoe = style.make(row.Tone("color"), row.Tone("trim"));
-                  shoe += Sole(row.Tone("sole", row.Tone("color") * row.Tone("color") * .85f), style.sole);
-                  shoe += OrnamentAt(row, "charm", style.charmAt + kRight * kHip.x, style.charmFacing);
-                  return style.firm ? OnBothLegs(shoe, FirmWeights) : OnBothLegs(shoe);
-              }}}};
+    Design design{{{Dyeable(row, Unprinted(row).shader), [row, &style] {
+                        Shape shoe = style.make(row.Tone("color"), row.Tone("trim"));
+                        shoe += Sole(row.Tone("sole", row.Tone("color") * row.Tone("color") * .85f), style.sole);
+                        shoe += OrnamentAt(row, "charm", style.charmAt + kRight * kHip.x, style.charmFacing);
+                        return style.firm ? OnBothLegs(shoe, FirmWeights) : OnBothLegs(shoe);
+                    }}}};
+    if (style.showsToes)
+        design.pieces.push_back({{.shader = "Doll/Skin", .takesSkinColor = true}, [] { return OnBothLegs(Toes()); }});
+    return design;
 }
 
 }  // namespace lark::bake
