@@ -115,6 +115,22 @@ Shape Sneaker(Vec3 leather, Vec3 trim) {
     return shoe;
 }
 
+// A soft cuff of fur rolled down over the top of a shaft: it rises out of the shaft, rounds over its edge and lies on
+// it outside, down to a gently waving hem that tucks in against the leather.
+Shape RolledCuff(float top, Vec3 fur) {
+    const std::vector<Vec2> profile{{top - .004f, .0003f},  {top + .0015f, .0012f}, {top + .0035f, .0045f},
+                                    {top + .0005f, .0074f}, {top - .0045f, .0084f}, {top - .0095f, .0068f},
+                                    {top - .0125f, .0032f}, {top - .0132f, .0008f}};
+    Shape cuff = Surface(14, int(profile.size()) - 1, [&](float u, float v) {
+        const float wave = sin(kTurn * 7 * u) * smoothstep(.6f, 1.f, v);
+        const Vec2 row = Spline(profile, v) + Vec2(.0016f * wave, .0004f * wave);
+        // Fur scatters light, so it is lit more evenly than its shape would be, and deepest in the fold.
+        return ShapeVertex{OnLast(kTurn * u, row.x, row.y), {u, v}, {fur, mix(1.f, .7f, smoothstep(.75f, 1.f, v))}};
+    });
+    for (ShapeVertex& vertex : cuff.vertices) vertex.normal = normalize(vertex.normal + Vec3(0, .35f, 0));
+    return cuff;
+}
+
 struct Style {
     std::string_view name;
     Shape (*make)(Vec3 leather, Vec3 trim);
@@ -147,7 +163,7 @@ const Style kStyles[] = {
      {.3, 0, 1},
      true},
     {"snow_boot",
-     [](Vec3 leather, Vec3 trim) { return Boot(leather, .08f) += FluffyBand(OnLast, .08f, .001f, .0075f, trim); },
+     [](Vec3 leather, Vec3 trim) { return Boot(leather, .08f) += RolledCuff(.08f, trim); },
      .007f,
      {.003, .058, .019},
      kForward,
