@@ -110,5 +110,27 @@ TEST(Fit, AShoeCoversHerToesOrShowsFive) {
     EXPECT_GE(open, 1);
 }
 
+// Her thighs touch down to a little above her knees. A pair of trousers that ends above that would read as a short
+// skirt if its legs ended level all round, so between her legs its hem lies well up towards the crotch.
+TEST(Fit, ShortTrouserLegsPartBetweenHerThighs) {
+    constexpr float kThighsPart = .235f, kInseamRise = .02f;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int short_ = 0;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items) {
+        const Shape cloth = item.design.pieces.at(0).shape();
+        float hem = 1, inner = 1;
+        for (const ShapeVertex& vertex : cloth.vertices) {
+            const Vec3 p = vertex.position;
+            hem = std::min(hem, p.y);
+            if ((kHip.x - abs(p.x)) / OvalAt(LegRows(), p.y).halfWidth > .9f) inner = std::min(inner, p.y);
+        }
+        if (hem < kThighsPart) continue;
+        ++short_;
+        EXPECT_GT(inner - hem, kInseamRise) << item.Name() << "'s legs end level between her thighs, "
+                                            << (inner - hem) * 1000 << " thousandths above the hem";
+    }
+    EXPECT_GE(short_, 1);
+}
+
 }  // namespace
 }  // namespace lark::bake

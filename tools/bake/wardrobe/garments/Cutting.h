@@ -29,8 +29,8 @@ Shape MappedFrontAndBack(const Shape& shape, float thousandthsHigh);
 // A leg's texture goes once round it, with the front in the middle.
 Shape MappedRoundLegs(const Shape& shape, float top, float bottom);
 
-// OnTorso, OnLeg or OnArm.
-using BodyPart = Vec3 (*)(float angle, float along, float grow);
+// OnTorso, OnLeg or OnArm, or a line drawn over one of them.
+using BodyPart = std::function<Vec3(float angle, float along, float grow)>;
 
 // A tube round the part, with a row for each (along, grow) of the profile.
 Shape Sleeve(BodyPart on, const std::vector<Vec2>& profile, Vec3 color, int columns = 12);

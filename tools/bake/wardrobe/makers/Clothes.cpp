@@ -17,21 +17,32 @@ struct TrouserLeg {
     std::string_view name;
     float hem;
     std::vector<float> ease;  // from the hem up to the hip, in thousandths
+    float inseam = 0;         // how much higher the hem lies between her legs
 };
 
 const TrouserLeg kTrouserLegs[] = {
-    {"shorts", .252f, {8, 6, 4}},           {"bloomers", .2025f, {2.5, 10, 12, 10.5, 7.5}},
-    {"capri", .125f, {2.4, 3.4, 4, 4}},     {"leggings", .056f, {2, 2, 2.4}},
-    {"flares", .04f, {22, 11, 4, 3, 3, 3}}, {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
+    {"shorts", .252f, {4.5, 5.5, 4.5}, .032f}, {"bloomers", .2025f, {2.5, 10, 12, 10.5, 7.5}},
+    {"capri", .125f, {2.4, 3.4, 4, 4}},        {"leggings", .056f, {2, 2, 2.4}},
+    {"flares", .04f, {22, 11, 4, 3, 3, 3}},    {"balloon", .053f, {2.5, 14, 13, 11, 9, 7, 4}},
 };
 
-// The leg's trim: a "band", a "frill" or "fur".
-Shape LegCuff(const Row& row, float y, float grow) {
+// How far towards the other leg a place on her right leg faces, from 0 at the front, the back and outside to 1.
+float FacingTheOtherLeg(Vec3 onSkin) {
+    return glm::clamp((kHip.x - abs(onSkin.x)) / OvalAt(LegRows(), onSkin.y).halfWidth, 0.f, 1.f);
+}
+
+// A short leg's hem rises between her legs to the crotch, so that the two legs are seen to part there.
+float HemRise(const TrouserLeg& leg, Vec3 onSkin) {
+    return leg.inseam * smoothstep(.2f, 1.f, FacingTheOtherLeg(onSkin));
+}
+
+// The leg's trim: a "band", a "frill" or "fur", sewn on along `hem`.
+Shape LegCuff(const Row& row, const BodyPart& hem) {
     const std::string kind = row.Text("cuffs", "band");
     const Vec3 trim = row.Tone("trim");
-    if (kind == "fur") return FluffyBand(OnLeg, y, grow + .001f, .0055f, trim);
-    if (kind == "frill") return Frill(OnLeg, y + .004f, y - .013f, grow + .0012f, .008f, trim);
-    return Band(OnLeg, y - .003f, y + .005f, grow + .0005f, trim);
+    if (kind == "fur") return FluffyBand(hem, 0, .001f, .0055f, trim);
+    if (kind == "frill") return Frill(hem, .004f, -.013f, .0012f, .008f, trim);
+    return Band(hem, -.003f, .005f, .0005f, trim);
 }
 
 Shape Peplum(Vec3 color, Vec3 trim) {
@@ -44,17 +55,18 @@ Design WithSkirt(const Row& row, std::vector<Piece> pieces) {
     return {std::move(pieces)};
 }
 
-Piece LegCloth(const Row& row, float top, float bottom, const Field& ease) {
+Piece LegCloth(
+    const Row& row, float top, float bottom, const Field& ease, const Field& rise = [](Vec3) { return 0.f; }) {
     const float height = std::round((top - bottom) * 1000);
     Picture picture =
         Drawn(256, int(height * 2), fmt::format("0 0 {} {}", kLegGirth, height), Fabric(row, {kLegGirth, height}));
     picture.repeats = picture.mipmaps = true;
-    return {
-        Dyeable(row, "Doll/Cloth", picture), [=] {
-            Shape legs = SecondSkin({[=](Vec3 p) { return top - p.y; }, [=](Vec3 p) { return p.y - bottom; }}, ease);
-            legs.SmoothNormals();
-            return MappedRoundLegs(legs, top, bottom);
-        }};
+    return {Dyeable(row, "Doll/Cloth", picture), [=] {
+                Shape legs = SecondSkin(
+                    {[=](Vec3 p) { return top - p.y; }, [=](Vec3 p) { return p.y - bottom - rise(p); }}, ease);
+                legs.SmoothNormals();
+                return MappedRoundLegs(legs, top, bottom);
+            }};
 }
 
 }  // namespace
@@ -78,14 +90,19 @@ Design MakeTrousers(const Row& row) {
         const float full = Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000;
         return mix(LegEase(p, full, kInsideFullness), .0028f, smoothstep(.34f, .4f, p.y));
     };
-    const auto trimmings = [row, &leg] {
-        const float grow = leg.ease[0] / 1000;
-        Shape shape = OnBothLegs(LegCuff(row, leg.hem, grow) +=
-                                 OrnamentAt(row, "charm", OnLeg(.9f, leg.hem + .008f, grow + .004f), {.7, 0, 1}));
+    const auto rise = [&leg](Vec3 p) { return HemRise(leg, p); };
+    // Along the hem, over the cloth: `along` is above the hem and `grow` above the cloth.
+    const auto hem = [&leg, ease, rise](float angle, float along, float grow) {
+        const Vec3 onSkin = OnLeg(angle, leg.hem);
+        const float y = leg.hem + rise(onSkin) + along;
+        return OnLeg(angle, y, ease(OnLeg(angle, y)) + grow);
+    };
+    const auto trimmings = [row, hem] {
+        Shape shape = OnBothLegs(LegCuff(row, hem) += OrnamentAt(row, "charm", hem(.9f, .008f, .004f), {.7, 0, 1}));
         if (row.Has("peplum")) shape += Peplum(row.Tone("peplum"), row.Tone("trim"));
         return shape += SkirtTrimmings(row);
     };
-    return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease), {Dyeable(row, "Doll/Cloth"), trimmings}}};
+    return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease, rise), {Dyeable(row, "Doll/Cloth"), trimmings}}};
 }
 
 Design MakeStockings(const Row& row) {
@@ -94,7 +111,10 @@ Design MakeStockings(const Row& row) {
     // Tights end under the leotard's hem, and need no cuff.
     if (top < kLeotardHem)
         design.pieces.push_back({Dyeable(row, "Doll/Cloth"), [=] {
-                                     return OnBothLegs(LegCuff(row, top, kHosieryEase) += OrnamentAt(
+                                     const auto edge = [top](float angle, float along, float grow) {
+                                         return OnLeg(angle, top + along, kHosieryEase + grow);
+                                     };
+                                     return OnBothLegs(LegCuff(row, edge) += OrnamentAt(
                                                            row, "charm", OnLeg(.35f, top - .001f, .004f), {.35, 0, 1}));
                                  }});
     return design;
