@@ -84,14 +84,20 @@ Shape Toes() {
         const Vec3 along = normalize(Vec3(toe.across * .2f, -.0008f, toe.tipZ - base.z));
         const Vec3 across = normalize(cross(kUp, along)), up = cross(along, across);
         const float length = toe.tipZ - base.z;
-        toes += Surface(6, 4, [&](float u, float v) {
-            const float t = Spline<float>({0, .45f, .75f, .93f, 1}, v);
-            const float radius = Spline<float>({1, 1, .88f, .55f, 0}, v);
-            const Vec3 ring = across * cos(kTurn * u) + up * .75f * sin(kTurn * u);
+        // Five sides, with a corner on top and an edge on the sole, and four rings, the last closing the tip.
+        toes += Surface(5, 3, [&](float u, float v) {
+            const float t = Spline<float>({0, .6f, .9f, 1}, v), radius = Spline<float>({1, .92f, .6f, 0}, v);
+            const float angle = kTurn * u + kPi / 2;
+            const Vec3 ring = across * cos(angle) + up * .75f * sin(angle);
             return ShapeVertex{base + along * length * t + ring * radius * toe.radius};
         });
     }
-    return toes;
+    // The triangles that meet at a tip with no area are left out.
+    return toes.Keeping([&](glm::uvec3 triangle) {
+        const Vec3 a = toes.vertices[triangle.x].position, b = toes.vertices[triangle.y].position,
+                   c = toes.vertices[triangle.z].position;
+        return length(cross(b - a, c - a)) > 1e-10f;
+    });
 }
 
 // Open before her toes: its sides come down to the sole and end there, so that nothing of them shows through it.
@@ -100,7 +106,7 @@ Shape Sandal(Vec3 leather, Vec3 trim) {
     Shape shoe = Cut(LowShoe(leather, trim, .001f, .009f, .024f), besideTheToes);
     const std::vector<Vec3> arch{
         {-.013, .006, .021}, {-.01, .019, .021}, {0, .0245, .021}, {.01, .019, .021}, {.013, .006, .021}};
-    shoe += Tube(arch, {.0028, .0028}, leather, 4, 8).Moved(Shift(kRight * kHip.x));
+    shoe += Tube(arch, {.0028, .0028}, leather, 4, 5).Moved(Shift(kRight * kHip.x));
     return shoe += Strap(.036f, 0, leather);
 }
 
