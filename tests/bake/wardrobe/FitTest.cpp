@@ -995,6 +995,29 @@ TEST(Fit, PuffedSleevesStayUnderACape) {
     EXPECT_GE(sleeves, 15);
 }
 
+// A flutter sleeve stands out over her shoulder and is open under her arm. Cloth of it there would lie behind the
+// side of her bodice, in the same colour, and from aside only a crease of outline would part the two.
+TEST(Fit, FlutterSleevesLeaveHerUnderarmOpen) {
+    constexpr float kArmUnderside = .013f;  // below the middle of her upper arm
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int sleeves = 0;
+    for (const WardrobeCategory& category : wardrobe.categories)
+        for (const WardrobeItem& item : category.items) {
+            if (item.row.Text("sleeves", "") != "flutter") continue;
+            ++sleeves;
+            float lowest = 1;
+            for (const ShapeVertex& vertex : BodiceTrimmings(item.row).vertices) {
+                const Vec3 p = vertex.position;
+                if (abs(p.x) > kShoulder.x && abs(p.x) < .08f && abs(p.z - kShoulder.z) < .006f && p.y > .45f)
+                    lowest = std::min(lowest, p.y);
+            }
+            EXPECT_GT(lowest, kShoulder.y - kArmUnderside)
+                << item.Name() << "'s sleeve hangs " << (kShoulder.y - lowest) * 1000
+                << " thousandths under the middle of her arm";
+        }
+    EXPECT_GE(sleeves, 3);
+}
+
 // The arms of glasses run back along her head and over her ear, where they rest: none stops short in the air before
 // it, and none strays off the side of her head on the way.
 TEST(Fit, GlassesArmsReachOverHerEars) {

@@ -32,6 +32,18 @@ Shape Ruffle(float from, float to, float grow, float flare, Vec3 color, int wave
     return OnBothArms(Frill(OnArm, from, to, grow, flare, color, waves));
 }
 
+// A ruffle over her shoulder, open under her arm as a flutter sleeve is, so that no cloth of it lies behind the side of
+// her bodice, where only an outline would part the two. It lifts off at once where it is sewn on.
+Shape Flutter(float from, float to, float grow, float flare, Vec3 color) {
+    constexpr float kOpen = kTurn / 3;  // the opening, centred under her arm
+    const auto over = [=](float angle, float along, float out) {
+        const float around = -kTurn / 4 + kOpen / 2 + angle * (kTurn - kOpen) / kTurn;
+        const float lift = flare * std::sqrt(Clamp01((out - grow) / flare));
+        return OnArm(around, along, grow + lift * mix(.3f, 1.f, smoothstep(-.6f, .8f, sin(around))));
+    };
+    return OnBothArms(Frill(over, from, to, grow, flare, color, 6));
+}
+
 struct SleeveCut {
     std::string_view name;
     Shape (*make)(Vec3 cloth, Vec3 trim);
@@ -50,7 +62,7 @@ const SleeveCut kSleeves[] = {
      }},
     {"flutter",
      [](Vec3 cloth, Vec3 trim) {
-         return Ruffle(.037f, .06f, .002f, .0075f, cloth) += Ruffle(.05f, .069f, .0012f, .0062f, trim);
+         return Flutter(.037f, .06f, .002f, .0075f, cloth) += Flutter(.05f, .069f, .0012f, .0062f, trim);
      }},
     {"bell", [](Vec3 cloth,
                 Vec3 trim) { return Fitted(cloth, kSeam, .1429f, .013f) += Ruffle(.14f, .155f, .0095f, .007f, trim); }},
