@@ -121,11 +121,12 @@ Shape Sneaker(Vec3 leather, Vec3 trim) {
     return shoe;
 }
 
-// A soft cuff of fur rolled down over the top of a shaft: it rises out of the shaft, rounds over its edge and lies on
-// it outside, down to a gently waving hem that tucks in against the leather.
+// A soft cuff of fur rolled down over the top of a shaft: it rises from close round her leg, leaving room for leggings
+// only, rounds over the shaft's edge and lies on it outside, down to a gently waving hem that tucks in against the
+// leather.
 Shape RolledCuff(float top, Vec3 fur) {
-    const std::vector<Vec2> profile{{top - .004f, .0003f},  {top + .0015f, .0012f}, {top + .0035f, .0045f},
-                                    {top + .0005f, .0074f}, {top - .0045f, .0084f}, {top - .0095f, .0068f},
+    const std::vector<Vec2> profile{{top - .004f, -.002f},  {top + .0015f, -.0002f}, {top + .0035f, .0042f},
+                                    {top + .0005f, .0074f}, {top - .0045f, .0084f},  {top - .0095f, .0068f},
                                     {top - .0125f, .0032f}, {top - .0132f, .0008f}};
     Shape cuff = Surface(14, int(profile.size()) - 1, [&](float u, float v) {
         const float wave = sin(kTurn * 7 * u) * smoothstep(.6f, 1.f, v);
