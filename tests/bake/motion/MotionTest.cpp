@@ -289,6 +289,32 @@ TEST(Motion, TheDanceLastsAsLongAsItsMusicAndStaysOnItsSpot) {
     for (const LocalPose& pose : PosesOf(Clip("dance"))) ASSERT_LT(length(pose[Bone::Root].position), .1f);
 }
 
+// A dancer who stands on straight legs with her feet together only stands there. In the dance she may pass through
+// that, or turn and hop on one straight leg, but never stay in it longer than a beat and a half.
+TEST(Motion, TheDanceNeverStandsStillOnStraightLegs) {
+    constexpr float kStraight = 25, kTogether = .08f, kLongest = 1.6f;  // degrees at the knee, apart, beats
+    const Phrase& dance = Clip("dance");
+    const Frames frames(dance.Seconds());
+    const std::vector<LocalPose> poses = PosesOf(dance);
+    float standing = 0, longest = 0, until = 0;
+    for (int frame = 0; frame < frames.count; ++frame) {
+        const BoneMatrices now = ToDollSpace(poses[frame]);
+        float bent = 180;
+        for (float side : kSides) {
+            const Vec3 hip = At(now, Sided(Bone::Thigh, side)), knee = At(now, Sided(Bone::Shin, side)),
+                       ankle = At(now, Sided(Bone::Foot, side));
+            bent =
+                std::min(bent, glm::degrees(std::acos(Clamp01(dot(normalize(knee - hip), normalize(ankle - knee))))));
+        }
+        const Vec3 right = At(now, Bone::Foot, kToe), left = At(now, Sided(Bone::Foot, -1), kToe);
+        const bool still = bent < kStraight && distance(Vec2(right.x, right.z), Vec2(left.x, left.z)) < kTogether &&
+                           std::max(right.y, left.y) < .002f;
+        standing = still ? standing + frames.Step() / dance.secondsPerBeat : 0;
+        if (standing > longest) longest = standing, until = frames.Time(frame) / dance.secondsPerBeat;
+    }
+    EXPECT_LT(longest, kLongest) << "she stands still until beat " << until;
+}
+
 using ShippedMotion = WorldTest;
 
 // One doll plays them all in turn, so a bone that a clip left behind would show too.
