@@ -136,18 +136,18 @@ public:
         const float kneeOver = Overreach(Bone::Shin, now), kneeDepth = std::max(waist - kneeHeight, .03f);
         const float kneed = std::max(Degrees(kneeOver, kKneeLever),
                                      glm::degrees(std::asin(std::clamp(kneeOver / kneeDepth, -1.f, 1.f))));
-        const float upper = std::max({Flare(swing[0], now), mUpper.Advance(kneed, now), offFloor});
-        const float beyond = Overreach(Bone::Foot, now) - (waist - fold) * sin(radians(upper));
-        const float kicked = glm::degrees(std::asin(std::clamp(beyond / (fold - kAnkle.y), -1.f, 1.f)));
-        // A knee bent low in a plié, or one that a kick carries out, lies beside the panel's lower half, which
-        // swings out with it as far as the upper half leaves it to.
-        const float kneeBeyond = kneeOut - (waist - fold) * sin(radians(upper));
-        const float kneedLow =
-            kneeHeight < fold
-                ? glm::degrees(std::asin(std::clamp(kneeBeyond / std::max(fold - kneeHeight, .03f), -1.f, 1.f)))
-                : -90;
-        const float lower = std::max(
-            {mix(Flare(swing[1], now), upper, .7f), mLower.Advance(std::max(kicked, kneedLow), now), offFloor});
+        const float swung = std::max(Flare(swing[0], now), offFloor);
+        const float upper = std::max(swung, mUpper.Advance(kneed, now));
+        // Below a raised knee the cloth hangs down again, as it drapes over it, unless the knee or a foot is down
+        // there.
+        const float below = Overreach(Bone::Foot, now) - (waist - fold) * sin(radians(upper));
+        const float kicked = glm::degrees(std::asin(std::clamp(below / (fold - kAnkle.y), -1.f, 1.f)));
+        const float kneeBelow = kneeOut - (waist - fold) * sin(radians(upper));
+        const float kneedBelow =
+            kneeHeight < fold ? glm::degrees(std::asin(std::clamp(kneeBelow / (fold - kneeHeight + .06f), -1.f, 1.f)))
+                              : -90;
+        const float lower = std::max({mix(Flare(swing[1], now), mix(swung, upper, .4f), .7f),
+                                      mLower.Advance(std::max(kicked, kneedBelow), now), offFloor});
 
         const Vec3 hinge = cross(mOutward, kUp);
         const auto trail = [&](int level) { return AngleAxis(SoftLimit(-200 * dot(swing[level], hinge), 9), kUp); };
