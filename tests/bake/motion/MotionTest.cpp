@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/figure/Measurements.h"
 #include "bake/doll/mesh/Shape.h"
 #include "bake/doll/rig/Weights.h"
 #include "bake/motion/ClipBaker.h"
@@ -90,8 +91,9 @@ TEST(Motion, HandsStayOutOfHerHeadHerBodyAndTheWidestGown) {
     });
 }
 
-TEST(Motion, KneesStayInsideANarrowSkirt) {
-    constexpr float kKneeRadius = .016f;
+// The skirt lifts with a knee that bends in a plié or rises in a kick, so that neither the knee nor the thigh above it
+// comes out through the cloth's side.
+TEST(Motion, KneesAndThighsStayInsideANarrowSkirt) {
     const Shape skirt = Surface(32, 14, [](float u, float v) {
         const Vec3 p{.053f * sin(kTurn * u), mix(.33f, .12f, v), .043f * cos(kTurn * u)};
         return ShapeVertex{p, {}, Vec4(1), SkirtWeights(p)};
@@ -109,27 +111,41 @@ TEST(Motion, KneesStayInsideANarrowSkirt) {
         }
         float through = 0;
         for (float side : kSides) {
-            const Vec3 knee = At(now, Sided(Bone::Shin, side));
-            const Ray nearest =
-                std::ranges::min(cloth, {}, [&](const Ray& point) { return distance(point.origin, knee); });
-            through = std::max(through, dot(knee - nearest.origin, normalize(nearest.direction)) + kKneeRadius);
+            const Vec3 hip = At(now, Sided(Bone::Thigh, side)), knee = At(now, Sided(Bone::Shin, side));
+            for (float along : {.5f, .75f, 1.f}) {
+                const Vec3 point = mix(hip, knee, along);
+                const Ray nearest =
+                    std::ranges::min(cloth, {}, [&](const Ray& cloth) { return distance(cloth.origin, point); });
+                through = std::max(
+                    through, dot(point - nearest.origin, normalize(nearest.direction)) + mix(.019f, .016f, along));
+            }
         }
         return through;
     });
 }
 
+// A rounded rod that tapers from one end to the other.
 struct Capsule {
     Vec3 from, to;
-    float radius;
+    float radius, toRadius = radius;
+
+    float RadiusAt(float t) const { return mix(radius, toRadius, t); }
 };
 
-// Her leg as capsules from hip to knee, knee to ankle and ankle to toe, and the shoe's sole.
-std::array<Capsule, 4> LegOf(const BoneMatrices& bones, float side) {
+// Her leg as capsules from hip to knee, knee to calf, calf to ankle and ankle to toe, and the shoe's sole: as thick
+// as she is there, in stockings and in shoes with straps about the ankle.
+std::array<Capsule, 5> LegOf(const BoneMatrices& bones, float side) {
+    constexpr float kWorn = .001f, kStrapped = .003f;
     const Vec3 hip = At(bones, Sided(Bone::Thigh, side)), knee = At(bones, Sided(Bone::Shin, side)),
                ankle = At(bones, Sided(Bone::Foot, side)), toe = At(bones, Sided(Bone::Foot, side), kToe),
                heel = At(bones, Sided(Bone::Foot, side), {0, -.022f, -.003f}),
                ball = At(bones, Sided(Bone::Foot, side), {0, -.022f, .028f});
-    return {{{hip, knee, .019f}, {knee, ankle, .015f}, {ankle, toe, .011f}, {heel, ball, .0145f}}};
+    const Vec3 calf = mix(knee, ankle, (kKnee.y - .144f) / (kKnee.y - kAnkle.y));
+    return {{{hip, knee, .019f},
+             {knee, calf, .0162f + kWorn, .0178f + kWorn},
+             {calf, ankle, .0178f + kWorn, .0104f + kStrapped},
+             {ankle, toe, .011f},
+             {heel, ball, .0145f}}};
 }
 
 // How far the part goes into the capsule, at the worst of points along its middle.
@@ -139,21 +155,21 @@ float Overlap(const Capsule& part, const Capsule& capsule) {
     for (float t = 0; t <= 1; t += .0625f) {
         const Vec3 point = mix(part.from, part.to, t);
         const float nearest = Clamp01(dot(point - capsule.from, along) / dot(along, along));
-        deepest = std::max(deepest, part.radius + capsule.radius - distance(point, capsule.from + nearest * along));
+        deepest = std::max(
+            deepest, part.RadiusAt(t) + capsule.RadiusAt(nearest) - distance(point, capsule.from + nearest * along));
     }
     return deepest;
 }
 
-// The shin and instep of a foot off the floor may rest against the other leg, as a pointed toe does in a turn, but
-// never go through it.
+// Below the knees her legs never touch: a foot raised beside the other leg, as in a turn, rests in front of that
+// knee or clear of its calf, never through it, and neither shin nor shoe goes into the other leg's.
 TEST(Motion, OneLegNeverPassesThroughTheOther) {
-    ExpectAlwaysBelow(.012f, [&](const BoneMatrices& now, const BoneMatrices&) {
-        float deepest = 0;
+    ExpectAlwaysBelow(0, [&](const BoneMatrices& now, const BoneMatrices&) {
+        float deepest = -1;
         for (float side : kSides) {
             const auto own = LegOf(now, side), other = LegOf(now, -side);
-            if (own[1].to.y < .06f) continue;
-            for (int part : {1, 2})
-                for (const Capsule& capsule : other) deepest = std::max(deepest, Overlap(own[part], capsule));
+            for (int part : {1, 2, 3, 4})
+                for (int against : {1, 2}) deepest = std::max(deepest, Overlap(own[part], other[against]));
         }
         return deepest;
     });
@@ -164,8 +180,8 @@ TEST(Motion, OneShoeNeverPassesThroughTheOther) {
     ExpectAlwaysBelow(.001f, [&](const BoneMatrices& now, const BoneMatrices&) {
         const auto right = LegOf(now, 1), left = LegOf(now, -1);
         float deepest = 0;
-        for (int part : {2, 3})
-            for (int other : {2, 3})
+        for (int part : {3, 4})
+            for (int other : {3, 4})
                 deepest = std::max({deepest, Overlap(right[part], left[other]), Overlap(left[part], right[other])});
         return deepest;
     });
@@ -271,6 +287,32 @@ TEST(Motion, NoLidStaysHalfShut) {
 TEST(Motion, TheDanceLastsAsLongAsItsMusicAndStaysOnItsSpot) {
     EXPECT_NEAR(Clip("dance").Seconds(), 72 * 4 * 60 / 130., .001);
     for (const LocalPose& pose : PosesOf(Clip("dance"))) ASSERT_LT(length(pose[Bone::Root].position), .1f);
+}
+
+// A dancer who stands on straight legs with her feet together only stands there. In the dance she may pass through
+// that, or turn and hop on one straight leg, but never stay in it longer than a beat and a half.
+TEST(Motion, TheDanceNeverStandsStillOnStraightLegs) {
+    constexpr float kStraight = 25, kTogether = .08f, kLongest = 1.6f;  // degrees at the knee, apart, beats
+    const Phrase& dance = Clip("dance");
+    const Frames frames(dance.Seconds());
+    const std::vector<LocalPose> poses = PosesOf(dance);
+    float standing = 0, longest = 0, until = 0;
+    for (int frame = 0; frame < frames.count; ++frame) {
+        const BoneMatrices now = ToDollSpace(poses[frame]);
+        float bent = 180;
+        for (float side : kSides) {
+            const Vec3 hip = At(now, Sided(Bone::Thigh, side)), knee = At(now, Sided(Bone::Shin, side)),
+                       ankle = At(now, Sided(Bone::Foot, side));
+            bent =
+                std::min(bent, glm::degrees(std::acos(Clamp01(dot(normalize(knee - hip), normalize(ankle - knee))))));
+        }
+        const Vec3 right = At(now, Bone::Foot, kToe), left = At(now, Sided(Bone::Foot, -1), kToe);
+        const bool still = bent < kStraight && distance(Vec2(right.x, right.z), Vec2(left.x, left.z)) < kTogether &&
+                           std::max(right.y, left.y) < .002f;
+        standing = still ? standing + frames.Step() / dance.secondsPerBeat : 0;
+        if (standing > longest) longest = standing, until = frames.Time(frame) / dance.secondsPerBeat;
+    }
+    EXPECT_LT(longest, kLongest) << "she stands still until beat " << until;
 }
 
 using ShippedMotion = WorldTest;

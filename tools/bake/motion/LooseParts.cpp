@@ -129,13 +129,25 @@ public:
         const float waist = Pivot(SkirtBone(0, 0)).y, fold = Pivot(SkirtBone(0, 1)).y;
         const float offFloor = FlareOffFloor(now);
 
-        // Shorter than the way from waist to knee: a bent knee rises, and may come up between two panels.
+        // Shorter than the way from waist to knee: a bent knee rises, and may come up between two panels. A knee that a
+        // kick lifts higher still lifts the panel by a shorter lever, so that the thigh stays under it.
         constexpr float kKneeLever = .145f;
-        const float kneed = Degrees(Overreach(Bone::Shin, now), kKneeLever);
-        const float upper = std::max({Flare(swing[0], now), mUpper.Advance(kneed, now), offFloor});
-        const float beyond = Overreach(Bone::Foot, now) - (waist - fold) * sin(radians(upper));
-        const float kicked = glm::degrees(std::asin(std::clamp(beyond / (fold - kAnkle.y), -1.f, 1.f)));
-        const float lower = std::max({mix(Flare(swing[1], now), upper, .7f), mLower.Advance(kicked, now), offFloor});
+        const auto [kneeOut, kneeHeight] = KneeReach(now);
+        const float kneeOver = Overreach(Bone::Shin, now), kneeDepth = std::max(waist - kneeHeight, .03f);
+        const float kneed = std::max(Degrees(kneeOver, kKneeLever),
+                                     glm::degrees(std::asin(std::clamp(kneeOver / kneeDepth, -1.f, 1.f))));
+        const float swung = std::max(Flare(swing[0], now), offFloor);
+        const float upper = std::max(swung, mUpper.Advance(kneed, now));
+        // Below a raised knee the cloth hangs down again, as it drapes over it, unless the knee or a foot is down
+        // there.
+        const float below = Overreach(Bone::Foot, now) - (waist - fold) * sin(radians(upper));
+        const float kicked = glm::degrees(std::asin(std::clamp(below / (fold - kAnkle.y), -1.f, 1.f)));
+        const float kneeBelow = kneeOut - (waist - fold) * sin(radians(upper));
+        const float kneedBelow =
+            kneeHeight < fold ? glm::degrees(std::asin(std::clamp(kneeBelow / (fold - kneeHeight + .06f), -1.f, 1.f)))
+                              : -90;
+        const float lower = std::max({mix(Flare(swing[1], now), mix(swung, upper, .4f), .7f),
+                                      mLower.Advance(std::max(kicked, kneedBelow), now), offFloor});
 
         const Vec3 hinge = cross(mOutward, kUp);
         const auto trail = [&](int level) { return AngleAxis(SoftLimit(-200 * dot(swing[level], hinge), 9), kUp); };
@@ -161,6 +173,19 @@ private:
             return dot(place, mOutward) * (1 + .25f * raised) + .028f * raised;
         };
         return std::max(reach(1), reach(-1)) - abs(mOutward.x) * kHip.x - kSlack;
+    }
+
+    // How far the knee that stands out most here does so, and how high it is, as measured in the bind pose.
+    std::pair<float, float> KneeReach(const Moment& now) const {
+        constexpr float kKneeRadius = .016f;
+        const Mat4 toPelvis = inverse(now.bones[Bone::Pelvis]);
+        std::pair<float, float> most{-1, 0};
+        for (float side : kSides) {
+            const Vec3 knee = toPelvis * now.bones[Sided(Bone::Shin, side)][3];
+            const float out = dot(knee, mOutward) - abs(mOutward.x) * kHip.x + kKneeRadius;
+            if (out > most.first) most = {out, knee.y + kPelvisHeight};
+        }
+        return most;
     }
 
     // A floor-length hem spreads rather than sinks when she dips or leans.

@@ -48,7 +48,7 @@ FootTarget TargetOf(const Controls& controls, float side) {
     const auto own = [&](Control::Id control) { return controls[Sided(control, side)]; };
     const Vec3 toe = Vec3(side * own(Control::ToeOut), own(Control::Lift), own(Control::ToeAhead)) * kControlLength;
     const Quat rotation = FromEuler({own(Control::Heel), side * own(Control::TurnOut), 0});
-    const float kneeYaw = .75f * side * own(Control::TurnOut) + .25f * controls[Control::Pelvis + 1];
+    const float kneeYaw = side * own(Control::TurnOut) + .25f * controls[Control::Pelvis + 1];
     return {toe - rotation * kToe, rotation, AngleAxis(kneeYaw, kUp) * kForward, toe.y};
 }
 
