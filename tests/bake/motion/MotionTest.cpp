@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/figure/Measurements.h"
 #include "bake/doll/mesh/Shape.h"
 #include "bake/doll/rig/Weights.h"
 #include "bake/motion/ClipBaker.h"
@@ -247,6 +248,7 @@ float Inside(Vec3 point, const Capsule& capsule) {
 struct LongHair {
     std::string name;
     std::vector<std::pair<Vec3, Weights>> points;
+    bool onChest = false;  // some of it lies in front of her shoulders, where her chest carries it
 };
 
 const std::vector<LongHair>& LongHairstyles() {
@@ -260,8 +262,10 @@ const std::vector<LongHair>& LongHairstyles() {
             LongHair& style = all.emplace_back(LongHair{item.Name(), {}});
             const auto add = [&](Vec3 p) {
                 const glm::ivec3 cell = round(p * 500.f);
-                if (p.y < kBelowChin && taken.insert({cell.x, cell.y, cell.z}).second)
-                    style.points.emplace_back(p, HairWeights(p));
+                if (p.y > kBelowChin || !taken.insert({cell.x, cell.y, cell.z}).second) return;
+                const Weights& weights = style.points.emplace_back(p, HairWeights(p)).second;
+                style.onChest |=
+                    p.z > kShoulder.z + .015f && weights.bones[0] == Bone::Chest && weights.shares[0] > .9f;
             };
             for (glm::uvec3 t : hair.triangles) {
                 for (unsigned i : {t.x, t.y, t.z}) add(hair.vertices[i].position);
@@ -273,14 +277,17 @@ const std::vector<LongHair>& LongHairstyles() {
     return styles;
 }
 
-// Long hair parts round her arms or lies in front of them or behind them: no upper arm or forearm ever comes through
-// a strand of any hairstyle in those clips, at every other frame.
-void ExpectArmsClearOfLongHair(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        const Phrase& clip = Clip(name);
+// Long hair parts round her arms or lies in front of them or behind them: no upper arm or forearm comes through a
+// strand of those hairstyles in any clip, at every other frame.
+void ExpectArmsClearOfHair(bool onChest) {
+    int styles = 0;
+    for (const LongHair& style : LongHairstyles()) styles += style.onChest == onChest;
+    EXPECT_GE(styles, 1);
+    for (const Phrase& clip : Clips()) {
         const std::vector<LocalPose> poses = PosesOf(clip);
         const Frames frames(clip.Seconds());
         for (const LongHair& style : LongHairstyles()) {
+            if (style.onChest != onChest) continue;
             std::string beats;
             float worst = 0;
             for (int frame = 0, reported = -60; frame < frames.count; frame += 2) {
@@ -297,27 +304,19 @@ void ExpectArmsClearOfLongHair(const std::vector<std::string>& names) {
                 beats += fmt::format(" {:.1f}", frames.Time(reported = frame) / clip.secondsPerBeat);
             }
             if (!beats.empty())
-                ADD_FAILURE() << "in " << name << " an arm goes " << worst * 1000 << " into " << style.name
+                ADD_FAILURE() << "in " << clip.name << " an arm goes " << worst * 1000 << " into " << style.name
                               << " at beats" << beats;
         }
     }
 }
 
-// While she stands at rest, and while the child paints her face, her arms hang in front of long hair: it falls
-// behind her shoulders, its locks beside her face furthest back.
-TEST(Motion, ArmsAtRestHangInFrontOfLongHair) {
-    ExpectArmsClearOfLongHair(
-        {"breathe", "face_breathe", "face_closeeyes", "face_openeyes", "spa_zhengmian", "spa_zhengmian0", "spa_pain"});
-}
+// Hair that hangs beside her and behind her shoulders falls clear of her arms at rest, and as she dances it swings
+// aside, or lies on an arm, wherever an arm rises, reaches back or bends to her hip.
+TEST(Motion, ArmsNeverPassThroughHairThatHangsBesideOrBehindHer) { ExpectArmsClearOfHair(false); }
 
-// In the dance and the other clips that move her arms, an arm still goes through the hair that hangs beside and
-// behind her shoulders: when her chest turns or an elbow bends back, and through bunches and braids when it rises.
-// Run it to see where.
-TEST(Motion, DISABLED_ArmsNeverPassThroughLongHairInAnyClip) {
-    std::vector<std::string> names;
-    for (const Phrase& clip : Clips()) names.push_back(clip.name);
-    ExpectArmsClearOfLongHair(names);
-}
+// Braids that lie on her chest move with it, so an arm that comes forward under them or crosses in front of her
+// still goes through them. Run it to see where.
+TEST(Motion, DISABLED_ArmsNeverPassThroughHairThatLiesOnHerChest) { ExpectArmsClearOfHair(true); }
 
 TEST(Motion, IdlesEndAsTheyAllBegin) {
     const std::vector<std::string> sets[] = {

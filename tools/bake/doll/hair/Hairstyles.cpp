@@ -283,4 +283,10 @@ HairPart Find(std::span<const NamedPart> parts, std::string_view name) {
 HairPart FindHairFront(std::string_view name) { return Find(kFronts, name); }
 HairPart FindHairBack(std::string_view name) { return Find(kBacks, name); }
 
+std::vector<HairPart> EveryHairBack() {
+    std::vector<HairPart> all;
+    for (const NamedPart& part : kBacks) all.push_back(part.make);
+    return all;
+}
+
 }  // namespace lark::bake
