@@ -2,7 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <set>
+
+#include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/figure/Measurements.h"
+#include "bake/doll/hair/Hairstyles.h"
+#include "bake/doll/rig/Weights.h"
 
 namespace lark::bake {
 namespace {
@@ -50,6 +55,49 @@ private:
     Spring<Vec3> mNear, mFar;
 };
 
+// A point of hair and the weights that carry it.
+struct HairPoint {
+    Vec3 place;  // in the bind pose
+    Weights weights;
+};
+
+// Where any hairstyle hangs below her chin on that side, swinging on the side lock, a point every few millimetres.
+const std::vector<HairPoint>& HangingBeside(float side) {
+    static const std::array<std::vector<HairPoint>, 2> both = [] {
+        constexpr float kBelowChin = kEyeHeight + kChinY * kFaceUnit, kGrid = 1 / .006f;
+        std::array<std::vector<HairPoint>, 2> points;
+        std::set<std::array<int, 3>> taken;
+        for (HairPart back : EveryHairBack())
+            for (const ShapeVertex& vertex : back().Moved(kFaceToDoll).vertices) {
+                const Vec3 p = vertex.position;
+                const glm::ivec3 cell = round(p * kGrid);
+                if (p.y > kBelowChin || !taken.insert({cell.x, cell.y, cell.z}).second) continue;
+                const Weights weights = HairWeights(p);
+                float swinging = 0;
+                for (int i = 0; i < 4; ++i)
+                    for (Bone::Id bone : {Bone::HairSide, Bone::HairSideTip})
+                        if (weights.bones[i] == Sided(bone, SideOf(p.x))) swinging += weights.shares[i];
+                if (swinging > .25f) points[SideIndex(SideOf(p.x))].push_back({p, weights});
+            }
+        return points;
+    }();
+    return both[SideIndex(side)];
+}
+
+// An upper arm or a forearm, with room about it for the hair's own thickness between the points that stand for it.
+struct Limb {
+    Vec3 from, to;
+    float radius;
+
+    // How far the point is inside, and the way out.
+    std::pair<float, Vec3> Inside(Vec3 point) const {
+        const Vec3 along = to - from;
+        const Vec3 nearest = from + Clamp01(dot(point - from, along) / dot(along, along)) * along;
+        const float apart = distance(point, nearest);
+        return {radius - apart, apart > 1e-6f ? (point - nearest) / apart : kUp};
+    }
+};
+
 // Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her. A lock beside her
 // head swings back only a little, and its lower half leans forward and out as far as her turned or tilted head
 // carries its tie back, so that it stays clear of wings that stand off her back: they swallowed the bunches. A lock
@@ -73,6 +121,7 @@ public:
                    tip = Hanging(swing[1] * 11.f + ahead, down, kSwayBack);
         pose[mRoot].rotation = Slerp(kNoRotation, Quat(-kUp, normalize(chestDown)), .8f) * root;
         pose[mTip].rotation = inverse(root) * tip;
+        if (mSide != 0) MakeRoomForArms(now, pose);
     }
 
 private:
@@ -86,6 +135,54 @@ private:
         const float away = wrist.z > shoulder.z - .01f ? -1.f : 1.f;
         return now.Within(Bone::Head, RotationOf(now.bones[Bone::Chest]) * Vec3(0, 0, .9f * away)) * risen +
                mOutward * .35f * risen;
+    }
+
+    // The lock turns at its root just as far as it takes to keep every hairstyle out of her arms: it lies on an arm
+    // that comes up under it, and swings aside from one that passes behind it or in front of it, as a hand on her hip
+    // pushes back an elbow. It starts from where it was pushed the frame before, less a little, so that it stays on
+    // the side of an arm that it was pushed to and sinks back in its own time.
+    void MakeRoomForArms(const Moment& now, LocalPose& pose) {
+        constexpr float kRoom = .004f, kSinking = 3;  // the hair's thickness between its points; per second
+        const std::vector<HairPoint>& hair = HangingBeside(mSide);
+        std::vector<Limb> limbs;
+        for (float side : kSides) {
+            const Vec3 shoulder = now.bones[Sided(Bone::UpperArm, side)][3],
+                       elbow = now.bones[Sided(Bone::Forearm, side)][3], wrist = now.bones[Sided(Bone::Hand, side)][3];
+            // Hair may lie on her shoulder, which carries it: only the arm beyond it pushes.
+            limbs.push_back({mix(shoulder, elbow, .5f), elbow, .0125f + kRoom});
+            limbs.push_back({elbow, wrist, .0095f + kRoom});
+        }
+        const Quat base = pose[mRoot].rotation, toHead = inverse(RotationOf(now.bones[Bone::Head]));
+        // As a clip ends it forgets where it was pushed, and keeps only what the pose it ends on needs.
+        Quat given = Slerp(kNoRotation, Slerp(mGiven, kNoRotation, Clamp01(kSinking * now.seconds)), now.unsettled);
+        for (int pass = 0; pass < 4; ++pass) {
+            BoneMatrices bones = now.bones;
+            bones[mRoot] = bones[Bone::Head] * Shift(pose[mRoot].position) * glm::mat4_cast(given * base);
+            bones[mTip] = bones[mRoot] * Shift(pose[mTip].position) * glm::mat4_cast(pose[mTip].rotation);
+            const Vec3 pivot = bones[mRoot][3];
+            Vec3 turn(0);
+            float lever = 0;
+            for (const HairPoint& point : hair) {
+                Vec3 at(0);
+                float swinging = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const int bone = point.weights.bones[i];
+                    at += point.weights.shares[i] * Carried(bones, bone, point.place);
+                    if (bone == mRoot || bone == mTip) swinging += point.weights.shares[i];
+                }
+                for (const Limb& limb : limbs) {
+                    const auto [depth, out] = limb.Inside(at);
+                    if (depth <= 0) continue;
+                    turn += swinging * cross(at - pivot, out * depth);
+                    lever += swinging * swinging * dot(at - pivot, at - pivot);
+                }
+            }
+            if (lever == 0) break;
+            const Vec3 step = turn / lever;
+            given = AngleAxis(glm::degrees(length(step)), toHead * normalize(step)) * given;
+        }
+        mGiven = given;
+        pose[mRoot].rotation = given * base;
     }
 
     Quat Hanging(Vec3 offset, Vec3 down, float swayBack) const {
@@ -102,6 +199,7 @@ private:
     float mSide;    // 0 for a lock at her back
     Vec3 mOutward;  // away from her
     Bob mBob;
+    Quat mGiven = kNoRotation;  // how far it turned last to make room for her arms
 };
 
 // Cloth that gives way at once to what pushes it, and sinks back in its own time.

@@ -158,7 +158,9 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
                   true};
         const Vec3 out{sin(radians(around)), 0, cos(radians(around))};
         const int steps = int(length / 150);
-        const float shift = 70 * smoothstep(400.f, 700.f, length);  // long hair falls behind her shoulders
+        // Long hair falls behind her shoulders, and the locks beside her face furthest, so that their front edges
+        // hang clear of her arms.
+        const float shift = (70 + 100 * beside) * smoothstep(400.f, 700.f, length);
         for (int k = 0; k <= steps; ++k) {
             const float t = float(k) / steps, back = shift * Clamp01(.4f + 2 * t);
             lock.path.push_back(out * Vec3(reach(t), 0, reach(t) * 1.04f - back * 1.5f) +
@@ -170,40 +172,18 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
     return hair += half.OnBothSides();
 }
 
-Shape OverTheShoulders(const std::vector<Vec3>& path, float width) {
-    return Sweep({path, width, 40, {.5, .85, 1.05, 1.1, .85, 0}, 24, {{120, 200, -200}, {120, -700, -200}}, true})
-        .OnBothSides();
-}
-
 Shape LongWaves() {
     // The waves swell out of the hair that lies on her head without a bend: one that began at once drew a seam
     // across her back where the strands' sheen broke off.
     const auto reach = [](float t) {
         return 335 + 110 * t * (2 - t) + 40 * sin(t * 11.5f - .9f) * smoothstep(0.f, .4f, t);
     };
-    Shape hair = Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 27);
-    return hair += OverTheShoulders({Scalp(97, 26, 10),
-                                     {312, 0, -70},
-                                     {318, -140, -40},
-                                     {276, -270, 50},
-                                     {280, -390, 170},
-                                     {215, -520, 225},
-                                     {225, -640, 230},
-                                     {175, -725, 220}},
-                                    66);
+    return Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 27);
 }
 
 Shape LongStraight() {
     const auto reach = [](float t) { return 330 + 45 * t; };
-    Shape hair = Falling({104, 133, 164}, 1080, reach, {.3, .9, 1.05, 1.1, 1.12, 1.12, 1.1, 1.05, .9, 0}, 16);
-    return hair += OverTheShoulders({Scalp(95, 30, 10),
-                                     {314, 30, -55},
-                                     {312, -130, -25},
-                                     {280, -280, 70},
-                                     {240, -420, 185},
-                                     {205, -570, 228},
-                                     {185, -730, 225}},
-                                    60);
+    return Falling({104, 133, 164}, 1080, reach, {.3, .9, 1.05, 1.1, 1.12, 1.12, 1.1, 1.05, .9, 0}, 16);
 }
 
 Shape Bob() {
@@ -302,5 +282,11 @@ HairPart Find(std::span<const NamedPart> parts, std::string_view name) {
 
 HairPart FindHairFront(std::string_view name) { return Find(kFronts, name); }
 HairPart FindHairBack(std::string_view name) { return Find(kBacks, name); }
+
+std::vector<HairPart> EveryHairBack() {
+    std::vector<HairPart> all;
+    for (const NamedPart& part : kBacks) all.push_back(part.make);
+    return all;
+}
 
 }  // namespace lark::bake

@@ -13,4 +13,7 @@ using HairPart = Shape (*)();
 HairPart FindHairFront(std::string_view name);
 HairPart FindHairBack(std::string_view name);
 
+// Every back there is, for what has to make room for any of them.
+std::vector<HairPart> EveryHairBack();
+
 }  // namespace lark::bake
