@@ -173,38 +173,56 @@ TEST(Face, TurnedThreeQuartersHerFarEyeSitsWellInsideHerOutline) {
     }
 }
 
+// The corners along the line of her jaw and chin against the room, seen from a view: how many, and the sharpest, in
+// degrees. The outline runs along the edges between a triangle that faces the camera and one that faces away.
+std::pair<int, float> JawCorners(const Shape& skin, const Mat4& view) {
+    std::vector<Vec3> p;
+    for (const ShapeVertex& vertex : skin.vertices) p.push_back(view * Vec4(vertex.position, 1));
+    std::map<std::pair<unsigned, unsigned>, int> facing;
+    for (glm::uvec3 t : skin.triangles) {
+        const int way = cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z > 0 ? 1 : 16;
+        for (auto [a, b] : {std::pair{t.x, t.y}, {t.y, t.z}, {t.z, t.x}})
+            facing[{std::min(a, b), std::max(a, b)}] += way;
+    }
+    std::map<unsigned, std::vector<unsigned>> along;
+    for (const auto& [edge, ways] : facing) {
+        const float y = (skin.vertices[edge.first].position.y + skin.vertices[edge.second].position.y) / 2;
+        if (ways != 17 || y > -120) continue;
+        along[edge.first].push_back(edge.second);
+        along[edge.second].push_back(edge.first);
+    }
+    int corners = 0;
+    float worst = 0;
+    for (const auto& [corner, ends] : along) {
+        if (ends.size() != 2) continue;
+        ++corners;
+        const Vec2 in = normalize(Vec2(p[corner] - p[ends[0]])), out = normalize(Vec2(p[ends[1]] - p[corner]));
+        worst = std::max(worst, glm::degrees(std::acos(std::clamp(dot(in, out), -1.f, 1.f))));
+    }
+    return {corners, worst};
+}
+
 // Turned three quarters either way, the line of her jaw and chin against the room is round: no corner of it turns
 // far enough to show.
 TEST(Face, HerJawsOutlineIsRoundAtThreeQuarters) {
     const Shape skin = SkinOfHead();
     for (float degrees : {-35.f, -25.f, 25.f, 35.f}) {
-        const Mat4 turn = TurnedBy(degrees);
-        std::vector<Vec3> p;
-        for (const ShapeVertex& vertex : skin.vertices) p.push_back(turn * Vec4(vertex.position, 1));
-        // The outline runs along the edges between a triangle that faces the camera and one that faces away.
-        std::map<std::pair<unsigned, unsigned>, int> facing;
-        for (glm::uvec3 t : skin.triangles) {
-            const int way = cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z > 0 ? 1 : 16;
-            for (auto [a, b] : {std::pair{t.x, t.y}, {t.y, t.z}, {t.z, t.x}})
-                facing[{std::min(a, b), std::max(a, b)}] += way;
-        }
-        std::map<unsigned, std::vector<unsigned>> along;
-        for (const auto& [edge, ways] : facing) {
-            const float y = (skin.vertices[edge.first].position.y + skin.vertices[edge.second].position.y) / 2;
-            if (ways != 17 || y > -120) continue;
-            along[edge.first].push_back(edge.second);
-            along[edge.second].push_back(edge.first);
-        }
-        int corners = 0;
-        float worst = 0;
-        for (const auto& [corner, ends] : along) {
-            if (ends.size() != 2) continue;
-            ++corners;
-            const Vec2 in = normalize(Vec2(p[corner] - p[ends[0]])), out = normalize(Vec2(p[ends[1]] - p[corner]));
-            worst = std::max(worst, glm::degrees(std::acos(std::clamp(dot(in, out), -1.f, 1.f))));
-        }
+        const auto [corners, worst] = JawCorners(skin, TurnedBy(degrees));
         EXPECT_GT(corners, 10) << "turned by " << degrees;
         EXPECT_LT(worst, 7.5f) << "degrees at a corner, turned by " << degrees;
+    }
+}
+
+// With her chin up, facing or turned a little, the line of her jaw seen from below is round, with no corner along it.
+// Seen from below it runs behind her jaw, up towards her ears, where rows crowded under her chin left steps far apart
+// along it, and it showed as a straight line between two corners.
+TEST(Face, HerJawIsRoundSeenFromBelow) {
+    const Shape skin = SkinOfHead();
+    for (auto [up, degrees] : {std::pair{15.f, 0.f}, {25.f, 0.f}, {20.f, 10.f}, {20.f, -10.f}}) {
+        const Mat4 view = TurnedBy(degrees) * glm::rotate(Mat4(1), glm::radians(-up), Vec3(1, 0, 0));
+        const auto [corners, worst] = JawCorners(skin, view);
+        EXPECT_GE(corners, 8) << "chin up by " << up << ", turned by " << degrees;
+        EXPECT_LT(worst, 7.5f) << "degrees at a corner, chin up by " << up << ", turned by " << degrees;
     }
 }
 

@@ -87,8 +87,11 @@ HeadSlice SliceOfHead(float y) {
         return {284 * size, 268 * size, 0, -315 * size};
     }
     const float t = Clamp01((kWidestY - y) / (kWidestY - kChinY)), chinZ = 162;
+    // Towards the chin the back of each slice comes forward sooner, so that the skin under her jaw rises steeply to
+    // her neck; sloping back gently, it showed from below as a flat floor under her face when she lifted her chin.
+    const float back = mix(Rounded(t, 2.4f, .55f), Rounded(t, 2.f, .55f), smoothstep(.55f, .85f, t));
     return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 3.6f, .48f)), chinZ * pow(t, 3.5f),
-            mix(chinZ, -315.f, Rounded(t, 2.4f, .55f))};
+            mix(chinZ, -315.f, back)};
 }
 
 float FaceDepth(Vec2 p) {
