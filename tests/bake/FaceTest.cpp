@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "bake/doll/figure/Eyes.h"
@@ -172,39 +173,115 @@ TEST(Face, TurnedThreeQuartersHerFarEyeSitsWellInsideHerOutline) {
     }
 }
 
+// The corners along the line of her jaw and chin against the room, seen from a view: how many, and the sharpest, in
+// degrees. The outline runs along the edges between a triangle that faces the camera and one that faces away.
+std::pair<int, float> JawCorners(const Shape& skin, const Mat4& view) {
+    std::vector<Vec3> p;
+    for (const ShapeVertex& vertex : skin.vertices) p.push_back(view * Vec4(vertex.position, 1));
+    std::map<std::pair<unsigned, unsigned>, int> facing;
+    for (glm::uvec3 t : skin.triangles) {
+        const int way = cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z > 0 ? 1 : 16;
+        for (auto [a, b] : {std::pair{t.x, t.y}, {t.y, t.z}, {t.z, t.x}})
+            facing[{std::min(a, b), std::max(a, b)}] += way;
+    }
+    std::map<unsigned, std::vector<unsigned>> along;
+    for (const auto& [edge, ways] : facing) {
+        const float y = (skin.vertices[edge.first].position.y + skin.vertices[edge.second].position.y) / 2;
+        if (ways != 17 || y > -120) continue;
+        along[edge.first].push_back(edge.second);
+        along[edge.second].push_back(edge.first);
+    }
+    int corners = 0;
+    float worst = 0;
+    for (const auto& [corner, ends] : along) {
+        if (ends.size() != 2) continue;
+        ++corners;
+        const Vec2 in = normalize(Vec2(p[corner] - p[ends[0]])), out = normalize(Vec2(p[ends[1]] - p[corner]));
+        worst = std::max(worst, glm::degrees(std::acos(std::clamp(dot(in, out), -1.f, 1.f))));
+    }
+    return {corners, worst};
+}
+
 // Turned three quarters either way, the line of her jaw and chin against the room is round: no corner of it turns
 // far enough to show.
 TEST(Face, HerJawsOutlineIsRoundAtThreeQuarters) {
     const Shape skin = SkinOfHead();
     for (float degrees : {-35.f, -25.f, 25.f, 35.f}) {
-        const Mat4 turn = TurnedBy(degrees);
-        std::vector<Vec3> p;
-        for (const ShapeVertex& vertex : skin.vertices) p.push_back(turn * Vec4(vertex.position, 1));
-        // The outline runs along the edges between a triangle that faces the camera and one that faces away.
-        std::map<std::pair<unsigned, unsigned>, int> facing;
-        for (glm::uvec3 t : skin.triangles) {
-            const int way = cross(p[t.y] - p[t.x], p[t.z] - p[t.x]).z > 0 ? 1 : 16;
-            for (auto [a, b] : {std::pair{t.x, t.y}, {t.y, t.z}, {t.z, t.x}})
-                facing[{std::min(a, b), std::max(a, b)}] += way;
-        }
-        std::map<unsigned, std::vector<unsigned>> along;
-        for (const auto& [edge, ways] : facing) {
-            const float y = (skin.vertices[edge.first].position.y + skin.vertices[edge.second].position.y) / 2;
-            if (ways != 17 || y > -120) continue;
-            along[edge.first].push_back(edge.second);
-            along[edge.second].push_back(edge.first);
-        }
-        int corners = 0;
-        float worst = 0;
-        for (const auto& [corner, ends] : along) {
-            if (ends.size() != 2) continue;
-            ++corners;
-            const Vec2 in = normalize(Vec2(p[corner] - p[ends[0]])), out = normalize(Vec2(p[ends[1]] - p[corner]));
-            worst = std::max(worst, glm::degrees(std::acos(std::clamp(dot(in, out), -1.f, 1.f))));
-        }
+        const auto [corners, worst] = JawCorners(skin, TurnedBy(degrees));
         EXPECT_GT(corners, 10) << "turned by " << degrees;
         EXPECT_LT(worst, 7.5f) << "degrees at a corner, turned by " << degrees;
     }
+}
+
+// With her chin up, facing or turned a little, the line of her jaw seen from below is round, with no corner along it.
+// Seen from below it runs behind her jaw, up towards her ears, where rows crowded under her chin left steps far apart
+// along it, and it showed as a straight line between two corners.
+TEST(Face, HerJawIsRoundSeenFromBelow) {
+    const Shape skin = SkinOfHead();
+    for (auto [up, degrees] : {std::pair{15.f, 0.f}, {25.f, 0.f}, {20.f, 10.f}, {20.f, -10.f}}) {
+        const Mat4 view = TurnedBy(degrees) * glm::rotate(Mat4(1), glm::radians(-up), Vec3(1, 0, 0));
+        const auto [corners, worst] = JawCorners(skin, view);
+        EXPECT_GE(corners, 8) << "chin up by " << up << ", turned by " << degrees;
+        EXPECT_LT(worst, 7.5f) << "degrees at a corner, chin up by " << up << ", turned by " << degrees;
+    }
+}
+
+// The nearest that the turned shape comes to the camera at a point of the picture, if it covers that point.
+std::optional<float> FrontAt(const Shape& shape, const std::vector<Vec3>& p, Vec2 at) {
+    std::optional<float> front;
+    for (glm::uvec3 t : shape.triangles) {
+        const Vec2 ab = Vec2(p[t.y] - p[t.x]), ac = Vec2(p[t.z] - p[t.x]), ap = at - Vec2(p[t.x]);
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (abs(area) < 1e-6f) continue;
+        const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area;
+        if (v < 0 || w < 0 || v + w > 1) continue;
+        const float z = p[t.x].z * (1 - v - w) + p[t.y].z * v + p[t.z].z * w;
+        front = std::max(front.value_or(z), z);
+    }
+    return front;
+}
+
+// Turned half away, open or half shut, her far eye shows whole and only a little narrower than her near one, tucked
+// in behind the bridge of her nose, as a drawn face at three quarters does. Where the skin across it bent back round
+// her head as steeply as it does beyond her eye, it showed barely half as wide, squeezed against the line of her face.
+TEST(Face, TurnedHalfAwayHerFarEyeKeepsMostOfItsWidth) {
+    const Shape skin = SkinOfHead(), eyes = EyeShapes();
+    const Mat4 turn = TurnedBy(50);
+    std::vector<Vec3> onSkin;
+    for (const ShapeVertex& vertex : skin.vertices) onSkin.push_back(turn * Vec4(vertex.position, 1));
+    float least[2] = {1e9f, 1e9f}, most[2] = {-1e9f, -1e9f};  // the visible extent across the picture of each eye
+    for (const ShapeVertex& vertex : eyes.vertices) {
+        const Vec3 p = turn * Vec4(vertex.position, 1);
+        if (FrontAt(skin, onSkin, Vec2(p)).value_or(-1e9f) > p.z) continue;
+        const int far = vertex.position.x > 0;
+        least[far] = std::min(least[far], p.x), most[far] = std::max(most[far], p.x);
+    }
+    EXPECT_GT((most[1] - least[1]) / (most[0] - least[0]), .62f) << "the far eye's width against the near one's";
+}
+
+// Turned half away, the skin from the bridge of her nose out to her far eye turns steadily away from the camera, so
+// that its light fades evenly. Where it turned away over the bridge and back towards the camera in the hollow beside
+// it, the light stepped down and up again, and a crease ran from her far brow down beside her nose.
+TEST(Face, TurnedHalfAwayNoCreaseRunsBesideHerNose) {
+    const Shape skin = SkinOfHead();
+    std::map<float, std::vector<ShapeVertex>> rows;
+    for (const ShapeVertex& vertex : skin.vertices) {
+        const Vec3 p = vertex.position;
+        if (p.x >= 0 && p.x <= kEyeX && p.y >= 10 && p.y <= 130 && abs(p.z - FaceDepth(p)) < .1f)
+            rows[p.y].push_back(vertex);
+    }
+    EXPECT_GT(rows.size(), 3u);
+    float worst = 0;  // the most that the skin turns back towards the camera after turning away, in degrees
+    for (auto& [y, row] : rows) {
+        std::ranges::sort(row, {}, [](const ShapeVertex& vertex) { return vertex.position.x; });
+        float away = -90;
+        for (const ShapeVertex& vertex : row) {
+            const float now = glm::degrees(std::atan2(vertex.normal.x, vertex.normal.z));
+            away = std::max(away, now);
+            worst = std::max(worst, away - now);
+        }
+    }
+    EXPECT_LT(worst, 12);
 }
 
 // Turned half away, the line of her face against the room widens steadily from her jaw up to her far eye, as a round

@@ -87,10 +87,15 @@ Shape Skull() {
                                      205,
                                      265,
                                      kCrownY};
+    // Behind the jaw, where the line of it runs seen from below, the same rows lie evenly from the chin up to below
+    // the ears; crowded under the chin there too, they left steps far apart along that line.
+    std::vector<float> behindJaw{kChinY, -240, -231, -222, -213, -204, -195, -186, -177,
+                                 -168,   -159, -150, -141, -132, -122, -111, -99};
+    behindJaw.insert(behindJaw.end(), heights.begin() + int(behindJaw.size()), heights.end());
     const std::vector<float> angles{0, 2.6, 5.3, 8, 11, 14, 17.5, 22, 27, 33, 39, 46, 53, 60, 68, 76, 84, 94, 120, 180};
     return Surface(2 * (int(angles.size()) - 1), int(heights.size()) - 1, [&](float u, float v) {
         const float angle = radians(Spline(angles, abs(2 * u - 1))), side = u < .5f ? -1 : 1;
-        float y = Spline(heights, v);
+        float y = mix(Spline(heights, v), Spline(behindJaw, v), smoothstep(radians(94.f), radians(120.f), angle));
         const float x = SliceOfHead(y).halfWidth * sin(angle);
         const float nearMouth = (1 - smoothstep(10.f, 70.f, abs(y - kLipLineY))) * (1 - smoothstep(66.f, 150.f, x));
         if (cos(angle) > 0) y += SmileRise(x) * nearMouth;

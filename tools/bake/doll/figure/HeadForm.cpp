@@ -6,10 +6,14 @@ namespace {
 constexpr float kWidestY = 50;
 
 // How square a slice is. Across the eyes it is squarer, so that the temples and cheekbones stand beyond the outer
-// corners and hide the far eye when she turns; above and below it rounds off again.
+// corners and hide the far eye when she turns; above and below it rounds off again. Level with the eyes it is squarer
+// still, so that the skin under her far eye faces the camera nearly as much as under the near one and, turned half
+// away, that eye shows whole and only a little narrower; round as the cheeks, it showed barely half as wide. The
+// extra squareness fades out above the cheeks, where it drew a notch into her jaw's line at three quarters.
 float FlatnessAt(float y) {
     const float band = smoothstep(-200.f, -90.f, y) * (1 - smoothstep(110.f, 220.f, y));
-    return mix(2.35f, 3.5f, band);
+    const float eyes = smoothstep(-120.f, -30.f, y) * (1 - smoothstep(100.f, 200.f, y));
+    return mix(2.35f, 3.5f, band) + .5f * eyes;
 }
 
 // The height of the eyes, from below the lower lids to above the open upper lids, and a little beyond. The hollows
@@ -26,15 +30,25 @@ float ShutLineAt(float x) {
 }
 
 // How far the eyes bend back round the head towards their outer corners, so that from the side she shows a small
-// almond of each, not a line edge-on. It fades gently into the temples, which still hide the far eye as she turns;
-// a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. It keeps its
-// depth all the way down a lid's path, and below the line where the lid shuts it fades out, sooner than the hollows
-// do: reaching on down to the cheek, it cut a notch into her far outline below the eye when she turned, and the cheek
-// bulged out under it.
+// almond of each, not a line edge-on. It bends only the outer half of the eye, and not far: bent back further, and
+// from the middle of the eye, the far eye lay on skin that faced away from the camera when she turned half away, and
+// looked squeezed against the line of her face. It fades gently into the temples, which still hide the far eye as she
+// turns; a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. It keeps
+// its depth all the way down a lid's path, and below the line where the lid shuts it fades out, sooner than the
+// hollows do: reaching on down to the cheek, it cut a notch into her far outline below the eye when she turned, and
+// the cheek bulged out under it.
 float EyeCurve(Vec2 p) {
     const float shut = ShutLineAt(p.x);
     const float band = smoothstep(shut - 90, shut - 8, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
-    return 25 * smoothstep(kEyeX, 206.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
+    return 15 * smoothstep(125.f, 212.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
+}
+
+// The hollows that set the eyes in. They deepen steadily from the bridge of her nose out to the eyes and stay deep
+// across them, rounding back up into the temples only beyond the outer corners. Shallowest in the middle of each eye
+// and rising again towards its inner corner, they left a rim beside the nose that turned away from the camera and
+// back towards it, and the light drew a crease from her far brow down beside her nose as she turned.
+float Hollows(Vec2 p) {
+    return 11 * smoothstep(-30.f, 150.f, p.x) * (1 - smoothstep(150.f, 290.f, p.x)) * AcrossTheLids(p.y) + EyeCurve(p);
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }
@@ -46,14 +60,14 @@ float Relief(Vec2 p) {
     p.x = abs(p.x);
     const float nose = 1 - pow(1 - Bump(p, {0, -71}, {27, p.y > -71 ? 30 : 22}), 2.2f);  // a round button, not a point
     return 44 * nose + 13 * Bump(p, {0, -36}, {28, 50})                                  // its bridge
-           + 14 * Bump(p, {0, 28}, {44, 64})      // between the eyes, where it hides the far eye in profile
-           + 7 * Bump(p, {75, 100}, {115, 38})    // a soft brow, which shades the eye from the side
-           + 9 * Bump(p, {0, 106}, {120, 40})     // and rounds over the root of her nose in profile
-           + 16 * Bump(p, {145, -105}, {80, 65})  // cheeks
-           + 12 * Bump(p, {0, -152}, {64, 30})    // lips
-           + 10 * Bump(p, {0, -210}, {52, 24})    // chin
-           + 6 * Bump(p, {0, 160}, {170, 90})     // forehead
-           - 11 * exp(-pow((p.x - 100) / 100, 2.f)) * AcrossTheLids(p.y) - EyeCurve(p)  // hollows that set the eyes in
+           + 12 * Bump(p, {0, 28}, {56, 64})       // between the eyes, low and broad, hiding the far eye in profile
+           + 7 * Bump(p, {75, 100}, {115, 38})     // a soft brow, which shades the eye from the side
+           + 9 * Bump(p, {0, 106}, {120, 40})      // and rounds over the root of her nose in profile
+           + 16 * Bump(p, {145, -105}, {80, 65})   // cheeks
+           + 12 * Bump(p, {0, -152}, {64, 30})     // lips
+           + 10 * Bump(p, {0, -210}, {52, 24})     // chin
+           + 6 * Bump(p, {0, 160}, {170, 90})      // forehead
+           - Hollows(p)                            // that set the eyes in
            + 65 * Bump(p, {288, -26}, {65, 164});  // temples and cheekbones, one broad curve down the side
 }
 
@@ -73,8 +87,11 @@ HeadSlice SliceOfHead(float y) {
         return {284 * size, 268 * size, 0, -315 * size};
     }
     const float t = Clamp01((kWidestY - y) / (kWidestY - kChinY)), chinZ = 162;
+    // Towards the chin the back of each slice comes forward sooner, so that the skin under her jaw rises steeply to
+    // her neck; sloping back gently, it showed from below as a flat floor under her face when she lifted her chin.
+    const float back = mix(Rounded(t, 2.4f, .55f), Rounded(t, 2.f, .55f), smoothstep(.55f, .85f, t));
     return {284 * Rounded(t, 2.6f, .56f), mix(chinZ, 268.f, Rounded(t, 3.6f, .48f)), chinZ * pow(t, 3.5f),
-            mix(chinZ, -315.f, Rounded(t, 2.4f, .55f))};
+            mix(chinZ, -315.f, back)};
 }
 
 float FaceDepth(Vec2 p) {

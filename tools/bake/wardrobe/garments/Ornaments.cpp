@@ -90,11 +90,12 @@ Shape Feathers(Vec3 color) {
     return wing;
 }
 
-// `point` makes the tip sharp.
-Shape Ear(Vec3 color, Vec2 size, float point) {
+// `point` makes the tip sharp. An ear is a soft pillow, thick for its width and rounded all round, with the pink of
+// its inside set into its front; thinner, and with few rows round its edge, it looked like a card cut flat at the top.
+Shape Ear(Vec3 color, Vec2 size, float point, float depth = .26f) {
     const auto rim = [=](float u) { return Round(u) * Vec2(1 - point * (.5f + .5f * Round(u).y), 1) * size; };
-    Shape ear = Cushion(rim, .26f, color, 20, 4);
-    ear += Cushion(rim, .14f, Hue(0xffb4cc), 20, 2).Moved(Place(kForward * .22f, kForward, .64f));
+    Shape ear = Cushion(rim, depth, color, 14, 6);
+    ear += Cushion(rim, .14f, Hue(0xffb4cc), 14, 2).Moved(Place(kForward * (depth - .05f), kForward, .64f));
     return ear.Moved(Shift(kUp * size.y * .6f));
 }
 
@@ -162,7 +163,7 @@ const Kind kKinds[] = {
     {"feathers", Plain<Feathers>, true},
     {"long_ear",
      [](Vec3 color, float) {
-         return Ear(color, {.42, 1.1}, .1f);
+         return Ear(color, {.42, 1.1}, .1f, .4f);
      },
      true},
     {"pointed_ear",
