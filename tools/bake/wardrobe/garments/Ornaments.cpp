@@ -95,7 +95,7 @@ Shape Feathers(Vec3 color) {
 Shape Ear(Vec3 color, Vec2 size, float point, float depth = .26f) {
     const auto rim = [=](float u) { return Round(u) * Vec2(1 - point * (.5f + .5f * Round(u).y), 1) * size; };
     Shape ear = Cushion(rim, depth, color, 14, 6);
-    ear += Cushion(rim, .14f, Hue(0xffb4cc), 14, 2).Moved(Place(kForward * (depth - .05f), kForward, .64f));
+    ear += Cushion(rim, .14f, Hue(0xffb4cc), 12, 2).Moved(Place(kForward * (depth - .05f), kForward, .64f));
     return ear.Moved(Shift(kUp * size.y * .6f));
 }
 
