@@ -18,6 +18,7 @@
 #include "bake/wardrobe/Wardrobe.h"
 #include "bake/wardrobe/garments/Bodice.h"
 #include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Drape.h"
 #include "bake/wardrobe/garments/Skirt.h"
 
 namespace lark::bake {
@@ -891,6 +892,54 @@ TEST(Fit, NecklacesLieOnHerNape) {
             }
         EXPECT_GT(nearest, 0) << item.Name() << " sinks into her nape";
         EXPECT_LT(furthest, .0025f) << item.Name() << " stands off her nape";
+    }
+}
+
+// Points `step` apart along a closed loop.
+std::vector<Vec3> EvenlyAlong(const std::vector<Vec3>& loop, float step) {
+    std::vector<Vec3> even{loop.front()};
+    float left = step;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        Vec3 from = loop[i];
+        const Vec3 to = loop[(i + 1) % loop.size()];
+        while (distance(from, to) >= left) {
+            from += (to - from) * (left / distance(from, to));
+            even.push_back(from);
+            left = step;
+        }
+        left -= distance(from, to);
+    }
+    if (distance(even.back(), even.front()) < step / 2) even.pop_back();
+    return even;
+}
+
+// A necklace's chain lies on her along one smooth curve: on the skin of her neck and the clothes on her chest, with no
+// corner where her neck meets her shoulders and none standing off in the air beside her neck.
+TEST(Fit, NecklaceChainsLieSmoothlyOnHer) {
+    constexpr float kStep = .002f, kSharpest = 16;                           // degrees between steps along it
+    constexpr float kNearest = .0005f, kFurthest = .004f, kOnNape = .0018f;  // from her skin
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("necklace_001")).items) {
+        // The chain is the first piece; the middle of each of its rows is a point of it.
+        std::map<float, std::pair<Vec3, int>> rows;
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().vertices) {
+            auto& [sum, count] = rows[vertex.uv.y];
+            sum += vertex.position, ++count;
+        }
+        std::vector<Vec3> chain;
+        for (const auto& [along, row] : rows) chain.push_back(row.first / float(row.second));
+        if (distance(chain.front(), chain.back()) < 1e-6f) chain.pop_back();
+        ASSERT_GE(chain.size(), 24u) << item.Name();
+        EXPECT_LT(SharpestBend(EvenlyAlong(chain, kStep)), kSharpest) << item.Name() << "'s chain has a corner";
+        float nearest = 1, furthest = 0, furthestOnNape = 0;
+        for (Vec3 p : chain) {
+            const float gap = NeckSkin::Get().NearestTo(p).distance;
+            nearest = std::min(nearest, gap), furthest = std::max(furthest, gap);
+            if (p.z < -.004f) furthestOnNape = std::max(furthestOnNape, gap);
+        }
+        EXPECT_GT(nearest, kNearest) << item.Name() << "'s chain sinks into her";
+        EXPECT_LT(furthest, kFurthest) << item.Name() << "'s chain stands off her in the air";
+        EXPECT_LT(furthestOnNape, kOnNape) << item.Name() << "'s chain stands off her nape";
     }
 }
 

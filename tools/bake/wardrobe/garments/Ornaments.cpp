@@ -151,7 +151,7 @@ const Kind kKinds[] = {
     {"pearl", [](Vec3 color, float) { return Ball(color, 10, 3); }},
     {"pompom", [](Vec3 color, float) { return Lobed(7, .9f, .14f, color, 5); }},
     {"star", Plain<PuffyStar>},
-    {"heart", Plain<PuffyHeart>},
+    {"heart", [](Vec3 color, float detail) { return PuffyHeart(color, detail); }},
     {"gem", Plain<Gem>},
     {"rose", Plain<Rose>},
     {"eye", Plain<Eye>},
@@ -204,12 +204,12 @@ Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size) 
     return KindOf(row, kind).make(color, std::clamp(size / 60, .7f, 1.7f));
 }
 
-Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing) {
+Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing, float closeness) {
     const std::vector<std::string> words = row.Words(key);
     if (words.empty()) return {};
     if (words.size() != 3) row.Fail("has a " + key + " that is not \"kind colour size\"");
     const float size = row.ToNumber(words[2]);
-    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 36 + size * 1.2f))
+    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 36 + size * 1.2f) * closeness)
         .Moved(Place(at, facing, size / 1000));
 }
 

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Drape.h"
 #include "bake/wardrobe/garments/Fabric.h"
 #include "bake/wardrobe/garments/Ornaments.h"
 #include "bake/wardrobe/makers/Makers.h"
@@ -18,18 +21,50 @@ std::vector<Vec3> NeckLoop(float drop, float grow) {
     return loop;
 }
 
-// A chain rests on her clothes at the front and lies on her skin round the nape, where it rises a little onto the neck.
-// It leaves the clothes only behind her shoulders, past the last of the beads.
-constexpr float kChainRadius = .0009f, kChainOnClothes = .0036f, kChainOnNape = kChainRadius + .0002f,
-                kChainNapeLift = .004f;
+// A chain rests on her clothes at the front and lies on the skin of her neck from its sides round the nape, where it
+// rises a little.
+constexpr float kChainWidth = .0021f, kChainOnClothes = .0036f, kChainOnNape = .0011f, kChainNapeLift = .004f,
+                kChainNape = .5085f,
+                kLinkPitch = .0042f;  // two links, one seen flat and one edge-on
 
+float ChainStandOff(Vec3 p) {
+    const float behind = smoothstep(.55f, .1f, normalize(Vec2(p.x, p.z + .004f)).y);
+    return mix(kChainOnClothes, kChainOnNape, behind);
+}
+
+// From the nape round her right side to the front and round her left, not closed.
 std::vector<Vec3> ChainLoop(float drop) {
-    std::vector<Vec3> loop;
-    for (int i = 0; i <= 16; ++i) {
-        const float angle = kTurn * (i - 8) / 16, behind = glm::smoothstep(-.17f, -.87f, cos(angle));
-        loop.push_back(RoundTheNeck(angle, drop, mix(kChainOnClothes, kChainOnNape, behind), kChainNapeLift));
+    // Seen from ahead it hangs in a smooth curve from the sides of her neck, whatever the steps of her body behind it,
+    // and lies on the front of her. Behind, it goes round her neck.
+    constexpr int kLinks = 72;
+    const Oval neck = OvalAt(TorsoRows(), kChainNape);
+    std::vector<Vec3> chain;
+    for (int i = 0; i < kLinks; ++i) {
+        const float angle = kTurn * (float(i) / kLinks - .5f), front = std::max(cos(angle), 0.f),
+                    behind = std::max(-cos(angle), 0.f);
+        const float y = kChainNape - drop * pow(front, 1.5f) + kChainNapeLift * behind * behind;
+        if (front == 0) {
+            chain.push_back(OnTorso(angle, y));
+            continue;
+        }
+        const float x = neck.halfWidth * sin(angle);
+        const Oval under = OvalAt(TorsoRows(), y);
+        chain.push_back(
+            {x, y, under.z + under.halfDepth * std::sqrt(std::max(1 - pow(x / under.halfWidth, 2.f), 0.f))});
     }
-    return loop;
+    return LaidOnHer(chain, ChainStandOff);
+}
+
+// Links drawn pale, so that the row's colour tints them; the gaps between them are darker.
+Picture ChainLinks() {
+    Picture picture =
+        Drawn(16, 32, "0 0 10 20",
+              R"(<rect width="10" height="20" fill="#9a9a9a"/>)"
+              R"(<ellipse cx="5" cy="5" rx="3.6" ry="4.6" fill="none" stroke="#ffffff" stroke-width="2.4"/>)"
+              R"(<rect x="3.4" y="9.2" width="3.2" height="11.6" rx="1.6" fill="#e4e4e4"/>)"
+              R"(<rect x="3.4" y="-.8" width="3.2" height="1.6" rx=".8" fill="#e4e4e4"/>)");
+    picture.repeats = picture.mipmaps = true;
+    return picture;
 }
 
 // Strung evenly round the front, and taking the row's "beads" in turn: each "kind colour size".
@@ -118,11 +153,29 @@ Shape GloveTrimmings(const Row& row, float top) {
 }  // namespace
 
 Design MakeNecklace(const Row& row) {
-    return {{OnChest(Unprinted(row), [row] {
-        const std::vector<Vec3> loop = ChainLoop(row.Number("drop") / 1000);
-        Shape necklace = Tube(loop, {kChainRadius, kChainRadius}, row.Tone("color"), 3, 24) += Beads(row, loop);
-        return necklace += OrnamentAt(row, "pendant", Spline(loop, .5f) + Vec3(0, -.004, .004), {0, .2, 1});
-    })}};
+    // The chain is hung once and shared by the band and the beads on it.
+    const auto loop = std::make_shared<std::vector<Vec3>>();
+    const auto hung = [row, loop, once = std::make_shared<std::once_flag>()] {
+        std::call_once(*once, [&] { *loop = ChainLoop(row.Number("drop") / 1000); });
+        return *loop;
+    };
+    Finish links = Unprinted(row);
+    links.textures = {{"_MainTex", ChainLinks()}};
+    return {{OnChest(links,
+                     [row, hung] {
+                         const std::vector<Vec3> chain = hung();
+                         float length = 0;
+                         for (size_t i = 0; i < chain.size(); ++i)
+                             length += distance(chain[i], chain[(i + 1) % chain.size()]);
+                         return LaidBand(chain, kChainWidth, row.Tone("color"), std::round(length / kLinkPitch));
+                     }),
+             OnChest(Unprinted(row), [row, hung] {
+                 std::vector<Vec3> loop = hung();
+                 loop.push_back(loop.front());
+                 // The pendant hangs from the lowest link.
+                 const Vec3 lowest = *std::ranges::min_element(loop, {}, [](Vec3 p) { return p.y; });
+                 return Beads(row, loop) += OrnamentAt(row, "pendant", lowest + Vec3(0, -.004, .003), {0, .2, 1}, 2.5f);
+             })}};
 }
 
 Design MakeWrap(const Row& row) {
