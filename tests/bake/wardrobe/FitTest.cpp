@@ -1001,47 +1001,62 @@ TEST(Fit, MasksReachBackToHerEars) {
     }
 }
 
-// A cape hangs behind her arms: seen from behind, no puffed sleeve pokes through it at her shoulders, with her arms
-// out, hanging down or raised.
-TEST(Fit, PuffedSleevesStayUnderACape) {
-    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
-    // With `armsOnly`, the triangles that her arms carry, each vertex for the most part.
-    const auto posedShape = [](const WardrobeItem& item, const BoneMatrices& skinning, bool armsOnly) {
-        Shape all;
-        for (const Piece& piece : item.design.pieces) all += piece.shape();
-        const auto onArm = [](const ShapeVertex& vertex) {
-            float share = 0;
-            for (int i = 0; i < 4; ++i)
-                for (float side : kSides)
-                    for (Bone::Id part : {Bone::ShoulderMid, Bone::UpperArm})
-                        if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
-            return share > .5f;
-        };
-        if (armsOnly)
-            std::erase_if(all.triangles, [&](glm::uvec3 t) {
-                return !onArm(all.vertices[t.x]) || !onArm(all.vertices[t.y]) || !onArm(all.vertices[t.z]);
-            });
-        for (ShapeVertex& vertex : all.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
-        return all.Moved(inverse(kFaceToDoll));
+enum class Worn { Whole, OnArms, OverArms };
+
+// The item posed, in face units. On her arms: only the triangles of its trimmings, where sleeves are, that her upper
+// arms carry beyond the seam of her shoulder, each vertex for the most part; over her arms, only those of them above
+// the middle of her arm in the bind pose.
+Shape PosedShape(const WardrobeItem& item, const BoneMatrices& skinning, Worn part = Worn::Whole) {
+    Shape all;
+    for (const Piece& piece : item.design.pieces)
+        if (part == Worn::Whole || &piece == &item.design.pieces.front()) all += piece.shape();
+    const auto onArm = [part](const ShapeVertex& vertex) {
+        if (abs(vertex.position.x) < kShoulder.x - .004f) return false;
+        if (part == Worn::OverArms && vertex.position.y < kShoulder.y) return false;
+        float share = 0;
+        for (int i = 0; i < 4; ++i)
+            for (float side : kSides)
+                for (Bone::Id part : {Bone::ShoulderMid, Bone::UpperArm})
+                    if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
+        return share > .5f;
     };
-    const ArmPose hanging{{.42f, -1, 0}, {.3f, -1, .1f}, {.3f, -1, .1f}},
+    if (part != Worn::Whole)
+        std::erase_if(all.triangles, [&](glm::uvec3 t) {
+            return !onArm(all.vertices[t.x]) || !onArm(all.vertices[t.y]) || !onArm(all.vertices[t.z]);
+        });
+    for (ShapeVertex& vertex : all.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
+    return all.Moved(inverse(kFaceToDoll));
+}
+
+// Her arms out, hanging down and one raised.
+const std::vector<std::pair<const char*, DollPose>>& ArmPoses() {
+    static const ArmPose hanging{{.42f, -1, 0}, {.3f, -1, .1f}, {.3f, -1, .1f}},
         raised{{.7f, .7f, .1f}, {.3f, 1, .2f}, {.3f, 1, .2f}};
-    int sleeves = 0;
-    const std::pair<const char*, DollPose> kPoses[] = {
+    static const std::vector<std::pair<const char*, DollPose>> poses{
         {"out", DollPose()}, {"down", {.arm = {hanging, hanging}}}, {"one raised", {.arm = {raised, hanging}}}};
-    for (const auto& [name, pose] : kPoses) {
-        const BoneMatrices skinning = SkinningMatrices(Solve(pose));
-        const Shape cape = posedShape(wardrobe.Item("fur_004"), skinning, false);
-        for (const WardrobeCategory& category : wardrobe.categories)
-            for (const WardrobeItem& item : category.items)
-                if (item.row.Text("sleeves", "").find("puff") != std::string::npos) {
-                    ++sleeves;
-                    if (const int crossings = Crossings(cape, posedShape(item, skinning, true)))
-                        ADD_FAILURE() << item.Name() << " pokes through the cape with her arms " << name << " ("
-                                      << crossings << " crossings)";
-                }
-    }
-    EXPECT_GE(sleeves, 15);
+    return poses;
+}
+
+// Whatever goes over her arms at the shoulder, a cape behind them or a bolero's sleeve round them, no puffed sleeve
+// beneath pokes through it, with her arms out, hanging down or raised. Under a bolero, the puff's underside may press
+// into her side at the armpit, hidden, but its gathers over the arm stay under the bolero.
+TEST(Fit, PuffedSleevesStayUnderACapeOrABolero) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int sleeves = 0;
+    for (const auto& [over, part] : {std::pair{"fur_004", Worn::OnArms}, {"fur_003", Worn::OverArms}})
+        for (const auto& [name, pose] : ArmPoses()) {
+            const BoneMatrices skinning = SkinningMatrices(Solve(pose));
+            const Shape covering = PosedShape(wardrobe.Item(over), skinning);
+            for (const WardrobeCategory& category : wardrobe.categories)
+                for (const WardrobeItem& item : category.items)
+                    if (item.row.Text("sleeves", "").find("puff") != std::string::npos) {
+                        ++sleeves;
+                        if (const int crossings = Crossings(covering, PosedShape(item, skinning, part)))
+                            ADD_FAILURE() << item.Name() << " pokes through " << over << " with her arms " << name
+                                          << " (" << crossings << " crossings)";
+                    }
+        }
+    EXPECT_GE(sleeves, 30);
 }
 
 // The arms of glasses run back along her head and over her ear, where they rest: none stops short in the air before

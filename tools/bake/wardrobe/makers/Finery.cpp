@@ -100,16 +100,20 @@ Shape Boa(const Row& row) {
     return boa;
 }
 
-// Wide enough in the sleeve for a puff beneath it.
+// Its body ends at her shoulder, where a puffed sleeve beneath begins, and its own sleeve is round and wide enough for
+// the puff's gathers.
+constexpr float kBoleroShoulder = .029f;
+
 Shape Bolero(const Row& row) {
     const Vec3 color = row.Tone("color"), trim = row.Tone("trim");
     const auto opening = [](Vec3 p) { return p.z < 0 ? 1 : abs(p.x) - .008f - .5f * std::max(.485f - p.y, 0.f); };
     Shape bolero = SecondSkin({[](Vec3 p) { return p.y - .45f; }, [](Vec3 p) { return .508f - p.y; },
-                               [](Vec3 p) { return .044f - abs(p.x); }, opening},
+                               [](Vec3 p) { return kBoleroShoulder - abs(p.x); }, opening},
                               [](Vec3) { return .005f; })
                        .Tinted(color);
-    Shape sleeve = Sleeve(OnArm, {{.027, .002}, {.035, .0105}, {.052, .014}, {.074, .011}}, color, 10);
-    bolero += OnBothArms(sleeve += FluffyBand(OnArm, .075f, .008f, .0052f, trim));
+    // It reaches past the frill of a frilled puff, which shows beneath its fur cuff.
+    Shape sleeve = Sleeve(OnArm, {{.026, .004}, {.035, .011}, {.052, .0162}, {.068, .0142}, {.083, .0116}}, color, 16);
+    bolero += OnBothArms(sleeve += FluffyBand(OnArm, .084f, .0076f, .0052f, trim, 4));
     std::vector<Vec3> edge{OnTorso(kPi, .45f, .005f),   OnTorso(2.3f, .45f, .005f),  OnTorso(1.55f, .45f, .005f),
                            OnTorso(.85f, .452f, .005f), OnTorso(.36f, .474f, .006f), OnTorso(.36f, .497f, .006f),
                            OnTorso(1.4f, .509f, .006f), OnTorso(kPi, .51f, .006f)};
