@@ -1059,6 +1059,51 @@ TEST(Fit, PuffedSleevesStayUnderACapeOrABolero) {
     EXPECT_GE(sleeves, 30);
 }
 
+// A cape hangs from her shoulders and back, clear of her arms: in no clip does an arm pass through it, and it neither
+// stretches nor stands out stiffly behind an arm that rises, as it would if the arm carried it. Only the arm from
+// beyond her shoulder counts, where the cape has no business.
+TEST_F(ArmsInEveryClip, PassClearOfACapeThatHangsFromHerBack) {
+    constexpr int kEvery = 6;              // frames
+    constexpr float kMostStretch = 1.25f;  // of any edge of it longer than a face unit
+    const Shape body = BodyShape();
+    Shape arms = body.Keeping([&](glm::uvec3 triangle) {
+        for (int i : {0, 1, 2})
+            if (abs(body.vertices[triangle[i]].position.x) < kShoulder.x + .01f) return false;
+        return true;
+    });
+    const WardrobeItem& cape = wardrobe->Item("fur_004");
+    const Shape unposed = PosedShape(cape, SkinningMatrices(BindPose()));
+    int looked = 0, worst = 0;
+    float mostStretch = 0;
+    std::string where, stretchedWhere;
+    for (const auto& [clip, poses] : *clips) {
+        const Frames frames(clip.Seconds());
+        for (int frame = 0; frame < frames.count; frame += kEvery) {
+            const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+            Shape posedArms = arms;
+            for (ShapeVertex& vertex : posedArms.vertices)
+                vertex.position = Posed(vertex.position, vertex.weights, skinning);
+            const Shape posed = PosedShape(cape, skinning);
+            ++looked;
+            if (const int crossings = Crossings(posed, posedArms.Moved(inverse(kFaceToDoll))); crossings > worst)
+                worst = crossings, where = fmt::format("{} at {:.2f} s", clip.name, frames.Time(frame));
+            for (glm::uvec3 triangle : posed.triangles)
+                for (int i : {0, 1, 2}) {
+                    const unsigned a = triangle[i], b = triangle[(i + 1) % 3];
+                    if (distance(unposed.vertices[a].position, unposed.vertices[b].position) < 1) continue;
+                    const float stretch = distance(posed.vertices[a].position, posed.vertices[b].position) /
+                                          distance(unposed.vertices[a].position, unposed.vertices[b].position);
+                    if (stretch > mostStretch)
+                        mostStretch = stretch,
+                        stretchedWhere = fmt::format("{} at {:.2f} s", clip.name, frames.Time(frame));
+                }
+        }
+    }
+    EXPECT_GT(looked, 200);
+    EXPECT_EQ(worst, 0) << "an arm passes through the cape in " << where;
+    EXPECT_LT(mostStretch, kMostStretch) << "the cape stretches in " << stretchedWhere;
+}
+
 // The arms of glasses run back along her head and over her ear, where they rest: none stops short in the air before
 // it, and none strays off the side of her head on the way.
 TEST(Fit, GlassesArmsReachOverHerEars) {

@@ -120,20 +120,31 @@ Shape Bolero(const Row& row) {
     return bolero += Fluff(edge, .0056f, trim, 8, 4).OnBothSides().Weighted(UpperBodyWeights);
 }
 
-// It hangs behind her arms, and ends above the widest skirt. Over her shoulders it moves with them, so that a puffed
-// sleeve stays under it when she lifts an arm.
+// A cape hangs from her shoulders and her upper back. Its top turns with her shoulders, by as much as a shoulder's
+// half-angle bone at most, and the rest hangs from her back: so it lifts a little with a rising arm and never moves
+// with the arm itself, which would leave it standing out stiffly behind the arm.
+Weights CapeWeights(Vec3 p) {
+    // Round her neck, where its collar is, it keeps to her chest.
+    const float shoulder =
+        smoothstep(0.f, .05f, abs(p.x)) * smoothstep(.43f, .48f, p.y) * (1 - smoothstep(.496f, .508f, p.y));
+    const Weights back = Blend(Bone::Spine, Bone::Chest, smoothstep(.37f, .48f, p.y));
+    return Blend(back, Rigid(Sided(Bone::ShoulderMid, SideOf(p.x))), .4f * shoulder);
+}
+
+// It hangs behind her arms, narrow enough not to show beneath them from ahead, and ends above the widest skirt. Down
+// the middle it lies on her back and stands off only towards the hem; its sides stay out behind puffed sleeves.
 Shape Cape(const Row& row) {
     const auto at = [](float u, float v) {
         const float across = 2 * u - 1, fold = cos(across * 5 * kPi) * v;
-        return Vec3(across * mix(.024f, .092f, pow(v, 1.3f)), mix(.508f, .402f, v) + .006f * across * across * v,
-                    -.021f - .042f * pow(v, .7f) + (.008f + .006f * v) * across * across + .0035f * fold);
+        return Vec3(across * mix(.024f, .064f, pow(v, 1.1f)), mix(.508f, .402f, v) + .006f * across * across * v,
+                    -.021f - .036f * mix(pow(v, 1.5f) + .17f * Arch(v), pow(v, .7f), across * across) +
+                        (.008f + .004f * v) * across * across + .0035f * fold);
     };
-    Shape cape = Surface(20, 4, [&](float u, float v) { return ShapeVertex{at(u, v), {}, {row.Tone("color"), 1}}; });
+    Shape cape = Surface(20, 5, [&](float u, float v) { return ShapeVertex{at(u, v), {}, {row.Tone("color"), 1}}; });
     std::vector<Vec3> hem;
     for (int i = 0; i <= 10; ++i) hem.push_back(at(i / 10.f, 1));
     cape += Fluff(hem, .0065f, row.Tone("trim"), 12, 6);
-    cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
-    return cape.Weighted(UpperBodyWeights);
+    return (cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7)).Weighted(CapeWeights);
 }
 
 struct Wrap {
