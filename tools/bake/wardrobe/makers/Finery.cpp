@@ -88,15 +88,35 @@ Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
 
 Shape Collar(const Row& row) { return Fluff(NeckLoop(.022f, .0095f), .0098f, row.Tone("color"), 12); }
 
+// Its tufts are of uneven size and its feathers stand out unevenly, so that its outline is soft and ragged rather than
+// a string of beads. It lies round her nape, over her collarbones, and hangs down her front on either side.
 Shape Boa(const Row& row) {
-    std::vector<Vec3> path{{.027, .425, .043}, {.022, .452, .037}, {.024, .48, .03},
-                           {.026, .504, .012}, {.02, .511, -.016}, {0, .51, -.025}};
-    for (int i = 4; i >= 0; --i) path.push_back(Sided(path[i], -1));
-    Shape boa = Fluff(path, .0095f, Vec3(1), 18);
+    constexpr int kAround = 7, kAlong = 80;
+    constexpr float kRadius = .0088f;
+    std::vector<Vec3> path{{.025, .418, .036}, {.023, .444, .034},  {.022, .468, .031}, {.024, .489, .026},
+                           {.025, .503, .012}, {.019, .511, -.012}, {0, .512, -.022}};
+    for (int i = 5; i >= 0; --i) path.push_back(Sided(path[i], -1));
+    std::vector<float> radii(kAlong + 1, kRadius);
+    radii.front() = radii.back() = kRadius * .35f;
+    Shape boa = Tube(path, radii, Vec3(1), kAround, kAlong);
+    std::vector<float> tufts;
+    for (int i = 0; i <= kAlong / 3; ++i) tufts.push_back(Scatter(i * 13 + 5));
     std::vector<Vec3> tones;
     for (const std::string& tone : row.Words("color")) tones.push_back(row.ToTone(tone));
     tones.resize(std::max<size_t>(tones.size(), 2), tones.at(0));
-    for (ShapeVertex& vertex : boa.vertices) vertex.color *= Vec4(Spline(tones, vertex.uv.y), 1);
+    for (ShapeVertex& vertex : boa.vertices) {
+        const int around = int(std::lround(vertex.uv.x * kAround)) % kAround,
+                  along = int(std::lround(vertex.uv.y * kAlong));
+        // Tufts of uneven size, a few rows long, each fringed with feathers that stand out unevenly round it.
+        const float tuft = Spline(tufts, vertex.uv.y), feather = Scatter(along * 31 + around * 7 + 3);
+        const float out = .7f + .3f * tuft + .38f * feather * feather;
+        const Vec3 middle = Spline(path, vertex.uv.y);
+        vertex.position = middle + (vertex.position - middle) * out;
+        // Fur scatters light, so it is lit more evenly than its shape would be, and shaded deep between feathers.
+        vertex.normal = normalize(vertex.normal + Vec3(0, .35, 0));
+        const Vec3 tone = mix(Spline(tones, vertex.uv.y), Vec3(1), .3f * feather * feather);
+        vertex.color = Vec4(tone, .45f + .55f * std::min(out, 1.f));
+    }
     return boa;
 }
 
