@@ -58,12 +58,14 @@ Shape Leaf(Vec3 color) {
     return Cushion([](float u) { return Round(u) * Vec2(.5f * abs(Round(u).x), 1); }, .14f, color, 8, 2);
 }
 
+// Its wings open flat, tipped back only a little, so that seen from aside they read as wings and not as a crumpled
+// fold; their rims are round.
 Shape Butterfly(Vec3 color) {
-    const Shape lobe = Cushion(Round, .15f, color, 10, 2);
+    const Shape lobe = Cushion(Round, .15f, color, 14, 2);
     Shape wing = lobe.Moved(Place({.52, .3, 0}, kForward, 1, 38) * Stretch({.62, .42, 1}));
     wing += lobe.Tinted(color).Moved(Place({.36, -.36, 0}, kForward, 1, -48) * Stretch({.44, .3, 1}));
     wing += Cushion(Round, .3f, kWhite, 6, 2).Moved(Place({.66, .42, .13}, kForward, .15f));
-    Shape butterfly = wing.Moved(Turn(-18, kUp)).OnBothSides();
+    Shape butterfly = wing.Moved(Turn(-8, kUp)).OnBothSides();
     return butterfly += Ball(kGold, 6, 3).Moved(Shift(kForward * .1f) * Stretch({.12, .45, .14}));
 }
 
