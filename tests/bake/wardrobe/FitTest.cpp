@@ -1064,7 +1064,7 @@ TEST(Fit, PuffedSleevesStayUnderACapeOrABolero) {
 // beyond her shoulder counts, where the cape has no business.
 TEST_F(ArmsInEveryClip, PassClearOfACapeThatHangsFromHerBack) {
     constexpr int kEvery = 6;              // frames
-    constexpr float kMostStretch = 1.25f;  // of any edge of it longer than a face unit
+    constexpr float kMostStretch = 1.25f;  // of any edge of its cloth longer than a face unit
     const Shape body = BodyShape();
     Shape arms = body.Keeping([&](glm::uvec3 triangle) {
         for (int i : {0, 1, 2})
@@ -1072,6 +1072,10 @@ TEST_F(ArmsInEveryClip, PassClearOfACapeThatHangsFromHerBack) {
         return true;
     });
     const WardrobeItem& cape = wardrobe->Item("fur_004");
+    // Its cloth is of its own colour; the fur of its collar and hem is white.
+    const auto ofCloth = [&](const ShapeVertex& vertex) {
+        return distance(Vec3(vertex.color), cape.row.Tone("color")) < .01f;
+    };
     const Shape unposed = PosedShape(cape, SkinningMatrices(BindPose()));
     int looked = 0, worst = 0;
     float mostStretch = 0;
@@ -1090,7 +1094,9 @@ TEST_F(ArmsInEveryClip, PassClearOfACapeThatHangsFromHerBack) {
             for (glm::uvec3 triangle : posed.triangles)
                 for (int i : {0, 1, 2}) {
                     const unsigned a = triangle[i], b = triangle[(i + 1) % 3];
-                    if (distance(unposed.vertices[a].position, unposed.vertices[b].position) < 1) continue;
+                    if (!ofCloth(posed.vertices[a]) || !ofCloth(posed.vertices[b]) ||
+                        distance(unposed.vertices[a].position, unposed.vertices[b].position) < 1)
+                        continue;
                     const float stretch = distance(posed.vertices[a].position, posed.vertices[b].position) /
                                           distance(unposed.vertices[a].position, unposed.vertices[b].position);
                     if (stretch > mostStretch)

@@ -144,7 +144,8 @@ Shape Bolero(const Row& row) {
 // half-angle bone at most, and the rest hangs from her back: so it lifts a little with a rising arm and never moves
 // with the arm itself, which would leave it standing out stiffly behind the arm.
 Weights CapeWeights(Vec3 p) {
-    // Round her neck, where its collar is, it keeps to her chest.
+    // Along its top edge, by her neck, it keeps to her chest, and it turns with her shoulders more gradually the
+    // further out it lies, so that its cloth is not pulled apart.
     const float shoulder =
         smoothstep(0.f, .05f, abs(p.x)) * smoothstep(.43f, .48f, p.y) * (1 - smoothstep(.496f, .508f, p.y));
     const Weights back = Blend(Bone::Spine, Bone::Chest, smoothstep(.37f, .48f, p.y));
@@ -164,7 +165,10 @@ Shape Cape(const Row& row) {
     std::vector<Vec3> hem;
     for (int i = 0; i <= 10; ++i) hem.push_back(at(i / 10.f, 1));
     cape += Fluff(hem, .0065f, row.Tone("trim"), 12, 6);
-    return (cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7)).Weighted(CapeWeights);
+    // Its collar lies round her neck and on her shoulders, and moves as they do, so that a puffed sleeve stays under it
+    // when she lifts an arm.
+    const Shape collar = Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
+    return cape.Weighted(CapeWeights) += collar.Weighted(UpperBodyWeights);
 }
 
 struct Wrap {

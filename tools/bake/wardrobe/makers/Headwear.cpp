@@ -194,12 +194,11 @@ Design MakeGlasses(const Row& row) {
 Design MakeEarrings(const Row& row) {
     return {{{{"Doll/Gloss"}, [row] {
                   // The stud sits on the front of her lobe, and the charm hangs from it.
-                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-11, 13, 3), 1),
+                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-9, 11, 3), 1),
                              end = lobe + Vec3(.0045, -.0115, .0025);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
-                  // Half turned out from her cheek, it reads as itself from ahead and from aside.
-                  return (earring += OrnamentAt(row, "charm", end, {.8, 0, 1}, 1.6f)).OnBothSides();
+                  return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1}, 1.6f)).OnBothSides();
               }}}};
 }
 
