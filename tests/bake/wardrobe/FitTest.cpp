@@ -18,6 +18,7 @@
 #include "bake/wardrobe/Wardrobe.h"
 #include "bake/wardrobe/garments/Bodice.h"
 #include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Drape.h"
 #include "bake/wardrobe/garments/Skirt.h"
 
 namespace lark::bake {
@@ -894,6 +895,54 @@ TEST(Fit, NecklacesLieOnHerNape) {
     }
 }
 
+// Points `step` apart along a closed loop.
+std::vector<Vec3> EvenlyAlong(const std::vector<Vec3>& loop, float step) {
+    std::vector<Vec3> even{loop.front()};
+    float left = step;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        Vec3 from = loop[i];
+        const Vec3 to = loop[(i + 1) % loop.size()];
+        while (distance(from, to) >= left) {
+            from += (to - from) * (left / distance(from, to));
+            even.push_back(from);
+            left = step;
+        }
+        left -= distance(from, to);
+    }
+    if (distance(even.back(), even.front()) < step / 2) even.pop_back();
+    return even;
+}
+
+// A necklace's chain lies on her along one smooth curve: on the skin of her neck and the clothes on her chest, with no
+// corner where her neck meets her shoulders and none standing off in the air beside her neck.
+TEST(Fit, NecklaceChainsLieSmoothlyOnHer) {
+    constexpr float kStep = .002f, kSharpest = 16;                           // degrees between steps along it
+    constexpr float kNearest = .0005f, kFurthest = .004f, kOnNape = .0018f;  // from her skin
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("necklace_001")).items) {
+        // The chain is the first piece; the middle of each of its rows is a point of it.
+        std::map<float, std::pair<Vec3, int>> rows;
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().vertices) {
+            auto& [sum, count] = rows[vertex.uv.y];
+            sum += vertex.position, ++count;
+        }
+        std::vector<Vec3> chain;
+        for (const auto& [along, row] : rows) chain.push_back(row.first / float(row.second));
+        if (distance(chain.front(), chain.back()) < 1e-6f) chain.pop_back();
+        ASSERT_GE(chain.size(), 24u) << item.Name();
+        EXPECT_LT(SharpestBend(EvenlyAlong(chain, kStep)), kSharpest) << item.Name() << "'s chain has a corner";
+        float nearest = 1, furthest = 0, furthestOnNape = 0;
+        for (Vec3 p : chain) {
+            const float gap = NeckSkin::Get().NearestTo(p).distance;
+            nearest = std::min(nearest, gap), furthest = std::max(furthest, gap);
+            if (p.z < -.004f) furthestOnNape = std::max(furthestOnNape, gap);
+        }
+        EXPECT_GT(nearest, kNearest) << item.Name() << "'s chain sinks into her";
+        EXPECT_LT(furthest, kFurthest) << item.Name() << "'s chain stands off her in the air";
+        EXPECT_LT(furthestOnNape, kOnNape) << item.Name() << "'s chain stands off her nape";
+    }
+}
+
 // Beside her head a wing leans far enough back that, seen from aside as she nods and sways, it stays behind her head
 // and her hair instead of crossing them.
 TEST(Fit, WingsLeanBackClearOfHerHead) {
@@ -952,47 +1001,113 @@ TEST(Fit, MasksReachBackToHerEars) {
     }
 }
 
-// A cape hangs behind her arms: seen from behind, no puffed sleeve pokes through it at her shoulders, with her arms
-// out, hanging down or raised.
-TEST(Fit, PuffedSleevesStayUnderACape) {
-    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
-    // With `armsOnly`, the triangles that her arms carry, each vertex for the most part.
-    const auto posedShape = [](const WardrobeItem& item, const BoneMatrices& skinning, bool armsOnly) {
-        Shape all;
-        for (const Piece& piece : item.design.pieces) all += piece.shape();
-        const auto onArm = [](const ShapeVertex& vertex) {
-            float share = 0;
-            for (int i = 0; i < 4; ++i)
-                for (float side : kSides)
-                    for (Bone::Id part : {Bone::ShoulderMid, Bone::UpperArm})
-                        if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
-            return share > .5f;
-        };
-        if (armsOnly)
-            std::erase_if(all.triangles, [&](glm::uvec3 t) {
-                return !onArm(all.vertices[t.x]) || !onArm(all.vertices[t.y]) || !onArm(all.vertices[t.z]);
-            });
-        for (ShapeVertex& vertex : all.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
-        return all.Moved(inverse(kFaceToDoll));
+enum class Worn { Whole, OnArms, OverArms };
+
+// The item posed, in face units. On her arms: only the triangles of its trimmings, where sleeves are, that her upper
+// arms carry beyond the seam of her shoulder, each vertex for the most part; over her arms, only those of them above
+// the middle of her arm in the bind pose.
+Shape PosedShape(const WardrobeItem& item, const BoneMatrices& skinning, Worn part = Worn::Whole) {
+    Shape all;
+    for (const Piece& piece : item.design.pieces)
+        if (part == Worn::Whole || &piece == &item.design.pieces.front()) all += piece.shape();
+    const auto onArm = [part](const ShapeVertex& vertex) {
+        if (abs(vertex.position.x) < kShoulder.x - .004f) return false;
+        if (part == Worn::OverArms && vertex.position.y < kShoulder.y) return false;
+        float share = 0;
+        for (int i = 0; i < 4; ++i)
+            for (float side : kSides)
+                for (Bone::Id part : {Bone::ShoulderMid, Bone::UpperArm})
+                    if (vertex.weights.bones[i] == Sided(part, side)) share += vertex.weights.shares[i];
+        return share > .5f;
     };
-    const ArmPose hanging{{.42f, -1, 0}, {.3f, -1, .1f}, {.3f, -1, .1f}},
+    if (part != Worn::Whole)
+        std::erase_if(all.triangles, [&](glm::uvec3 t) {
+            return !onArm(all.vertices[t.x]) || !onArm(all.vertices[t.y]) || !onArm(all.vertices[t.z]);
+        });
+    for (ShapeVertex& vertex : all.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
+    return all.Moved(inverse(kFaceToDoll));
+}
+
+// Her arms out, hanging down and one raised.
+const std::vector<std::pair<const char*, DollPose>>& ArmPoses() {
+    static const ArmPose hanging{{.42f, -1, 0}, {.3f, -1, .1f}, {.3f, -1, .1f}},
         raised{{.7f, .7f, .1f}, {.3f, 1, .2f}, {.3f, 1, .2f}};
-    int sleeves = 0;
-    const std::pair<const char*, DollPose> kPoses[] = {
+    static const std::vector<std::pair<const char*, DollPose>> poses{
         {"out", DollPose()}, {"down", {.arm = {hanging, hanging}}}, {"one raised", {.arm = {raised, hanging}}}};
-    for (const auto& [name, pose] : kPoses) {
-        const BoneMatrices skinning = SkinningMatrices(Solve(pose));
-        const Shape cape = posedShape(wardrobe.Item("fur_004"), skinning, false);
-        for (const WardrobeCategory& category : wardrobe.categories)
-            for (const WardrobeItem& item : category.items)
-                if (item.row.Text("sleeves", "").find("puff") != std::string::npos) {
-                    ++sleeves;
-                    if (const int crossings = Crossings(cape, posedShape(item, skinning, true)))
-                        ADD_FAILURE() << item.Name() << " pokes through the cape with her arms " << name << " ("
-                                      << crossings << " crossings)";
+    return poses;
+}
+
+// Whatever goes over her arms at the shoulder, a cape behind them or a bolero's sleeve round them, no puffed sleeve
+// beneath pokes through it, with her arms out, hanging down or raised. Under a bolero, the puff's underside may press
+// into her side at the armpit, hidden, but its gathers over the arm stay under the bolero.
+TEST(Fit, PuffedSleevesStayUnderACapeOrABolero) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int sleeves = 0;
+    for (const auto& [over, part] : {std::pair{"fur_004", Worn::OnArms}, {"fur_003", Worn::OverArms}})
+        for (const auto& [name, pose] : ArmPoses()) {
+            const BoneMatrices skinning = SkinningMatrices(Solve(pose));
+            const Shape covering = PosedShape(wardrobe.Item(over), skinning);
+            for (const WardrobeCategory& category : wardrobe.categories)
+                for (const WardrobeItem& item : category.items)
+                    if (item.row.Text("sleeves", "").find("puff") != std::string::npos) {
+                        ++sleeves;
+                        if (const int crossings = Crossings(covering, PosedShape(item, skinning, part)))
+                            ADD_FAILURE() << item.Name() << " pokes through " << over << " with her arms " << name
+                                          << " (" << crossings << " crossings)";
+                    }
+        }
+    EXPECT_GE(sleeves, 30);
+}
+
+// A cape hangs from her shoulders and back, clear of her arms: in no clip does an arm pass through it, and it neither
+// stretches nor stands out stiffly behind an arm that rises, as it would if the arm carried it. Only the arm from
+// beyond her shoulder counts, where the cape has no business.
+TEST_F(ArmsInEveryClip, PassClearOfACapeThatHangsFromHerBack) {
+    constexpr int kEvery = 6;              // frames
+    constexpr float kMostStretch = 1.25f;  // of any edge of its cloth longer than a face unit
+    const Shape body = BodyShape();
+    Shape arms = body.Keeping([&](glm::uvec3 triangle) {
+        for (int i : {0, 1, 2})
+            if (abs(body.vertices[triangle[i]].position.x) < kShoulder.x + .01f) return false;
+        return true;
+    });
+    const WardrobeItem& cape = wardrobe->Item("fur_004");
+    // Its cloth is of its own colour; the fur of its collar and hem is white.
+    const auto ofCloth = [&](const ShapeVertex& vertex) {
+        return distance(Vec3(vertex.color), cape.row.Tone("color")) < .01f;
+    };
+    const Shape unposed = PosedShape(cape, SkinningMatrices(BindPose()));
+    int looked = 0, worst = 0;
+    float mostStretch = 0;
+    std::string where, stretchedWhere;
+    for (const auto& [clip, poses] : *clips) {
+        const Frames frames(clip.Seconds());
+        for (int frame = 0; frame < frames.count; frame += kEvery) {
+            const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+            Shape posedArms = arms;
+            for (ShapeVertex& vertex : posedArms.vertices)
+                vertex.position = Posed(vertex.position, vertex.weights, skinning);
+            const Shape posed = PosedShape(cape, skinning);
+            ++looked;
+            if (const int crossings = Crossings(posed, posedArms.Moved(inverse(kFaceToDoll))); crossings > worst)
+                worst = crossings, where = fmt::format("{} at {:.2f} s", clip.name, frames.Time(frame));
+            for (glm::uvec3 triangle : posed.triangles)
+                for (int i : {0, 1, 2}) {
+                    const unsigned a = triangle[i], b = triangle[(i + 1) % 3];
+                    if (!ofCloth(posed.vertices[a]) || !ofCloth(posed.vertices[b]) ||
+                        distance(unposed.vertices[a].position, unposed.vertices[b].position) < 1)
+                        continue;
+                    const float stretch = distance(posed.vertices[a].position, posed.vertices[b].position) /
+                                          distance(unposed.vertices[a].position, unposed.vertices[b].position);
+                    if (stretch > mostStretch)
+                        mostStretch = stretch,
+                        stretchedWhere = fmt::format("{} at {:.2f} s", clip.name, frames.Time(frame));
                 }
+        }
     }
-    EXPECT_GE(sleeves, 15);
+    EXPECT_GT(looked, 200);
+    EXPECT_EQ(worst, 0) << "an arm passes through the cape in " << where;
+    EXPECT_LT(mostStretch, kMostStretch) << "the cape stretches in " << stretchedWhere;
 }
 
 // A flutter sleeve stands out over her shoulder and is open under her arm. Cloth of it there would lie behind the

@@ -198,8 +198,10 @@ TEST(Studio, SeesAnItemOnlyWhereNothingElseHidesIt) {
     EXPECT_GT(fromAhead[0].shown, .1f);
     EXPECT_LT(fromAhead[0].hidden, fromAhead[0].shown / 4);  // only the back of it, behind her neck
     EXPECT_NEAR(fromAhead[1].shown, fromAhead[0].shown, fromAhead[0].shown * .05f);
-    EXPECT_GT(fromBehind[0].shown, fromBehind[0].hidden / 4);  // her neck hides the front of it
-    EXPECT_LT(fromBehind[1].shown, fromBehind[1].hidden / 10);
+    // Her neck and hair hide all of it but a glimpse of the chain beside her nape, and wings hide most of that.
+    EXPECT_GT(fromBehind[0].shown, 0);
+    EXPECT_LT(fromBehind[0].shown, fromBehind[0].hidden / 10);
+    EXPECT_LT(fromBehind[1].shown, fromBehind[0].shown / 4);
     EXPECT_NEAR(fromBehind[1].shown + fromBehind[1].hidden, fromBehind[0].shown + fromBehind[0].hidden, .01f);
 }
 

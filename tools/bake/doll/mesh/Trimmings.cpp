@@ -41,12 +41,23 @@ Shape PuffyStar(Vec3 color) {
     return Cushion(rim, .3f, color, 20, 2);
 }
 
-Shape PuffyHeart(Vec3 color) {
+Shape PuffyHeart(Vec3 color, float detail) {
     const auto rim = [](float u) {
         const float a = kTurn * u;
         return Vec2(16 * pow(sin(a), 3.f), 13 * cos(a) - 5 * cos(2 * a) - 2 * cos(3 * a) - cos(4 * a) + 2) / 16.f;
     };
-    return Cushion(rim, .35f, color, 20, 4);
+    // Inside the rim its cleft and tip are rounded off, so that it swells as one cushion and shows no ridge from the
+    // cleft down to the tip.
+    const auto rounded = [&](float u) {
+        Vec2 sum(0);
+        for (int i = -3; i <= 3; ++i) sum += rim(u + i * .025f);
+        return sum / 7.f;
+    };
+    return Surface(24, detail > 1.2f ? 6 : 4, [&](float u, float v) {
+        const float out = v < 1 ? Arch(v) : 0;
+        const Vec2 p = mix(rounded(u), rim(u), pow(out, 6.f)) * out;
+        return ShapeVertex{{p, .35f * cos(kPi * v)}, p * .5f + .5f, {color, 1}};
+    });
 }
 
 }  // namespace lark::bake

@@ -9,6 +9,6 @@ namespace lark::bake {
 Shape Bow(Vec3 color, float tailLength = 0, float detail = 1, int around = 8);
 Shape Blossom(Vec3 color, Vec3 heart, float detail = 1);
 Shape PuffyStar(Vec3 color);
-Shape PuffyHeart(Vec3 color);
+Shape PuffyHeart(Vec3 color, float detail = 1);
 
 }  // namespace lark::bake

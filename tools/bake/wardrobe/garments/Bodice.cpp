@@ -56,9 +56,10 @@ const SleeveCut kSleeves[] = {
     {"puff", [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .069f) += Cuff(.069f, trim); }},
     {"frilled_puff",
      [](Vec3 cloth, Vec3 trim) { return Puff(cloth, .067f) += Ruffle(.065f, .077f, .002f, .006f, trim); }},
+    // Its frill ends short of her wrist, so that it stays on her forearm when her hand bends.
     {"long_puff",
      [](Vec3 cloth, Vec3 trim) {
-         return (Puff(cloth, .07f) += Fitted(trim, .0661f, .152f)) += Ruffle(.15f, .163f, .0024f, .006f, cloth, 6);
+         return (Puff(cloth, .07f) += Fitted(trim, .0661f, .15f)) += Ruffle(.143f, .155f, .0022f, .0042f, cloth, 6);
      }},
     {"flutter",
      [](Vec3 cloth, Vec3 trim) {

@@ -123,10 +123,10 @@ Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int tufts, 
     return fluff;
 }
 
-Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color) {
+Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color, int columns) {
     std::vector<Vec3> loop;
     for (int i = 0; i <= 12; ++i) loop.push_back(on(kTurn * (i + 6) / 12, along, grow));
-    return Fluff(loop, radius, color, 6, 5);
+    return Fluff(loop, radius, color, 6, columns);
 }
 
 Vec3 RoundTheNeck(float angle, float drop, float grow, float lift) {

@@ -38,7 +38,7 @@ Shape Band(BodyPart on, float from, float to, float grow, Vec3 color, int column
 // A ruffle that is sewn on at `from` and waves at `to`.
 Shape Frill(BodyPart on, float from, float to, float grow, float flare, Vec3 color, int waves = 8);
 Shape Fluff(const std::vector<Vec3>& path, float radius, Vec3 color, int tufts, int columns = 8);
-Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color);
+Shape FluffyBand(BodyPart on, float along, float grow, float radius, Vec3 color, int columns = 5);
 
 // A loop that hangs round her neck, `drop` lower at the front, where the angle is 0, and `lift` higher at the nape.
 Vec3 RoundTheNeck(float angle, float drop, float grow, float lift = 0);

@@ -58,12 +58,14 @@ Shape Leaf(Vec3 color) {
     return Cushion([](float u) { return Round(u) * Vec2(.5f * abs(Round(u).x), 1); }, .14f, color, 8, 2);
 }
 
+// Its wings open flat, tipped back only a little, so that seen from aside they read as wings and not as a crumpled
+// fold; their rims are round.
 Shape Butterfly(Vec3 color) {
-    const Shape lobe = Cushion(Round, .15f, color, 10, 2);
+    const Shape lobe = Cushion(Round, .15f, color, 14, 2);
     Shape wing = lobe.Moved(Place({.52, .3, 0}, kForward, 1, 38) * Stretch({.62, .42, 1}));
     wing += lobe.Tinted(color).Moved(Place({.36, -.36, 0}, kForward, 1, -48) * Stretch({.44, .3, 1}));
     wing += Cushion(Round, .3f, kWhite, 6, 2).Moved(Place({.66, .42, .13}, kForward, .15f));
-    Shape butterfly = wing.Moved(Turn(-18, kUp)).OnBothSides();
+    Shape butterfly = wing.Moved(Turn(-8, kUp)).OnBothSides();
     return butterfly += Ball(kGold, 6, 3).Moved(Shift(kForward * .1f) * Stretch({.12, .45, .14}));
 }
 
@@ -152,7 +154,7 @@ const Kind kKinds[] = {
     {"pearl", [](Vec3 color, float) { return Ball(color, 10, 3); }},
     {"pompom", [](Vec3 color, float) { return Lobed(7, .9f, .14f, color, 5); }},
     {"star", Plain<PuffyStar>},
-    {"heart", Plain<PuffyHeart>},
+    {"heart", [](Vec3 color, float detail) { return PuffyHeart(color, detail); }},
     {"gem", Plain<Gem>},
     {"rose", Plain<Rose>},
     {"eye", Plain<Eye>},
@@ -205,12 +207,12 @@ Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size) 
     return KindOf(row, kind).make(color, std::clamp(size / 60, .7f, 1.7f));
 }
 
-Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing) {
+Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing, float closeness) {
     const std::vector<std::string> words = row.Words(key);
     if (words.empty()) return {};
     if (words.size() != 3) row.Fail("has a " + key + " that is not \"kind colour size\"");
     const float size = row.ToNumber(words[2]);
-    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 36 + size * 1.2f))
+    return Ornament(row, words[0], row.ToTone(words[1]), std::min(size * 4, 36 + size * 1.2f) * closeness)
         .Moved(Place(at, facing, size / 1000));
 }
 

@@ -10,8 +10,9 @@ namespace lark::bake {
 // It is finer the larger it will be seen: `size` is in pixels of its closest view.
 Shape Ornament(const Row& row, const std::string& kind, Vec3 color, float size = 60);
 
-// The row's "kind colour size" under `key`, with the size in thousandths; nothing if it has none.
-Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing = kForward);
+// The row's "kind colour size" under `key`, with the size in thousandths; nothing if it has none. It is finer by
+// `closeness` where it is what the eye goes to.
+Shape OrnamentAt(const Row& row, const std::string& key, Vec3 at, Vec3 facing = kForward, float closeness = 1);
 
 // Scalp, or a hood over it.
 using HeadSurface = Vec3 (*)(float around, float up, float lift);

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Drape.h"
 #include "bake/wardrobe/garments/Fabric.h"
 #include "bake/wardrobe/garments/Ornaments.h"
 #include "bake/wardrobe/makers/Makers.h"
@@ -18,18 +21,50 @@ std::vector<Vec3> NeckLoop(float drop, float grow) {
     return loop;
 }
 
-// A chain rests on her clothes at the front and lies on her skin round the nape, where it rises a little onto the neck.
-// It leaves the clothes only behind her shoulders, past the last of the beads.
-constexpr float kChainRadius = .0009f, kChainOnClothes = .0036f, kChainOnNape = kChainRadius + .0002f,
-                kChainNapeLift = .004f;
+// A chain rests on her clothes at the front and lies on the skin of her neck from its sides round the nape, where it
+// rises a little.
+constexpr float kChainWidth = .0021f, kChainOnClothes = .0036f, kChainOnNape = .0011f, kChainNapeLift = .004f,
+                kChainNape = .5085f,
+                kLinkPitch = .0042f;  // two links, one seen flat and one edge-on
 
+float ChainStandOff(Vec3 p) {
+    const float behind = smoothstep(.55f, .1f, normalize(Vec2(p.x, p.z + .004f)).y);
+    return mix(kChainOnClothes, kChainOnNape, behind);
+}
+
+// From the nape round her right side to the front and round her left, not closed.
 std::vector<Vec3> ChainLoop(float drop) {
-    std::vector<Vec3> loop;
-    for (int i = 0; i <= 16; ++i) {
-        const float angle = kTurn * (i - 8) / 16, behind = glm::smoothstep(-.17f, -.87f, cos(angle));
-        loop.push_back(RoundTheNeck(angle, drop, mix(kChainOnClothes, kChainOnNape, behind), kChainNapeLift));
+    // Seen from ahead it hangs in a smooth curve from the sides of her neck, whatever the steps of her body behind it,
+    // and lies on the front of her. Behind, it goes round her neck.
+    constexpr int kLinks = 72;
+    const Oval neck = OvalAt(TorsoRows(), kChainNape);
+    std::vector<Vec3> chain;
+    for (int i = 0; i < kLinks; ++i) {
+        const float angle = kTurn * (float(i) / kLinks - .5f), front = std::max(cos(angle), 0.f),
+                    behind = std::max(-cos(angle), 0.f);
+        const float y = kChainNape - drop * pow(front, 1.5f) + kChainNapeLift * behind * behind;
+        if (front == 0) {
+            chain.push_back(OnTorso(angle, y));
+            continue;
+        }
+        const float x = neck.halfWidth * sin(angle);
+        const Oval under = OvalAt(TorsoRows(), y);
+        chain.push_back(
+            {x, y, under.z + under.halfDepth * std::sqrt(std::max(1 - pow(x / under.halfWidth, 2.f), 0.f))});
     }
-    return loop;
+    return LaidOnHer(chain, ChainStandOff);
+}
+
+// Links drawn pale, so that the row's colour tints them; the gaps between them are darker.
+Picture ChainLinks() {
+    Picture picture =
+        Drawn(16, 32, "0 0 10 20",
+              R"(<rect width="10" height="20" fill="#9a9a9a"/>)"
+              R"(<ellipse cx="5" cy="5" rx="3.6" ry="4.6" fill="none" stroke="#ffffff" stroke-width="2.4"/>)"
+              R"(<rect x="3.4" y="9.2" width="3.2" height="11.6" rx="1.6" fill="#e4e4e4"/>)"
+              R"(<rect x="3.4" y="-.8" width="3.2" height="1.6" rx=".8" fill="#e4e4e4"/>)");
+    picture.repeats = picture.mipmaps = true;
+    return picture;
 }
 
 // Strung evenly round the front, and taking the row's "beads" in turn: each "kind colour size".
@@ -53,48 +88,87 @@ Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
 
 Shape Collar(const Row& row) { return Fluff(NeckLoop(.022f, .0095f), .0098f, row.Tone("color"), 12); }
 
+// Its tufts are of uneven size and its feathers stand out unevenly, so that its outline is soft and ragged rather than
+// a string of beads. It lies round her nape, over her collarbones, and hangs down her front on either side.
 Shape Boa(const Row& row) {
-    std::vector<Vec3> path{{.027, .425, .043}, {.022, .452, .037}, {.024, .48, .03},
-                           {.026, .504, .012}, {.02, .511, -.016}, {0, .51, -.025}};
-    for (int i = 4; i >= 0; --i) path.push_back(Sided(path[i], -1));
-    Shape boa = Fluff(path, .0095f, Vec3(1), 18);
+    constexpr int kAround = 7, kAlong = 80;
+    constexpr float kRadius = .0088f;
+    std::vector<Vec3> path{{.025, .418, .036}, {.023, .444, .034},  {.022, .468, .031}, {.024, .489, .026},
+                           {.025, .503, .012}, {.019, .511, -.012}, {0, .512, -.022}};
+    for (int i = 5; i >= 0; --i) path.push_back(Sided(path[i], -1));
+    std::vector<float> radii(kAlong + 1, kRadius);
+    radii.front() = radii.back() = kRadius * .35f;
+    Shape boa = Tube(path, radii, Vec3(1), kAround, kAlong);
+    std::vector<float> tufts;
+    for (int i = 0; i <= kAlong / 3; ++i) tufts.push_back(Scatter(i * 13 + 5));
     std::vector<Vec3> tones;
     for (const std::string& tone : row.Words("color")) tones.push_back(row.ToTone(tone));
     tones.resize(std::max<size_t>(tones.size(), 2), tones.at(0));
-    for (ShapeVertex& vertex : boa.vertices) vertex.color *= Vec4(Spline(tones, vertex.uv.y), 1);
+    for (ShapeVertex& vertex : boa.vertices) {
+        const int around = int(std::lround(vertex.uv.x * kAround)) % kAround,
+                  along = int(std::lround(vertex.uv.y * kAlong));
+        // Tufts of uneven size, a few rows long, each fringed with feathers that stand out unevenly round it.
+        const float tuft = Spline(tufts, vertex.uv.y), feather = Scatter(along * 31 + around * 7 + 3);
+        const float out = .7f + .3f * tuft + .38f * feather * feather;
+        const Vec3 middle = Spline(path, vertex.uv.y);
+        vertex.position = middle + (vertex.position - middle) * out;
+        // Fur scatters light, so it is lit more evenly than its shape would be, and shaded deep between feathers.
+        vertex.normal = normalize(vertex.normal + Vec3(0, .35, 0));
+        const Vec3 tone = mix(Spline(tones, vertex.uv.y), Vec3(1), .3f * feather * feather);
+        vertex.color = Vec4(tone, .45f + .55f * std::min(out, 1.f));
+    }
     return boa;
 }
 
-// Wide enough in the sleeve for a puff beneath it.
+// Its body ends at her shoulder, where a puffed sleeve beneath begins, and its own sleeve is round and wide enough for
+// the puff's gathers.
+constexpr float kBoleroShoulder = .029f;
+
 Shape Bolero(const Row& row) {
     const Vec3 color = row.Tone("color"), trim = row.Tone("trim");
     const auto opening = [](Vec3 p) { return p.z < 0 ? 1 : abs(p.x) - .008f - .5f * std::max(.485f - p.y, 0.f); };
     Shape bolero = SecondSkin({[](Vec3 p) { return p.y - .45f; }, [](Vec3 p) { return .508f - p.y; },
-                               [](Vec3 p) { return .044f - abs(p.x); }, opening},
+                               [](Vec3 p) { return kBoleroShoulder - abs(p.x); }, opening},
                               [](Vec3) { return .005f; })
                        .Tinted(color);
-    Shape sleeve = Sleeve(OnArm, {{.027, .002}, {.035, .0105}, {.052, .014}, {.074, .011}}, color, 10);
-    bolero += OnBothArms(sleeve += FluffyBand(OnArm, .075f, .008f, .0052f, trim));
+    // It reaches past the frill of a frilled puff, which shows beneath its fur cuff.
+    Shape sleeve = Sleeve(OnArm, {{.026, .004}, {.035, .011}, {.052, .0162}, {.068, .0142}, {.083, .0116}}, color, 16);
+    bolero += OnBothArms(sleeve += FluffyBand(OnArm, .084f, .0076f, .0052f, trim, 4));
     std::vector<Vec3> edge{OnTorso(kPi, .45f, .005f),   OnTorso(2.3f, .45f, .005f),  OnTorso(1.55f, .45f, .005f),
                            OnTorso(.85f, .452f, .005f), OnTorso(.36f, .474f, .006f), OnTorso(.36f, .497f, .006f),
                            OnTorso(1.4f, .509f, .006f), OnTorso(kPi, .51f, .006f)};
     return bolero += Fluff(edge, .0056f, trim, 8, 4).OnBothSides().Weighted(UpperBodyWeights);
 }
 
-// It hangs behind her arms, and ends above the widest skirt. Over her shoulders it moves with them, so that a puffed
-// sleeve stays under it when she lifts an arm.
+// A cape hangs from her shoulders and her upper back. Its top turns with her shoulders, by as much as a shoulder's
+// half-angle bone at most, and the rest hangs from her back: so it lifts a little with a rising arm and never moves
+// with the arm itself, which would leave it standing out stiffly behind the arm.
+Weights CapeWeights(Vec3 p) {
+    // Along its top edge, by her neck, it keeps to her chest, and it turns with her shoulders more gradually the
+    // further out it lies, so that its cloth is not pulled apart.
+    const float shoulder =
+        smoothstep(0.f, .05f, abs(p.x)) * smoothstep(.43f, .48f, p.y) * (1 - smoothstep(.496f, .508f, p.y));
+    const Weights back = Blend(Bone::Spine, Bone::Chest, smoothstep(.37f, .48f, p.y));
+    return Blend(back, Rigid(Sided(Bone::ShoulderMid, SideOf(p.x))), .4f * shoulder);
+}
+
+// It hangs behind her arms, narrow enough not to show beneath them from ahead, and ends above the widest skirt. Down
+// the middle it lies on her back and stands off only towards the hem; its sides stay out behind puffed sleeves.
 Shape Cape(const Row& row) {
     const auto at = [](float u, float v) {
         const float across = 2 * u - 1, fold = cos(across * 5 * kPi) * v;
-        return Vec3(across * mix(.024f, .092f, pow(v, 1.3f)), mix(.508f, .402f, v) + .006f * across * across * v,
-                    -.021f - .042f * pow(v, .7f) + (.008f + .006f * v) * across * across + .0035f * fold);
+        return Vec3(across * mix(.024f, .064f, pow(v, 1.1f)), mix(.508f, .402f, v) + .006f * across * across * v,
+                    -.021f - .036f * mix(pow(v, 1.5f) + .17f * Arch(v), pow(v, .7f), across * across) +
+                        (.008f + .004f * v) * across * across + .0035f * fold);
     };
-    Shape cape = Surface(20, 4, [&](float u, float v) { return ShapeVertex{at(u, v), {}, {row.Tone("color"), 1}}; });
+    Shape cape = Surface(20, 5, [&](float u, float v) { return ShapeVertex{at(u, v), {}, {row.Tone("color"), 1}}; });
     std::vector<Vec3> hem;
     for (int i = 0; i <= 10; ++i) hem.push_back(at(i / 10.f, 1));
     cape += Fluff(hem, .0065f, row.Tone("trim"), 12, 6);
-    cape += Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
-    return cape.Weighted(UpperBodyWeights);
+    // Its collar lies round her neck and on her shoulders, and moves as they do, so that a puffed sleeve stays under it
+    // when she lifts an arm.
+    const Shape collar = Fluff(NeckLoop(.016f, .008f), .008f, row.Tone("trim"), 10, 7);
+    return cape.Weighted(CapeWeights) += collar.Weighted(UpperBodyWeights);
 }
 
 struct Wrap {
@@ -118,11 +192,29 @@ Shape GloveTrimmings(const Row& row, float top) {
 }  // namespace
 
 Design MakeNecklace(const Row& row) {
-    return {{OnChest(Unprinted(row), [row] {
-        const std::vector<Vec3> loop = ChainLoop(row.Number("drop") / 1000);
-        Shape necklace = Tube(loop, {kChainRadius, kChainRadius}, row.Tone("color"), 3, 24) += Beads(row, loop);
-        return necklace += OrnamentAt(row, "pendant", Spline(loop, .5f) + Vec3(0, -.004, .004), {0, .2, 1});
-    })}};
+    // The chain is hung once and shared by the band and the beads on it.
+    const auto loop = std::make_shared<std::vector<Vec3>>();
+    const auto hung = [row, loop, once = std::make_shared<std::once_flag>()] {
+        std::call_once(*once, [&] { *loop = ChainLoop(row.Number("drop") / 1000); });
+        return *loop;
+    };
+    Finish links = Unprinted(row);
+    links.textures = {{"_MainTex", ChainLinks()}};
+    return {{OnChest(links,
+                     [row, hung] {
+                         const std::vector<Vec3> chain = hung();
+                         float length = 0;
+                         for (size_t i = 0; i < chain.size(); ++i)
+                             length += distance(chain[i], chain[(i + 1) % chain.size()]);
+                         return LaidBand(chain, kChainWidth, row.Tone("color"), std::round(length / kLinkPitch));
+                     }),
+             OnChest(Unprinted(row), [row, hung] {
+                 std::vector<Vec3> loop = hung();
+                 loop.push_back(loop.front());
+                 // The pendant hangs from the lowest link.
+                 const Vec3 lowest = *std::ranges::min_element(loop, {}, [](Vec3 p) { return p.y; });
+                 return Beads(row, loop) += OrnamentAt(row, "pendant", lowest + Vec3(0, -.004, .003), {0, .2, 1}, 2.5f);
+             })}};
 }
 
 Design MakeWrap(const Row& row) {

@@ -193,11 +193,12 @@ Design MakeGlasses(const Row& row) {
 // out and forward, so that seen from ahead it shows beside a curl or a lock that falls past her ear.
 Design MakeEarrings(const Row& row) {
     return {{{{"Doll/Gloss"}, [row] {
-                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-9, 9, 0), 1),
+                  // The stud sits on the front of her lobe, and the charm hangs from it.
+                  const Vec3 lobe = kFaceToDoll * Vec4(kEarLobe + Vec3(-9, 11, 3), 1),
                              end = lobe + Vec3(.0045, -.0115, .0025);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
-                  return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1})).OnBothSides();
+                  return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1}, 1.6f)).OnBothSides();
               }}}};
 }
 
