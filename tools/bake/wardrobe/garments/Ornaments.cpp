@@ -59,9 +59,9 @@ Shape Leaf(Vec3 color) {
 }
 
 // Its wings open flat, tipped back only a little, so that seen from aside they read as wings and not as a crumpled
-// fold; their rims are round.
-Shape Butterfly(Vec3 color) {
-    const Shape lobe = Cushion(Round, .15f, color, 14, 2);
+// fold; their rims are round, and rounder where it is seen close.
+Shape Butterfly(Vec3 color, float detail) {
+    const Shape lobe = Cushion(Round, .15f, color, detail >= 1 ? 12 : 10, 2);
     Shape wing = lobe.Moved(Place({.52, .3, 0}, kForward, 1, 38) * Stretch({.62, .42, 1}));
     wing += lobe.Tinted(color).Moved(Place({.36, -.36, 0}, kForward, 1, -48) * Stretch({.44, .3, 1}));
     wing += Cushion(Round, .3f, kWhite, 6, 2).Moved(Place({.66, .42, .13}, kForward, .15f));
@@ -159,7 +159,7 @@ const Kind kKinds[] = {
     {"rose", Plain<Rose>},
     {"eye", Plain<Eye>},
     {"leaf", Plain<Leaf>},
-    {"butterfly", Plain<Butterfly>},
+    {"butterfly", Butterfly},
     {"seashell", Plain<Seashell>},
     {"cherries", Plain<Cherries>},
     {"feathers", Plain<Feathers>, true},

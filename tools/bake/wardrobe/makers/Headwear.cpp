@@ -198,7 +198,7 @@ Design MakeEarrings(const Row& row) {
                              end = lobe + Vec3(.0045, -.0115, .0025);
                   Shape earring = OrnamentAt(row, "stud", lobe, {.4, 0, 1});
                   earring += Tube({lobe, end}, {.0005, .0005}, Hue(0xffcf4d), 3, 1);
-                  return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1}, 1.6f)).OnBothSides();
+                  return (earring += OrnamentAt(row, "charm", end, {.25, 0, 1}, 2.5f)).OnBothSides();
               }}}};
 }
 
