@@ -12,6 +12,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/WidgetTween.h"
+#include "photo/GameScreenshotCapture.h"
 #include "photo/background/GamePhotoSceneBgController.h"
 
 namespace lark {
@@ -110,7 +111,8 @@ void GamePhotoSceneManager::CleanBackground() {
 void GamePhotoSceneManager::InitContent() {
     GameSceneManagerBase::InitContent();
     // Photos are taken at full quality: behind the curtain the renderer gets ready for them, so the first is no slower.
-    Shared<Graphics>().ExpectCaptures();
+    const glm::ivec2 shot = GameScreenshotCapture::ShotSize();
+    Shared<Graphics>().ExpectCaptures(shot.x, shot.y);
     mCharacterRootTrans->SetActive(true);
     mCharacterTrans->SetActive(true);
     mDressController->UpdateStyleItems(true, true, true);

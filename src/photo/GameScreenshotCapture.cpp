@@ -63,23 +63,37 @@ void GameScreenshotCapture::OnFirstFrame() {
     Start(CaptureScreenshot());
 }
 
+glm::ivec2 GameScreenshotCapture::ShotSize() {
+    const Vec2 screen = Shared<Application>().ScreenSize();
+    return glm::max(glm::ivec2(screen * GamePluginManager::ShareManager().ScreenshotScaleRatio()), 1);
+}
+
 Routine GameScreenshotCapture::CaptureScreenshot() {
-    const Vec2 size = glm::max(Shared<Application>().ScreenSize() * mPluginManager->ScreenshotScaleRatio(), 1.f);
-    // Making the pictures it is drawn into takes as long as drawing it: one frame does the one, the next the other.
-    Shared<Graphics>().PrepareCapture(int(size.x), int(size.y));
+    const glm::ivec2 size = ShotSize();
+    // Making the pictures it is drawn into takes as long as drawing it: where the scene has not had them made behind
+    // its curtain, one frame does the one, the next the other.
+    Shared<Graphics>().PrepareCapture(size.x, size.y);
     co_await NextFrame();
     co_await EndOfFrame();
-    TextureRef screenshot = CaptureScreen(mMainController->SceneMainCamera(), int(size.x), int(size.y));
+    // The driver draws the shot while the next frame runs, and that frame's end reads it.
+    Shared<Graphics>().StartCapture({mMainController->SceneMainCamera()}, size.x, size.y);
+    const Image mark = Watermark();
+    co_await NextFrame();
+    co_await EndOfFrame();
+    auto shot = std::make_shared<Image>(Shared<Graphics>().FinishCapture());
 
     const std::string path = GameMainController::ScreenshotPath();
-    // Encoding and writing take longer than a frame, so the flash waits for them on a worker thread.
+    // Marking, encoding and writing take longer than a frame, so the flash waits for them on a worker thread: once it
+    // shows, the photo is on the disk.
     const auto written = std::make_shared<std::atomic<bool>>(false);
-    co_await InBackground(
-        [written, path, pixels = screenshot->Pixels()] { *written = WriteFile(path, EncodePng(pixels)); });
+    co_await InBackground([written, path, shot, mark] {
+        Finish(*shot, mark);
+        *written = !shot->pixels.empty() && WriteFile(path, EncodePng(*shot));
+    });
     if (*written) {
         Log::Info("GameScreenshotCapture->CaptureScreenshot: save screenshot to {}", path);
         co_await Flash();
-        co_await ShowPreviewPopup(std::move(screenshot));
+        co_await ShowPreviewPopup(std::make_shared<Texture>(std::move(*shot), "Screenshot"));
     } else {
         // No popup: its buttons would hand out the shot before this one, which the file still holds.
         Log::Error("GameScreenshotCapture->CaptureScreenshot: cannot save screenshot to {}", path);
@@ -89,11 +103,19 @@ Routine GameScreenshotCapture::CaptureScreenshot() {
     Object().Destroy();
 }
 
+Image GameScreenshotCapture::Watermark() const {
+    const auto mark = ZimoPlatformSpecialSettings::LoadResourceMatchDevice<Texture>(Localize(watermarkTextureName));
+    return mark ? mark->Pixels() : Image();
+}
+
+void GameScreenshotCapture::Finish(Image& shot, const Image& mark) {
+    for (Color32& pixel : shot.pixels) pixel.a = 255;
+    if (!mark.pixels.empty()) StampWatermark(shot, mark);
+}
+
 TextureRef GameScreenshotCapture::CaptureScreen(const Handle<Camera>& camera, int width, int height) const {
     Image shot = Shared<Graphics>().Capture({camera}, width, height);
-    for (Color32& pixel : shot.pixels) pixel.a = 255;
-    if (const auto mark = ZimoPlatformSpecialSettings::LoadResourceMatchDevice<Texture>(Localize(watermarkTextureName)))
-        StampWatermark(shot, mark->Pixels());
+    Finish(shot, Watermark());
     return std::make_shared<Texture>(std::move(shot), "Screenshot");
 }
 

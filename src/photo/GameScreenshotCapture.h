@@ -36,6 +36,8 @@ public:
 
     // What that camera alone sees, opaque and with the watermark.
     TextureRef CaptureScreen(const Handle<Camera>& camera, int width, int height) const;
+    // Of a shot on this screen.
+    static glm::ivec2 ShotSize();
     // Cancels a share that waits, or else closes the popup.
     void ProcessBackEvent();
 
@@ -58,6 +60,10 @@ protected:
 
 private:
     Routine CaptureScreenshot();
+    // The pixels of the watermark's texture; none where it is missing.
+    Image Watermark() const;
+    // Makes a capture opaque and stamps the watermark, on any thread.
+    static void Finish(Image& shot, const Image& mark);
     Routine Flash();
     Routine ShowPreviewPopup(TextureRef screenshot);
     void SetUpButtons(SceneObject& popup);

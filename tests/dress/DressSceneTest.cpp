@@ -6,6 +6,7 @@
 #include "dress/scene/GameDressSceneManager.h"
 #include "dress/widgets/GameDressColorController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 #include "support/GameTest.h"
 
@@ -309,6 +310,21 @@ TEST_F(DressScene, AnImpatientChildNeverLocksTheWardrobeOrGetsASliderWithNothing
         ASSERT_EQ(OpenCategory(), "suit") << pause;
     }
     Play("tap object \"Category_hair\"\nwait .7\ntap button Common_Back\nuntil scene Map");
+}
+
+// Every frame drawn, as on a phone: what the curtain covered is ready, and the first sparkle that a tap puts on a
+// garment meets no kind of draw that the renderer has not made.
+using DrawnDressScene = GameTest;
+TEST_F(DrawnDressScene, TheFirstSparkleOfATapMeetsNoNewKindOfDraw) {
+    options.drawEveryFrame = true;
+    Start([] { Shared<Preferences>().SetInt("isFristOpenGame", 1); });
+    Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Dressup\nuntil scene Dress");
+    std::vector<std::string> met;
+    const Log::Listener listener([&](Log::Level, std::string_view line) {
+        if (line.find("first met in view") != std::string_view::npos) met.emplace_back(line);
+    });
+    Play("wait 1\ntap object \"_dress_002\"\nwait 1");
+    EXPECT_THAT(met, testing::Not(testing::Contains(testing::HasSubstr("Twinkle"))));
 }
 
 }  // namespace

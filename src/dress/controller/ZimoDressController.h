@@ -26,6 +26,9 @@ public:
 
     TemplateRef DressLightEffectObjectPrefab;  // carries a ZimoSkinnedMeshParticleEffect
     TemplateRef CharacterShadowObjectPrefab;   // carries a renderer
+    // Rests on each character, never playing, with the sparkle's look: under a curtain it hands the renderer a speck,
+    // so that the first sparkle after a tap meets no new kind of draw.
+    TemplateRef RestingSparkleObjectPrefab;
 
     static Handle<ZimoDressController> SharedController() { return Shared<Statics>().mSharedController; }
 

@@ -31,6 +31,7 @@ void Graphics::DrawFrame() {
     const std::vector<RenderPass> passes = CollectScreen();
     mFrameTriangles = 0;
     for (const RenderPass& pass : passes) mFrameTriangles += pass.list.MeshTriangles();
+    Painter().KeepImageTargets(mCapturesExpected ? mCaptureSize : glm::ivec2(0));
     const auto covered = Painter().PaintWindow(passes, Shared<Application>().ScreenSize(), CurrentQuality(), mCovered,
                                                mCapturesExpected);
     mDrewCovered = mCovered;
@@ -45,7 +46,10 @@ void Graphics::ReportFrameTime(float seconds) {
 
 void Graphics::SetScreenCovered(bool covered, Handle<Camera> cover) {
     // What comes under a new cover is a new scene, which says again whether it takes captures.
-    if (covered && !mCovered) mCapturesExpected = false;
+    if (covered && !mCovered) {
+        mCapturesExpected = false;
+        mCaptureSize = {};
+    }
     mCovered = covered;
     mCover = covered ? std::move(cover) : Handle<Camera>();
 }
@@ -59,9 +63,23 @@ Image Graphics::CaptureScreen() {
     return image;
 }
 
+void Graphics::ExpectCaptures(int width, int height) {
+    mCapturesExpected = true;
+    mCaptureSize = {std::max(width, 0), std::max(height, 0)};
+}
+
 Image Graphics::Capture(const std::vector<Handle<Camera>>& cameras, int width, int height) {
+    StartCapture(cameras, width, height);
+    return FinishCapture();
+}
+
+void Graphics::StartCapture(const std::vector<Handle<Camera>>& cameras, int width, int height) {
     const Vec2 size(width, height);
-    Image image = Painter().PaintImage(Collect(cameras, size), size, Color::Clear);
+    Painter().StartImage(Collect(cameras, size), size, Color::Clear);
+}
+
+Image Graphics::FinishCapture() {
+    Image image = Painter().ReadImage();
     Straighten(image);
     return image;
 }

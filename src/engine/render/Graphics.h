@@ -40,12 +40,18 @@ public:
     // Whether this frame, drawn under the cover, has left draws for later ones.
     bool IsPreparingDraws() const;
     // Says that captures will be taken until the screen is next covered, so that its draws are prepared for them too.
-    void ExpectCaptures() { mCapturesExpected = true; }
+    // Given their size, what they are drawn into is made under the cover as well, and kept until then.
+    void ExpectCaptures(int width = 0, int height = 0);
 
     // The whole screen as it would be drawn now, at full quality and opaque.
     Image CaptureScreen();
     // The cameras alone, enabled or not, off the screen at full quality. What they leave uncovered stays clear.
     Image Capture(const std::vector<Handle<Camera>>& cameras, int width, int height);
+    // Capture in two steps. The driver fills the picture on its own threads after StartCapture, and FinishCapture, a
+    // frame or more later, reads it: no frame then waits for the whole picture to be drawn. Empty when none was
+    // started, or when another capture came in between.
+    void StartCapture(const std::vector<Handle<Camera>>& cameras, int width, int height);
+    Image FinishCapture();
     // Makes what the next capture of that size draws into, so that a frame before it bears that cost.
     void PrepareCapture(int width, int height);
 
@@ -64,6 +70,7 @@ private:
     std::unique_ptr<FramePainter> mPainter;  // made when it first draws
     int mFrameTriangles = 0;                 // of the meshes in the frame whose time is still to be reported
     bool mCovered = false, mCapturesExpected = false, mDrewCovered = false;
+    glm::ivec2 mCaptureSize{0};  // of the captures expected
     Handle<Camera> mCover;
     int64_t mPostponedInFrame = -1;
     // A frame that met new kinds, or left out what lay under a cover, is no measure of the quality.

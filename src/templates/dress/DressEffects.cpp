@@ -34,12 +34,22 @@ void BuildSparkle(SceneObject& root, const MaterialRef& twinkle, const AudioClip
     sparkle.particleSizeCurveOverLifetime = {{{0, 0, 0, 6}, {.25f, 1}, {1, 0}}};
 }
 
+// A shader of their own, since they sit on the cloth, which would hide half of each.
+MaterialRef TwinkleMaterial() { return Material::Make("Larkspin/Twinkle", Load<Texture>("dress_twinkle")); }
+
 // It holds its picture and its sound, or the purge after each change would have them read again for the next.
-TemplateRef SparkleTemplate() {
-    // A shader of their own, since they sit on the cloth, which would hide half of each.
-    const MaterialRef twinkle = Material::Make("Larkspin/Twinkle", Load<Texture>("dress_twinkle"));
+TemplateRef SparkleTemplate(const MaterialRef& twinkle) {
     const AudioClipRef sound = Load<AudioClip>("sfx_item_on");
     return MakeTemplate("Sparkle", [=](SceneObject& root) { BuildSparkle(root, twinkle, sound); });
+}
+
+TemplateRef RestingSparkleTemplate(const MaterialRef& twinkle) {
+    return MakeTemplate("Resting Sparkle", [=](SceneObject& root) {
+        auto& particles = root.Add<ParticleSystem>();
+        particles.settings.rate = 0;
+        particles.settings.playOnEnable = false;
+        particles.SetMaterial(twinkle);
+    });
 }
 
 void BuildShadow(SceneObject& root) {
@@ -57,7 +67,9 @@ void BuildShadow(SceneObject& root) {
 
 ZimoDressController& AddDressController(SceneObject& object) {
     auto& controller = object.Add<ZimoDressController>();
-    controller.DressLightEffectObjectPrefab = SparkleTemplate();
+    const MaterialRef twinkle = TwinkleMaterial();
+    controller.DressLightEffectObjectPrefab = SparkleTemplate(twinkle);
+    controller.RestingSparkleObjectPrefab = RestingSparkleTemplate(twinkle);
     controller.CharacterShadowObjectPrefab = MakeTemplate("Shadow", BuildShadow);
     return controller;
 }

@@ -135,6 +135,29 @@ TEST_F(CoverTest, AKindFirstMetInViewIsReadyAtOnceAtLowerQualitiesAndForCaptures
     }
 }
 
+// Without multisampling the window draws quads over meshes with the depth that they test; a capture's picture without
+// samples takes them where no mesh has been drawn, untested.
+TEST_F(CoverTest, QuadsOverMeshesUnderACoverAtTheLowestQualityAreReadyForACapture) {
+    AddSquare(Shader::kUnlit, -2);
+    if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
+    auto& sparkle = CreateObject().SetLocalPosition({1, 1, -1}).Add<ParticleSystem>();
+    sparkle.SetMaterial(Material::Make(Shader::kUnlitAlpha, std::make_shared<Texture>(Image(8, 8, {9, 9, 9, 90}))));
+    sparkle.Particles() = {{.position{0, 0, 0}, .color{1, 1, 1, .5f}}};
+
+    Graphics& graphics = Shared<Graphics>();
+    graphics.FixQuality(Quality::NoOutlines);
+    graphics.SetScreenCovered(true);
+    graphics.ExpectCaptures();
+    for (int frames = 0; (frames == 0 || graphics.IsPreparingDraws()) && frames < 100; ++frames) DrawFrame();
+    graphics.SetScreenCovered(false);
+    DrawFrame();
+
+    const GeneratedCode before = CodeGenerated();
+    graphics.PrepareCapture(320, 200);
+    graphics.Capture({camera}, 320, 200);
+    EXPECT_EQ((CodeGenerated() - before).modules, 0);
+}
+
 TEST_F(CoverTest, AnEffectThatHasNotPlayedYetIsReadyWhenItFirstPlays) {
     AddSquare(Shader::kUnlit, -2);
     if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";

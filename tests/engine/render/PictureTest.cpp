@@ -87,6 +87,29 @@ TEST_F(PictureTest, BackFacesAreCulledAlsoInAMirroredObject) {
     }
 }
 
+// A photo is drawn in one frame and read in a later one: what it holds is what was there when it was drawn, whatever
+// the frames in between drew, at any quality.
+TEST_F(PictureTest, ACaptureReadFramesAfterItWasStartedHoldsWhatItStartedWith) {
+    Graphics& graphics = Shared<Graphics>();
+    EXPECT_TRUE(graphics.FinishCapture().pixels.empty()) << "with none started";
+    SceneObject& card = Show(Mesh::Quad(), Shader::kUnlitAlpha, kGreen.WithAlpha(.5f), {-2, 0, 0}, 4).Object();
+    Show(Mesh::Quad(), Shader::kUnlit, kBlue, {3, 0, 1}, 2);
+    const Image atOnce = Picture(80);
+    for (const Graphics::Quality quality : {Graphics::Quality::Full, Graphics::Quality::NoOutlines}) {
+        SCOPED_TRACE(int(quality));
+        card.SetLocalPosition({-2, 0, 0});
+        graphics.StartCapture({camera}, 80, 80);
+        card.SetLocalPosition({2, 0, 0});
+        Window(quality);
+        Window(quality);
+        const Image later = graphics.FinishCapture();
+        ASSERT_EQ(later.width, 80);
+        EXPECT_TRUE(later.pixels == atOnce.pixels);
+        EXPECT_TRUE(Near(later.At(24, 40), kGreen.WithAlpha(.5f)));
+        EXPECT_TRUE(graphics.FinishCapture().pixels.empty()) << "once read";
+    }
+}
+
 TEST_F(PictureTest, TextureChangesShowOnceAppliedAndSurviveARestart) {
     const auto texture = std::make_shared<Texture>(Image(10, 10, kRed.ToColor32()));
     const auto mesh = Mesh::Quad();

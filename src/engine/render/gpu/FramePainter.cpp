@@ -34,8 +34,9 @@ FramePainter::FramePainter() {
 PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passes, glm::ivec2 size,
                                                Graphics::Quality quality, bool covered, bool capturesExpected) {
     if (size.x <= 0 || size.y <= 0) return {};
-    // Targets made for an image that never came are not kept.
-    if (mImagePicture && ++mFramesSinceImagePrepared > kFramesForPreparedImage) {
+    // Targets made for an image that never came are not kept, unless images of their size are expected.
+    if (mImagePicture && !mImageStarted && !KeepsTargetsOf(mImagePicture->Size()) &&
+        ++mFramesSinceImagePrepared > kFramesForPreparedImage) {
         mImageMultisampled.reset();
         mImagePicture.reset();
     }
@@ -65,8 +66,25 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
                                                                   : std::chrono::steady_clock::now() + kNewKindsTime;
         mPassPainter.BeginCovered(newKindsUntil, merged);
     }
-    Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black);
-    return covered ? mPassPainter.EndCovered() : PassPainter::Covered{};
+    Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black, false);
+    if (!covered) return {};
+    PassPainter::Covered done = mPassPainter.EndCovered();
+    // Making a picture's targets costs about as much as painting it: under the cover, the targets of the photos to
+    // come are made, one a frame, so that no shot waits for them.
+    if (capturesExpected && !mImageStarted && MakeKeptTarget()) done.postponed = true;
+    return done;
+}
+
+bool FramePainter::MakeKeptTarget() {
+    const glm::ivec2 size = mKeptImageSize;
+    if (!CanPaintImage(size)) return false;
+    if (!mImagePicture || mImagePicture->Size() != size) {
+        mImagePicture.emplace(size, GL_RGBA8, 0, mBin);
+        return !WindowSamplesServe(size);
+    }
+    if (!WindowSamplesServe(size) && (!mImageMultisampled || mImageMultisampled->Size() != size))
+        mImageMultisampled.emplace(size, GL_RGBA8, kSamples, mBin);
+    return false;
 }
 
 PassPainter::Target FramePainter::TargetOf(const RenderTarget& target) {
@@ -105,23 +123,44 @@ bool FramePainter::CanPaintImage(glm::ivec2 size) {
 }
 
 Image FramePainter::PaintImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground) {
+    StartImage(passes, size, ground);
+    return ReadImage();
+}
+
+void FramePainter::StartImage(std::span<const RenderPass> passes, glm::ivec2 size, Color ground) {
+    mImageStarted = false;
     if (!CanPaintImage(size)) {
         Log::Error("A picture of {} by {} pixels cannot be drawn", size.x, size.y);
-        return {};
+        return;
     }
+    PrepareImage(size);
+    const RenderTarget& multisampled = WindowSamplesServe(size) ? *mMultisampled : *mImageMultisampled;
+    mPassPainter.Begin(size, true);
+    // A capture is the last to meet its kinds: it prepares them for no other target.
+    mPassPainter.SetOtherTargets({});
+    // Merging the samples waits for the driver to have drawn them all, so that is left to the read, unless the
+    // window's own samples serve, which its next frame paints over.
+    mImageResolve = Paint(passes, TargetOf(*mImagePicture), &multisampled, ground, !WindowSamplesServe(size));
+    // The driver's threads fill the picture while the game goes on.
+    glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    mBin->Empty();
+    mImageStarted = true;
+}
+
+Image FramePainter::ReadImage() {
+    if (!std::exchange(mImageStarted, false) || !mImagePicture) return {};
+    const glm::ivec2 size = mImagePicture->Size();
     Image image(size.x, size.y);
-    {
-        PrepareImage(size);
-        const RenderTarget& multisampled = WindowSamplesServe(size) ? *mMultisampled : *mImageMultisampled;
-        mPassPainter.Begin(size, true);
-        // A capture is the last to meet its kinds: it prepares them for no other target.
-        mPassPainter.SetOtherTargets({});
-        Paint(passes, TargetOf(*mImagePicture), &multisampled, ground);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (const auto block = std::exchange(mImageResolve, std::nullopt); block && mImageMultisampled)
+        mImageMultisampled->CopyTo(mImagePicture->Framebuffer(), *block);
+    glBindFramebuffer(GL_FRAMEBUFFER, mImagePicture->Framebuffer());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!KeepsTargetsOf(size)) {
         mImageMultisampled.reset();
         mImagePicture.reset();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     mBin->Empty();
     return image;
 }
@@ -131,7 +170,8 @@ bool FramePainter::WindowSamplesServe(glm::ivec2 size) const {
 }
 
 void FramePainter::PrepareImage(glm::ivec2 size) {
-    if (!CanPaintImage(size)) return;
+    // What an image started is drawn into stays until it is read.
+    if (!CanPaintImage(size) || mImageStarted) return;
     mFramesSinceImagePrepared = 0;
     if (!mImagePicture || mImagePicture->Size() != size) mImagePicture.emplace(size, GL_RGBA8, 0, mBin);
     if (WindowSamplesServe(size)) {
@@ -141,8 +181,8 @@ void FramePainter::PrepareImage(glm::ivec2 size) {
     }
 }
 
-void FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target target,
-                         const RenderTarget* multisampled, Color ground) {
+std::optional<PixelBlock> FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target target,
+                                              const RenderTarget* multisampled, Color ground, bool mayLeaveSamples) {
     const GLuint framebuffer = target.framebuffer;
     mBin->Empty();
     // Whatever comes before the last camera that clears cannot show.
@@ -176,6 +216,7 @@ void FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target
         const PixelBlock wider = whole.Within({smooth.min - 1, smooth.end + 1});
         for (const RenderPass& pass : passes.first(smoothPasses))
             mPassPainter.Paint(pass, wider, TargetOf(*multisampled));
+        if (mayLeaveSamples && smoothPasses == passes.size()) return smooth;
         multisampled->CopyTo(framebuffer, smooth);
     }
     // What lies over the last camera with meshes is never captured, and looks the same at every quality.
@@ -184,6 +225,7 @@ void FramePainter::Paint(std::span<const RenderPass> passes, PassPainter::Target
                                                   [](const RenderPass& later) { return !later.list.Meshes().empty(); });
         mPassPainter.Paint(pass, whole, target, PassPainter::Meshes::Paint, captured);
     }
+    return std::nullopt;
 }
 
 }  // namespace lark

@@ -249,13 +249,19 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
 template <typename DrawCall>
 void PassPainter::PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool here) {
     const auto prepare = [&](const Target& target) {
-        kind.target = target.kind;
-        if (mMade.contains(kind) || (mCovered && !MayMakeNewKind())) return;
-        mMade.insert(kind);
+        DrawKind there = kind;
+        there.target = target.kind;
+        // Where no mesh is drawn, nothing clears the depth before the quads, and one that only tests it goes untested.
+        const bool untested = !target.takesMeshes && there.depthTest && !there.depthWrite;
+        if (untested) there.depthTest = false;
+        if (mMade.contains(there) || (mCovered && !MayMakeNewKind())) return;
+        mMade.insert(there);
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
+        if (untested) glDisable(GL_DEPTH_TEST);
         draw();
+        if (untested) glEnable(GL_DEPTH_TEST);
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, mTarget.framebuffer);
         ApplyClip();
     };
