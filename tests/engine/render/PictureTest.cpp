@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -251,6 +252,37 @@ TEST_F(PictureTest, TheStockShadersCompileAndAFaultyOneIsOnlyLogged) {
     Picture();
     EXPECT_EQ(Picture().At(50, 50).a, 0);
     EXPECT_EQ(Logged("does not compile"), 1);
+}
+
+// The driver keeps the last multisampled target that it merged until it merges another, and the heap is the only place
+// where that shows: a photo's target, or the window's once the quality lets it go, must not stay behind.
+TEST_F(PictureTest, MultisampledTargetsGoWithThePhotoAndWithTheQuality) {
+    const auto heapBytes = [] {
+        const auto heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    };
+    constexpr int kWidth = 800, kHeight = 600;
+    // Four samples of colour and of depth.
+    constexpr double kSamplesBytes = double(kWidth) * kHeight * 4 * 8;
+    options.width = kWidth;
+    options.height = kHeight;
+    Start();
+    Show(MakeBall(20), Shader::kToon, kRed, {}, 4);
+    Window(Graphics::Quality::NoMultisampling);
+    const double plain = heapBytes();
+
+    EXPECT_TRUE(Near(Shared<Graphics>().Capture({camera}, kWidth, kHeight).At(kWidth / 2, kHeight / 2), kRed));
+    // The driver frees what it let go of once the frames that drew with it are done.
+    const auto twoFramesWithout = [&] {
+        for (int frame = 0; frame < 2; ++frame) Window(Graphics::Quality::NoMultisampling);
+    };
+    twoFramesWithout();
+    EXPECT_LT(heapBytes() - plain, kSamplesBytes / 4) << "the photo's samples stay";
+
+    Window(Graphics::Quality::Full);
+    EXPECT_GT(heapBytes() - plain, kSamplesBytes * 3 / 4) << "the window has samples of its own at full quality";
+    twoFramesWithout();
+    EXPECT_LT(heapBytes() - plain, kSamplesBytes / 4) << "the window's samples stay";
 }
 
 }  // namespace
