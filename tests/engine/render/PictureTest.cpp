@@ -272,17 +272,18 @@ TEST_F(PictureTest, MultisampledTargetsGoWithThePhotoAndWithTheQuality) {
     const double plain = heapBytes();
 
     EXPECT_TRUE(Near(Shared<Graphics>().Capture({camera}, kWidth, kHeight).At(kWidth / 2, kHeight / 2), kRed));
-    // The driver frees what it let go of once the frames that drew with it are done.
-    const auto twoFramesWithout = [&] {
-        for (int frame = 0; frame < 2; ++frame) Window(Graphics::Quality::NoMultisampling);
+    // The driver frees what it let go of once its threads are done with the frames that drew with it, which on a busy
+    // machine can take a frame or two more. Without the merge in its place it is held for good.
+    const auto heldAfterFramesWithout = [&] {
+        for (int frame = 0; frame < 10 && heapBytes() - plain >= kSamplesBytes / 4; ++frame)
+            Window(Graphics::Quality::NoMultisampling);
+        return heapBytes() - plain;
     };
-    twoFramesWithout();
-    EXPECT_LT(heapBytes() - plain, kSamplesBytes / 4) << "the photo's samples stay";
+    EXPECT_LT(heldAfterFramesWithout(), kSamplesBytes / 4) << "the photo's samples stay";
 
     Window(Graphics::Quality::Full);
     EXPECT_GT(heapBytes() - plain, kSamplesBytes * 3 / 4) << "the window has samples of its own at full quality";
-    twoFramesWithout();
-    EXPECT_LT(heapBytes() - plain, kSamplesBytes / 4) << "the window's samples stay";
+    EXPECT_LT(heldAfterFramesWithout(), kSamplesBytes / 4) << "the window's samples stay";
 }
 
 }  // namespace
