@@ -13,6 +13,7 @@
 #include "drive/GameProbe.h"
 #include "engine/assets/Asset.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gpu/GpuTexture.h"
 #include "engine/system/Log.h"
 #include "engine/system/OrderedMap.h"
 #include "engine/system/Preferences.h"
@@ -86,13 +87,15 @@ public:
             PlayUntimedLap();
             if (mLap != 2 && mLap != mSettings.laps && !mSettings.everyLap) continue;
             Settle();
+            // The textures that the game has copied to the driver: where the heap moves while they hold still, what
+            // moves is the driver's own.
             const auto heap = mallinfo2();
             growth += fmt::format(
-                "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped), "
-                "{} modules of code so far\n",
+                "After lap {}: {} objects, {} assets, {:.0f} MB (heap {:.0f} MB in use, {:.0f} free; {:.0f} mapped; "
+                "{:.0f} of textures in the driver), {} modules of code so far\n",
                 mLap, World::Current().ObjectCount(), Asset::LiveCount(), ResidentMegabytes(),
                 double(heap.uordblks) / (1 << 20), double(heap.fordblks) / (1 << 20), double(heap.hblkhd) / (1 << 20),
-                CodeGenerated().modules);
+                double(GpuTexture::LiveBytes()) / (1 << 20), CodeGenerated().modules);
         }
         const double peak = PeakMegabytes();
         mDriver.reset();

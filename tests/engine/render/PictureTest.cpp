@@ -276,5 +276,8 @@ TEST_F(PictureTest, TheStockShadersCompileAndAFaultyOneIsOnlyLogged) {
     EXPECT_EQ(Logged("does not compile"), 1);
 }
 
+// The driver keeps the last multisampled target that it merged until it merges another, and the heap is the only place
+// where that shows: a photo's target, or the window's once the quality lets it go, must not stay behind.
+
 }  // namespace
 }  // namespace lark

@@ -36,12 +36,13 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
     if (size.x <= 0 || size.y <= 0) return {};
     // Targets made for an image that never came are not kept, unless images of their size are expected.
     if (mImagePicture && !mImageStarted && !KeepsTargetsOf(mImagePicture->Size()) &&
-        ++mFramesSinceImagePrepared > kFramesForPreparedImage) {
-        mImageMultisampled.reset();
-        mImagePicture.reset();
-    }
+        ++mFramesSinceImagePrepared > kFramesForPreparedImage)
+        DropImageTargets();
     if (quality != Graphics::Quality::Full) {
-        mMultisampled.reset();
+        if (mMultisampled) {
+            mMultisampled.reset();
+            LetGoOfSamples(WindowSamplesPixel(), Window().framebuffer);
+        }
     } else if (!mMultisampled || mMultisampled->Size() != size) {
         mMultisampled.emplace(size, mWindowFormat, kSamples, mBin);
         // Merging samples into the window, or into a capture, is code of its own for a software driver, which would
@@ -54,7 +55,7 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
     // The window itself for when multisampling goes, which is how the quality first steps down, and under a cover a
     // multisampled pixel for when it comes back.
     std::vector<PassPainter::Target> others{Window()};
-    if (!mMultisampled && covered) others.push_back(WindowSamplesPixel());
+    if (!mMultisampled && covered) others.push_back(TargetOf(WindowSamplesPixel()));
     // Merging the samples of a capture is new code of several kinds at once: that frame meets no other new kind.
     const bool merged = capturesExpected && mCapturePixels.empty();
     if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
@@ -95,25 +96,37 @@ std::vector<PassPainter::Target> FramePainter::CaptureKinds() {
     // The driver's code for a draw does not depend on the size of the target, so a few pixels serve as well as a whole
     // picture. Merging the samples reads them as a texture, whose code depends on whether its sides are powers of two:
     // these are not, as a picture's seldom are. It is done once, here.
-    if (mCapturePixels.empty()) {
-        for (const int samples : {kSamples, 0}) mCapturePixels.emplace_back(glm::ivec2(3), GL_RGBA8, samples, mBin);
-        mCapturePixels.front().CopyTo(mCapturePixels.back().Framebuffer(), {{0, 0}, {1, 1}});
-    }
     std::vector<PassPainter::Target> targets;
-    for (const RenderTarget& pixel : mCapturePixels) {
+    for (const RenderTarget& pixel : CapturePixels()) {
         targets.push_back(TargetOf(pixel));
         targets.back().takesMeshes = pixel.Samples() > 0;
     }
     return targets;
 }
 
-PassPainter::Target FramePainter::WindowSamplesPixel() {
+const std::deque<RenderTarget>& FramePainter::CapturePixels() {
+    if (mCapturePixels.empty()) {
+        for (const int samples : {kSamples, 0}) mCapturePixels.emplace_back(glm::ivec2(3), GL_RGBA8, samples, mBin);
+        mCapturePixels.front().CopyTo(mCapturePixels.back().Framebuffer(), {{0, 0}, {1, 1}});
+    }
+    return mCapturePixels;
+}
+
+const RenderTarget& FramePainter::WindowSamplesPixel() {
     if (!mWindowSamplesPixel) {
         mWindowSamplesPixel.emplace(glm::ivec2(3), mWindowFormat, kSamples, mBin);
         // Merging its samples into the window is code of its own too, made here on a pixel that the frame paints over.
         mWindowSamplesPixel->CopyTo(Window().framebuffer, {{0, 0}, {1, 1}});
     }
-    return TargetOf(*mWindowSamplesPixel);
+    return *mWindowSamplesPixel;
+}
+
+void FramePainter::LetGoOfSamples(const RenderTarget& pixel, GLuint framebuffer) {
+    // The driver holds on to the last multisampled target that it merged, and to its depth, until it merges another.
+    // One that goes with the quality or with its picture would keep tens of megabytes for as long as no merge
+    // follows, which at a quality without multisampling is until the quality comes back or the next photo. Merging a
+    // pixel of the same kind in its place costs no new code.
+    pixel.CopyTo(framebuffer, {{0, 0}, {1, 1}});
 }
 
 bool FramePainter::CanPaintImage(glm::ivec2 size) {
@@ -157,12 +170,17 @@ Image FramePainter::ReadImage() {
     glBindFramebuffer(GL_FRAMEBUFFER, mImagePicture->Framebuffer());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!KeepsTargetsOf(size)) {
-        mImageMultisampled.reset();
-        mImagePicture.reset();
-    }
+    if (!KeepsTargetsOf(size)) DropImageTargets();
     mBin->Empty();
     return image;
+}
+
+void FramePainter::DropImageTargets() {
+    if (mImageMultisampled) {
+        mImageMultisampled.reset();
+        LetGoOfSamples(CapturePixels().front(), CapturePixels().back().Framebuffer());
+    }
+    mImagePicture.reset();
 }
 
 bool FramePainter::WindowSamplesServe(glm::ivec2 size) const {

@@ -47,9 +47,14 @@ private:
     bool KeepsTargetsOf(glm::ivec2 size) const { return size == mKeptImageSize && size.x > 0 && size.y > 0; }
     PassPainter::Target Window() const { return {{mWindowFormat, 0, true}, 0}; }
     // A pixel of the kind of the window's multisampled target, for when it has gone with the quality.
-    PassPainter::Target WindowSamplesPixel();
-    // A pixel of each kind that a capture draws into.
+    const RenderTarget& WindowSamplesPixel();
+    // A pixel of each kind that a capture draws into: the multisampled one, then the plain one.
+    const std::deque<RenderTarget>& CapturePixels();
     std::vector<PassPainter::Target> CaptureKinds();
+    // Once a multisampled target is gone, so that the driver frees its memory at once.
+    static void LetGoOfSamples(const RenderTarget& pixel, GLuint framebuffer);
+    // The picture and samples of images, with the driver's hold on the samples.
+    void DropImageTargets();
 
     GpuBinRef mBin = std::make_shared<GpuBin>();
     PassPainter mPassPainter{mBin};

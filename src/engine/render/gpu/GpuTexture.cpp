@@ -1,6 +1,15 @@
 #include "engine/render/gpu/GpuTexture.h"
 
+#include <atomic>
+
 namespace lark {
+namespace {
+
+std::atomic<size_t> gLiveBytes = 0;
+
+}  // namespace
+
+size_t GpuTexture::LiveBytes() { return gLiveBytes; }
 
 bool GpuTexture::IsMade(const Texture& texture) {
     const std::shared_ptr<GpuTexture>& gpu = texture.gpu;
@@ -27,6 +36,16 @@ GpuTexture::GpuTexture(const Texture& texture, const GpuBinRef& bin)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    gLiveBytes += Bytes();
+}
+
+GpuTexture::~GpuTexture() { gLiveBytes -= Bytes(); }
+
+size_t GpuTexture::Bytes() const {
+    size_t bytes = 0;
+    for (int level = 0; level < mLevels; ++level)
+        bytes += size_t(std::max(mSize.x >> level, 1)) * size_t(std::max(mSize.y >> level, 1)) * 4;
+    return bytes;
 }
 
 void GpuTexture::UploadChanges() {

@@ -13,12 +13,16 @@ public:
     static void Bind(const Texture& texture, const GpuBinRef& bin);
     // Whether the context has it, if not with its latest changes.
     static bool IsMade(const Texture& texture);
+    // The bytes of every texture's copy in a context, levels included, in the process. Only a drawn texture has one.
+    static size_t LiveBytes();
 
     GpuTexture(const Texture& texture, const GpuBinRef& bin);
+    ~GpuTexture();
     void Invalidate(PixelBlock block) { mChanged = mChanged.Joined(block.Within({{}, mSize})); }
 
 private:
     void UploadChanges();
+    size_t Bytes() const;
 
     const Texture* mSource;  // tells the texture from its copies, which start out with its pointer to this
     GpuName mName;
