@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "bake/doll/mesh/Levels.h"
@@ -92,6 +93,100 @@ TEST(Levels, ACoarserLevelKeepsEveryVertexEdgeAndSubMeshAndAboutTheSurface) {
             }
         }
     EXPECT_EQ(tried, int(names.size()));
+}
+
+// The drawn triangles of each of a mesh's levels, the full mesh's first.
+std::vector<std::vector<uint32_t>> EveryLevel(const Mesh& mesh) {
+    std::vector<std::vector<uint32_t>> levels(1 + mesh.levels.size());
+    for (size_t level = 0; level < levels.size(); ++level)
+        for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
+            const auto& triangles = level == 0 ? mesh.subMeshes[i] : mesh.levels[level - 1].subMeshes[i];
+            levels[level].insert(levels[level].end(), triangles.begin(), triangles.end());
+        }
+    return levels;
+}
+
+struct Probe {
+    Vec3 point, normal;
+};
+
+// The vertices of the triangles, and their middles, each with its normal.
+std::vector<Probe> ProbesOf(const Mesh& mesh, const std::vector<uint32_t>& triangles) {
+    std::vector<Probe> probes;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        Probe middle{Vec3(0), Vec3(0)};
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = mesh.vertices[triangles[i + corner]];
+            probes.push_back({vertex.position, vertex.normal});
+            middle.point += vertex.position / 3.f;
+            middle.normal += vertex.normal;
+        }
+        probes.push_back({middle.point, glm::normalize(middle.normal)});
+    }
+    return probes;
+}
+
+// How far along its normal from the probe the nearest of the triangles lies, within `reach` either way.
+std::optional<float> Along(const Probe& probe, const Mesh& mesh, const std::vector<uint32_t>& triangles, float reach) {
+    std::optional<float> nearest;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const Vec3 a = mesh.vertices[triangles[i]].position, b = mesh.vertices[triangles[i + 1]].position,
+                   c = mesh.vertices[triangles[i + 2]].position;
+        if (glm::any(glm::lessThan(probe.point + reach, glm::min(a, glm::min(b, c)))) ||
+            glm::any(glm::greaterThan(probe.point - reach, glm::max(a, glm::max(b, c)))))
+            continue;
+        const Vec3 ab = b - a, ac = c - a, p = glm::cross(probe.normal, ac);
+        const float determinant = glm::dot(ab, p);
+        if (std::abs(determinant) < 1e-12f) continue;
+        const Vec3 s = probe.point - a, q = glm::cross(s, ab);
+        const float u = glm::dot(s, p) / determinant, v = glm::dot(probe.normal, q) / determinant;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        const float t = glm::dot(ac, q) / determinant;
+        if (std::abs(t) <= reach && (!nearest || std::abs(t) < std::abs(*nearest))) nearest = t;
+    }
+    return nearest;
+}
+
+// Hosiery and gloves lie closest over her skin, cloth over hosiery: whichever level of each is drawn, and a figure's
+// meshes choose theirs apart, every point of the one underneath stays under the other, and every point of the one on
+// top over it, wherever their full meshes lie apart.
+TEST(Levels, ALayerWornTightOverAnotherCoversItAtEveryLevelOfEither) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    constexpr float kReach = .0025f, kApart = .0004f, kLeastRoom = .0001f;
+    struct Case {
+        std::string under, over;
+    };
+    for (const auto& [under, over] :
+         {Case{"body", "stockings_004"}, Case{"body", "stockings_001"}, Case{"body", "glove_001"},
+          Case{"body", "tops_004"}, Case{"stockings_004", "pants_003"}}) {
+        const auto inner = LeveledMeshOf(wardrobe.Item(under)), outer = LeveledMeshOf(wardrobe.Item(over));
+        const auto innerLevels = EveryLevel(*inner), outerLevels = EveryLevel(*outer);
+        // How far the full meshes lie apart along the probe's normal, if both lie within reach.
+        const auto room = [&](const Probe& probe) -> std::optional<float> {
+            const auto in = Along(probe, *inner, innerLevels[0], kReach),
+                       out = Along(probe, *outer, outerLevels[0], kReach);
+            if (!in || !out) return {};
+            return *out - *in;
+        };
+        for (size_t i = 0; i < innerLevels.size(); ++i)
+            for (size_t o = 0; o < outerLevels.size(); ++o) {
+                float least = INFINITY;
+                int met = 0;
+                for (const Probe& probe : ProbesOf(*inner, innerLevels[i])) {
+                    const auto full = room(probe);
+                    if (!full || *full < kApart) continue;
+                    if (const auto t = Along(probe, *outer, outerLevels[o], kReach)) least = std::min(least, *t), ++met;
+                }
+                for (const Probe& probe : ProbesOf(*outer, outerLevels[o])) {
+                    const auto full = room(probe);
+                    if (!full || *full < kApart) continue;
+                    if (const auto t = Along(probe, *inner, innerLevels[i], kReach))
+                        least = std::min(least, -*t), ++met;
+                }
+                EXPECT_GT(met, 100) << over << " over " << under;
+                EXPECT_GT(least, kLeastRoom) << over << " at level " << o << " over " << under << " at level " << i;
+            }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // job needs them.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -53,6 +54,9 @@ struct Finish {
 struct Piece {
     Finish finish;
     std::function<Shape()> shape;  // in the doll's space, weighted; called on any thread
+    // How close the nearest layer worn under or over it lies, in the doll's units. Its coarser levels of detail stray
+    // from its surface by at most a share of that, so that neither of two layers ever shows through the other.
+    float closestLayer = INFINITY;
 };
 
 struct Design {

@@ -6,10 +6,15 @@
 #include "bake/core/Svg.h"
 #include "bake/doll/figure/Face.h"
 #include "bake/doll/mesh/DollModel.h"
+#include "bake/doll/mesh/Levels.h"
 #include "bake/wardrobe/makers/Makers.h"
 
 namespace lark::bake {
 namespace {
+
+// Of the room between two layers, the share that each one's coarser levels may take. Both may stray towards the
+// other, and the estimate of how far a level strays is not a strict bound.
+constexpr float kLayerDrift = .4f;
 
 std::vector<Piece> Joined(const std::vector<Piece>& pieces) {
     std::vector<Piece> joined;
@@ -116,6 +121,14 @@ std::shared_ptr<Mesh> MeshOf(const WardrobeItem& item) {
     auto mesh = SkinnedMesh(item.Name(), shapes);
     if (item.design.morphs == Design::Morphs::Face) AddFaceMorphs(*mesh, 0, FaceMorph::kCount);
     if (item.design.morphs == Design::Morphs::Eyes) AddFaceMorphs(*mesh, FaceMorph::EyesUp, 4);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> LeveledMeshOf(const WardrobeItem& item) {
+    auto mesh = MeshOf(item);
+    std::vector<float> mostErrors;
+    for (const Piece& piece : item.design.pieces) mostErrors.push_back(kLayerDrift * piece.closestLayer);
+    AddLevels(*mesh, mostErrors);
     return mesh;
 }
 
