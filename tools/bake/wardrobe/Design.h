@@ -54,8 +54,8 @@ struct Finish {
 struct Piece {
     Finish finish;
     std::function<Shape()> shape;  // in the doll's space, weighted; called on any thread
-    // How close the nearest layer worn under or over it lies, in the doll's units. Its coarser levels of detail stray
-    // from its surface by at most a share of that, so that neither of two layers ever shows through the other.
+    // How close the nearest layer worn under or over it lies, in the doll's units. A piece that lies tight over another
+    // keeps its own triangles at every level of detail, so that neither of the two ever shows through the other.
     float closestLayer = INFINITY;
 };
 

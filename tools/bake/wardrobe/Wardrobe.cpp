@@ -12,9 +12,10 @@
 namespace lark::bake {
 namespace {
 
-// Of the room between two layers, the share that each one's coarser levels may take. Both may stray towards the
-// other, and the estimate of how far a level strays is not a strict bound.
-constexpr float kLayerDrift = .4f;
+// Layers that lie closer than this to another keep their own triangles at every level. A level's error is measured at
+// rest, and where a joint bends, skinning carries the long triangles of a coarser level further off the surface, by
+// more than the room between her skin and the tightest layers.
+constexpr float kCloseLayers = .002f;
 
 std::vector<Piece> Joined(const std::vector<Piece>& pieces) {
     std::vector<Piece> joined;
@@ -127,7 +128,8 @@ std::shared_ptr<Mesh> MeshOf(const WardrobeItem& item) {
 std::shared_ptr<Mesh> LeveledMeshOf(const WardrobeItem& item) {
     auto mesh = MeshOf(item);
     std::vector<float> mostErrors;
-    for (const Piece& piece : item.design.pieces) mostErrors.push_back(kLayerDrift * piece.closestLayer);
+    for (const Piece& piece : item.design.pieces)
+        mostErrors.push_back(piece.closestLayer < kCloseLayers ? 0 : INFINITY);
     AddLevels(*mesh, mostErrors);
     return mesh;
 }

@@ -31,11 +31,12 @@ void AddLevels(Mesh& mesh, std::span<const float> mostErrors) {
             const float target = free(i, step) ? step : mostErrors[i];
             std::vector<uint32_t>& kept = coarser.subMeshes.emplace_back(triangles.size());
             float error = 0;
-            kept.resize(meshopt_simplify(kept.data(), triangles.data(), triangles.size(), positions,
-                                         mesh.vertices.size(), sizeof(Vertex), 0, target / scale,
-                                         meshopt_SimplifyLockBorder, &error));
-            // A sub-mesh that would vanish keeps its triangles.
-            if (kept.empty() && !triangles.empty()) kept = triangles;
+            if (target > 0)
+                kept.resize(meshopt_simplify(kept.data(), triangles.data(), triangles.size(), positions,
+                                             mesh.vertices.size(), sizeof(Vertex), 0, target / scale,
+                                             meshopt_SimplifyLockBorder, &error));
+            // A sub-mesh that would vanish, or may not stray at all, keeps its triangles.
+            if (target <= 0 || (kept.empty() && !triangles.empty())) kept = triangles;
             coarser.error = std::max(coarser.error, error * scale);
             if (free(i, step / kErrorStep)) before += finer[i].size() / 3, count += kept.size() / 3;
         }
