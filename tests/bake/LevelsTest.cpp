@@ -149,11 +149,11 @@ std::vector<Probe> ProbesOf(const Posed& mesh, const std::vector<uint32_t>& tria
 }
 
 // Triangles sorted into cubes, so that a probe meets only those near it.
-class Surface {
+class Facets {
 public:
     static constexpr float kCube = .01f;
 
-    Surface(const Posed& mesh, const std::vector<uint32_t>& triangles) : mMesh(mesh), mTriangles(triangles) {
+    Facets(const Posed& mesh, const std::vector<uint32_t>& triangles) : mMesh(mesh), mTriangles(triangles) {
         for (size_t i = 0; i < triangles.size(); i += 3) {
             Vec3 low(INFINITY), high(-INFINITY);
             for (int corner = 0; corner < 3; ++corner) {
@@ -219,7 +219,7 @@ TEST(Levels, ALayerWornTightOverAnotherCoversItAtEveryLevelOfEitherInEveryClip) 
         std::map<std::pair<size_t, size_t>, std::pair<float, std::string>> least;
         for (size_t frame = 0; frame < frames.size(); ++frame) {
             const Posed innerPosed = Pose(*inner, frames[frame]), outerPosed = Pose(*outer, frames[frame]);
-            std::vector<Surface> innerSurfaces, outerSurfaces;
+            std::vector<Facets> innerSurfaces, outerSurfaces;
             for (const auto& level : innerLevels) innerSurfaces.emplace_back(innerPosed, level);
             for (const auto& level : outerLevels) outerSurfaces.emplace_back(outerPosed, level);
             // Where the full meshes lie apart along the probe's normal, how far from the probe the full mesh of the
