@@ -18,13 +18,17 @@ float Detail(vec2 uv) {
 }
 
 // A hem of lobes seen edge-on would thin each lobe to a sliver, and a row of slivers reads as a torn edge. As the
-// cloth turns away it takes the mean of its row across a panel instead: the lobes there close up into one band that
-// ends where half the row is cloth, coloured as the lobes are on average. _RowTex holds those means, one texel a row,
-// read as blurred down the cloth as a seventh of the panel's width, so that the band's edge does not flicker.
+// cloth turns away round its own length, so that the hem runs away from the eye, it takes the mean of its row across a
+// panel instead: the lobes there close up into one band that ends where half the row is cloth, coloured as the lobes
+// are on average. Cloth that only tilts, as a flared or parted hem seen from above does, shortens its lobes and keeps
+// them. _RowTex holds those means, one texel a row, read as blurred down the cloth as a seventh of the panel's width,
+// so that the band's edge does not flicker.
 vec4 Hem(vec4 cloth, float detail) {
     float blur = max(detail, log2(float(textureSize(_MainTex, 0).x) / 7.));
     vec4 row = textureLod(_RowTex, vec2(.5, vUv.y), blur);
-    float edgeOn = smoothstep(-.7, -.3, SurfaceNormal().z);
+    // Along the hem: across the cloth and level, whatever its flare.
+    vec3 hem = cross(SurfaceNormal(), vFlow);
+    float edgeOn = smoothstep(.92, .99, abs(hem.z) / max(length(hem), 1e-4));
     return mix(cloth, vec4(row.rgb, smoothstep(.5, 1., row.a)), edgeOn);
 }
 

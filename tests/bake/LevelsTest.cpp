@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "bake/doll/mesh/Levels.h"
+#include "bake/doll/rig/DollPose.h"
+#include "bake/doll/rig/Skeleton.h"
+#include "bake/motion/ClipBaker.h"
 #include "bake/wardrobe/Wardrobe.h"
 
 namespace lark::bake {
@@ -92,6 +96,159 @@ TEST(Levels, ACoarserLevelKeepsEveryVertexEdgeAndSubMeshAndAboutTheSurface) {
             }
         }
     EXPECT_EQ(tried, int(names.size()));
+}
+
+// The drawn triangles of each of a mesh's levels, the full mesh's first.
+std::vector<std::vector<uint32_t>> EveryLevel(const Mesh& mesh) {
+    std::vector<std::vector<uint32_t>> levels(1 + mesh.levels.size());
+    for (size_t level = 0; level < levels.size(); ++level)
+        for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
+            const auto& triangles = level == 0 ? mesh.subMeshes[i] : mesh.levels[level - 1].subMeshes[i];
+            levels[level].insert(levels[level].end(), triangles.begin(), triangles.end());
+        }
+    return levels;
+}
+
+// A mesh's vertices in a pose, each with its normal.
+struct Posed {
+    std::vector<Vec3> points, normals;
+};
+
+Posed Pose(const Mesh& mesh, const BoneMatrices& skinning) {
+    std::vector<int> bones;
+    for (const std::string& name : mesh.boneNames)
+        bones.push_back(int(std::ranges::find(Skeleton(), name, &BoneInfo::name) - Skeleton().begin()));
+    Posed posed;
+    for (const Vertex& vertex : mesh.vertices) {
+        Mat4 blend(0);
+        for (int i = 0; i < 4; ++i) blend += skinning[bones[vertex.bones[i]]] * vertex.weights[i];
+        posed.points.push_back(Vec3(blend * Vec4(vertex.position, 1)));
+        posed.normals.push_back(glm::normalize(glm::mat3(blend) * vertex.normal));
+    }
+    return posed;
+}
+
+struct Probe {
+    Vec3 point, normal;
+};
+
+// The vertices of the triangles, and their middles, each with its normal.
+std::vector<Probe> ProbesOf(const Posed& mesh, const std::vector<uint32_t>& triangles) {
+    std::vector<Probe> probes;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        Probe middle{Vec3(0), Vec3(0)};
+        for (int corner = 0; corner < 3; ++corner) {
+            const uint32_t vertex = triangles[i + corner];
+            probes.push_back({mesh.points[vertex], mesh.normals[vertex]});
+            middle.point += mesh.points[vertex] / 3.f;
+            middle.normal += mesh.normals[vertex];
+        }
+        probes.push_back({middle.point, glm::normalize(middle.normal)});
+    }
+    return probes;
+}
+
+// Triangles sorted into cubes, so that a probe meets only those near it.
+class Facets {
+public:
+    static constexpr float kCube = .01f;
+
+    Facets(const Posed& mesh, const std::vector<uint32_t>& triangles) : mMesh(mesh), mTriangles(triangles) {
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            Vec3 low(INFINITY), high(-INFINITY);
+            for (int corner = 0; corner < 3; ++corner) {
+                low = glm::min(low, mesh.points[triangles[i + corner]]);
+                high = glm::max(high, mesh.points[triangles[i + corner]]);
+            }
+            const glm::ivec3 from = CubeOf(low - kCube / 4), to = CubeOf(high + kCube / 4);
+            for (int x = from.x; x <= to.x; ++x)
+                for (int y = from.y; y <= to.y; ++y)
+                    for (int z = from.z; z <= to.z; ++z) mCubes[{x, y, z}].push_back(i);
+        }
+    }
+
+    // How far along its normal from the probe the nearest triangle lies, within a quarter of a cube either way.
+    std::optional<float> Along(const Probe& probe) const {
+        const glm::ivec3 cube = CubeOf(probe.point);
+        const auto found = mCubes.find({cube.x, cube.y, cube.z});
+        if (found == mCubes.end()) return {};
+        std::optional<float> nearest;
+        for (size_t i : found->second) {
+            const Vec3 a = mMesh.points[mTriangles[i]], b = mMesh.points[mTriangles[i + 1]],
+                       c = mMesh.points[mTriangles[i + 2]];
+            const Vec3 ab = b - a, ac = c - a, p = glm::cross(probe.normal, ac);
+            const float determinant = glm::dot(ab, p);
+            if (std::abs(determinant) < 1e-12f) continue;
+            const Vec3 s = probe.point - a, q = glm::cross(s, ab);
+            const float u = glm::dot(s, p) / determinant, v = glm::dot(probe.normal, q) / determinant;
+            if (u < 0 || v < 0 || u + v > 1) continue;
+            const float t = glm::dot(ac, q) / determinant;
+            if (std::abs(t) <= kCube / 4 && (!nearest || std::abs(t) < std::abs(*nearest))) nearest = t;
+        }
+        return nearest;
+    }
+
+private:
+    static glm::ivec3 CubeOf(Vec3 p) { return glm::ivec3(glm::floor(p / kCube)); }
+
+    const Posed& mMesh;
+    const std::vector<uint32_t>& mTriangles;
+    std::map<std::tuple<int, int, int>, std::vector<size_t>> mCubes;
+};
+
+// Hosiery and gloves lie closest over her skin, cloth over hosiery. Whichever level of each is drawn, since a
+// figure's meshes choose theirs apart, and in every clip, every point of the one underneath stays under the other and
+// every point of the one on top over it, wherever their full meshes lie apart.
+TEST(Levels, ALayerWornTightOverAnotherCoversItAtEveryLevelOfEitherInEveryClip) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<BoneMatrices> frames{SkinningMatrices(BindPose())};
+    const Choreography choreography = Choreography::FromFolder("content/motion");
+    for (const Phrase& clip : choreography.Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        for (size_t frame = 0; frame < poses.size(); frame += 61) frames.push_back(SkinningMatrices(poses[frame]));
+    }
+    constexpr float kApart = .0004f, kSameLayer = .0015f, kLeastRoom = .0001f;
+    struct Case {
+        std::string under, over;
+    };
+    for (const auto& [under, over] :
+         {Case{"body", "stockings_004"}, Case{"body", "stockings_001"}, Case{"body", "glove_001"},
+          Case{"body", "tops_004"}, Case{"stockings_004", "pants_003"}}) {
+        const auto inner = LeveledMeshOf(wardrobe.Item(under)), outer = LeveledMeshOf(wardrobe.Item(over));
+        const auto innerLevels = EveryLevel(*inner), outerLevels = EveryLevel(*outer);
+        std::map<std::pair<size_t, size_t>, std::pair<float, std::string>> least;
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            const Posed innerPosed = Pose(*inner, frames[frame]), outerPosed = Pose(*outer, frames[frame]);
+            std::vector<Facets> innerSurfaces, outerSurfaces;
+            for (const auto& level : innerLevels) innerSurfaces.emplace_back(innerPosed, level);
+            for (const auto& level : outerLevels) outerSurfaces.emplace_back(outerPosed, level);
+            // Where the full meshes lie apart along the probe's normal, how far from the probe the full mesh of the
+            // other layer lies, so that what the probe meets there is known to be that layer and not, say, her
+            // other leg.
+            const auto full = [&](const Probe& probe, bool fromInner) -> std::optional<float> {
+                const auto in = innerSurfaces[0].Along(probe), out = outerSurfaces[0].Along(probe);
+                if (!in || !out || *out - *in < kApart) return {};
+                return fromInner ? *out : *in;
+            };
+            const auto same = [](std::optional<float> full, std::optional<float> t) {
+                return full && t && std::abs(*t - *full) < kSameLayer;
+            };
+            for (size_t i = 0; i < innerLevels.size(); ++i)
+                for (size_t o = 0; o < outerLevels.size(); ++o) {
+                    auto& closest = least.try_emplace({i, o}, INFINITY, "").first->second;
+                    const auto note = [&](float t) {
+                        if (t < closest.first) closest = {t, " in frame " + std::to_string(frame)};
+                    };
+                    for (const Probe& probe : ProbesOf(innerPosed, innerLevels[i]))
+                        if (const auto t = outerSurfaces[o].Along(probe); same(full(probe, true), t)) note(*t);
+                    for (const Probe& probe : ProbesOf(outerPosed, outerLevels[o]))
+                        if (const auto t = innerSurfaces[i].Along(probe); same(full(probe, false), t)) note(-*t);
+                }
+        }
+        for (const auto& [levels, closest] : least)
+            EXPECT_GT(closest.first, kLeastRoom) << over << " at level " << levels.second << " over " << under
+                                                 << " at level " << levels.first << closest.second;
+    }
 }
 
 }  // namespace

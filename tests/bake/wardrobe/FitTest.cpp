@@ -1153,6 +1153,70 @@ TEST(Fit, GlassesArmsReachOverHerEars) {
 
 // A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
 // cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
+// A stocking's foot turns with her skin, and a boot's with its firmer shaft; over the front of her instep the boot
+// turns as far as she does, so that no print of the stocking shows there as she points or lifts her foot.
+TEST(Fit, ABootHidesTheInstepOfEveryStockingInEveryClip) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<const WardrobeItem*> boots, stockings;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("shoes_001")).items)
+        if (item.row.Text("style").ends_with("boot")) boots.push_back(&item);
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("stockings_001")).items)
+        stockings.push_back(&item);
+    ASSERT_FALSE(boots.empty());
+    std::vector<BoneMatrices> frames{SkinningMatrices(BindPose())};
+    const Choreography choreography = Choreography::FromFolder("content/motion");
+    for (const Phrase& clip : choreography.Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        for (size_t frame = 0; frame < poses.size(); frame += 31) frames.push_back(SkinningMatrices(poses[frame]));
+    }
+    constexpr float kReach = .003f;
+    for (const WardrobeItem* boot : boots) {
+        Shape leather;
+        for (const Piece& piece : boot->design.pieces) leather += piece.shape();
+        for (const WardrobeItem* stocking : stockings) {
+            std::vector<ShapeVertex> instep;
+            for (const ShapeVertex& vertex : stocking->design.pieces[0].shape().vertices)
+                if (vertex.position.y > .012f && vertex.position.y < .06f && vertex.position.z > .004f)
+                    instep.push_back(vertex);
+            ASSERT_FALSE(instep.empty()) << stocking->Name();
+            float least = INFINITY;
+            for (const BoneMatrices& skinning : frames) {
+                std::vector<Vec3> points;
+                for (const ShapeVertex& vertex : leather.vertices)
+                    points.push_back(Posed(vertex.position, vertex.weights, skinning));
+                for (const ShapeVertex& vertex : instep) {
+                    const Vec3 p = Posed(vertex.position, vertex.weights, skinning);
+                    const Vec3 out =
+                        normalize(Posed(vertex.position + vertex.normal * .001f, vertex.weights, skinning) - p);
+                    // How far out the boot lies along her normal, or, where it lies within, how far in.
+                    std::optional<float> room;
+                    for (glm::uvec3 triangle : leather.triangles) {
+                        // The other boot, which may come close in a turn, and a cuff, which stands round the shaft
+                        // and into it, are other tests'.
+                        const float x = (leather.vertices[triangle.x].position.x +
+                                         leather.vertices[triangle.y].position.x +
+                                         leather.vertices[triangle.z].position.x) /
+                                        3,
+                                    own = std::copysign(kHip.x, vertex.position.x);
+                        if (std::abs(x - own) > std::abs(x + own) ||
+                            std::max({leather.vertices[triangle.x].position.y, leather.vertices[triangle.y].position.y,
+                                      leather.vertices[triangle.z].position.y}) > .07f)
+                            continue;
+                        Vec2 place;
+                        float along = 0;
+                        if (glm::intersectRayTriangle(p - out * kReach, out, points[triangle.x], points[triangle.y],
+                                                      points[triangle.z], place, along) &&
+                            along > 0 && along < 2 * kReach && (!room || std::abs(along - kReach) < std::abs(*room)))
+                            room = along - kReach;
+                    }
+                    if (room) least = std::min(least, *room);
+                }
+            }
+            EXPECT_GT(least, 0.f) << stocking->Name() << " comes out through " << boot->Name();
+        }
+    }
+}
+
 TEST(Fit, ATailTurnsEvenlyFromRowToRow) {
     const std::vector<Vec3> core{{290, 300, -40},   {400, 300, -60},   {500, 180, -80},   {510, -20, -100},
                                  {450, -220, -130}, {440, -400, -160}, {520, -510, -170}, {615, -460, -170}};

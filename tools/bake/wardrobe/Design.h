@@ -2,6 +2,7 @@
 // job needs them.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -53,6 +54,9 @@ struct Finish {
 struct Piece {
     Finish finish;
     std::function<Shape()> shape;  // in the doll's space, weighted; called on any thread
+    // How close the nearest layer worn under or over it lies, in the doll's units. A piece that lies tight over another
+    // keeps its own triangles at every level of detail, so that neither of the two ever shows through the other.
+    float closestLayer = INFINITY;
 };
 
 struct Design {

@@ -6,10 +6,16 @@
 #include "bake/core/Svg.h"
 #include "bake/doll/figure/Face.h"
 #include "bake/doll/mesh/DollModel.h"
+#include "bake/doll/mesh/Levels.h"
 #include "bake/wardrobe/makers/Makers.h"
 
 namespace lark::bake {
 namespace {
+
+// Layers that lie closer than this to another keep their own triangles at every level. A level's error is measured at
+// rest, and where a joint bends, skinning carries the long triangles of a coarser level further off the surface, by
+// more than the room between her skin and the tightest layers.
+constexpr float kCloseLayers = .002f;
 
 std::vector<Piece> Joined(const std::vector<Piece>& pieces) {
     std::vector<Piece> joined;
@@ -116,6 +122,15 @@ std::shared_ptr<Mesh> MeshOf(const WardrobeItem& item) {
     auto mesh = SkinnedMesh(item.Name(), shapes);
     if (item.design.morphs == Design::Morphs::Face) AddFaceMorphs(*mesh, 0, FaceMorph::kCount);
     if (item.design.morphs == Design::Morphs::Eyes) AddFaceMorphs(*mesh, FaceMorph::EyesUp, 4);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> LeveledMeshOf(const WardrobeItem& item) {
+    auto mesh = MeshOf(item);
+    std::vector<float> mostErrors;
+    for (const Piece& piece : item.design.pieces)
+        mostErrors.push_back(piece.closestLayer < kCloseLayers ? 0 : INFINITY);
+    AddLevels(*mesh, mostErrors);
     return mesh;
 }
 

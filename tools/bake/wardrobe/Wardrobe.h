@@ -42,5 +42,7 @@ struct Wardrobe {
 };
 
 std::shared_ptr<Mesh> MeshOf(const WardrobeItem& item);
+// The item's mesh with the levels of detail that it ships with.
+std::shared_ptr<Mesh> LeveledMeshOf(const WardrobeItem& item);
 
 }  // namespace lark::bake

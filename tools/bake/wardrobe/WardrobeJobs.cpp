@@ -6,7 +6,6 @@
 #include "bake/core/Files.h"
 #include "bake/core/Svg.h"
 #include "bake/doll/mesh/DollModel.h"
-#include "bake/doll/mesh/Levels.h"
 #include "bake/wardrobe/Packs.h"
 
 namespace lark::bake {
@@ -49,8 +48,7 @@ void AddTextureJob(Plan& plan, const Picture& picture) {
 
 std::string ModelBundle(const WardrobeItem& item) {
     Model model = SkeletonModel();
-    const auto mesh = MeshOf(item);
-    AddLevels(*mesh);
+    const auto mesh = LeveledMeshOf(item);
     model.nodes.push_back({.name = item.Name(), .mesh = mesh});
     const nlohmann::json main{{"kind", "data"},
                               {"type", "ZimoDressModelHolder"},

@@ -11,38 +11,38 @@ namespace {
 constexpr float kFinestError = .0002f, kCoarsestError = .006f, kErrorStep = 1.5f;
 // A level is kept only if it draws at most this share of the triangles of the level before it.
 constexpr float kMostKept = .85f;
-
-size_t TriangleCount(const std::vector<std::vector<uint32_t>>& subMeshes) {
-    size_t count = 0;
-    for (const auto& triangles : subMeshes) count += triangles.size() / 3;
-    return count;
-}
-
 }  // namespace
 
-void AddLevels(Mesh& mesh) {
+void AddLevels(Mesh& mesh, std::span<const float> mostErrors) {
     mesh.levels.clear();
     if (mesh.vertices.empty()) return;
     const float* positions = &mesh.vertices[0].position.x;
     const float scale = meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
 
-    size_t before = TriangleCount(mesh.subMeshes);
-    for (float target = kFinestError; target <= kCoarsestError; target *= kErrorStep) {
+    // A level is worth its place by what it saves on the sub-meshes that may still stray further.
+    const auto free = [&](size_t i, float step) { return i >= mostErrors.size() || step <= mostErrors[i]; };
+    std::vector<std::vector<uint32_t>> finer = mesh.subMeshes;
+    for (float step = kFinestError; step <= kCoarsestError; step *= kErrorStep) {
         MeshLevel coarser;
-        for (const auto& triangles : mesh.subMeshes) {
+        size_t before = 0, count = 0;
+        for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
             // Each level is made from the mesh's own triangles, as few as keep within the error.
+            const std::vector<uint32_t>& triangles = mesh.subMeshes[i];
+            const float target = free(i, step) ? step : mostErrors[i];
             std::vector<uint32_t>& kept = coarser.subMeshes.emplace_back(triangles.size());
             float error = 0;
-            kept.resize(meshopt_simplify(kept.data(), triangles.data(), triangles.size(), positions,
-                                         mesh.vertices.size(), sizeof(Vertex), 0, target / scale,
-                                         meshopt_SimplifyLockBorder, &error));
-            // A sub-mesh that would vanish keeps its triangles.
-            if (kept.empty() && !triangles.empty()) kept = triangles;
+            if (target > 0)
+                kept.resize(meshopt_simplify(kept.data(), triangles.data(), triangles.size(), positions,
+                                             mesh.vertices.size(), sizeof(Vertex), 0, target / scale,
+                                             meshopt_SimplifyLockBorder, &error));
+            // A sub-mesh that would vanish, or may not stray at all, keeps its triangles.
+            if (target <= 0 || (kept.empty() && !triangles.empty())) kept = triangles;
             coarser.error = std::max(coarser.error, error * scale);
+            if (free(i, step / kErrorStep)) before += finer[i].size() / 3, count += kept.size() / 3;
         }
-        const size_t count = TriangleCount(coarser.subMeshes);
+        if (before == 0) break;
         if (float(count) > kMostKept * float(before)) continue;
-        before = count;
+        finer = coarser.subMeshes;
         mesh.levels.push_back(std::move(coarser));
     }
 }

@@ -98,13 +98,16 @@ Picture DrawnBodice(const Row& row) {
 }  // namespace
 
 Piece Bodice(const Row& row) {
-    return {Dyeable(row, "Doll/Lace", DrawnBodice(row)), [] {
+    return {Dyeable(row, "Doll/Lace", DrawnBodice(row)),
+            [] {
                 const Shape skin =
                     SecondSkin({[](Vec3 p) { return p.y - kWaistbandBottom - .002f; },
                                 [](Vec3 p) { return .5134f - p.y; }, [](Vec3 p) { return kSeam + .0002f - abs(p.x); }},
                                [](Vec3) { return kClothEase; });
                 return MappedFrontAndBack(skin, kTextureHeight);
-            }};
+            },
+            // Gloves may go under its sleeves.
+            kClothEase - kHosieryEase};
 }
 
 Shape BodiceTrimmings(const Row& row) {

@@ -56,23 +56,28 @@ Design WithSkirt(const Row& row, std::vector<Piece> pieces) {
 }
 
 Piece LegCloth(
-    const Row& row, float top, float bottom, const Field& ease, const Field& rise = [](Vec3) { return 0.f; }) {
+    const Row& row, float top, float bottom, const Field& ease, float closestLayer,
+    const Field& rise = [](Vec3) { return 0.f; }) {
     const float height = std::round((top - bottom) * 1000);
     Picture picture =
         Drawn(256, int(height * 2), fmt::format("0 0 {} {}", kLegGirth, height), Fabric(row, {kLegGirth, height}));
     picture.repeats = picture.mipmaps = true;
-    return {Dyeable(row, "Doll/Cloth", picture), [=] {
+    return {Dyeable(row, "Doll/Cloth", picture),
+            [=] {
                 Shape legs = SecondSkin(
                     {[=](Vec3 p) { return top - p.y; }, [=](Vec3 p) { return p.y - bottom - rise(p); }}, ease);
                 legs.SmoothNormals();
                 return MappedRoundLegs(legs, top, bottom);
-            }};
+            },
+            closestLayer};
 }
 
 }  // namespace
 
+// Fitted sleeves may go over gloves.
 Design MakeTop(const Row& row) {
-    return {{{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row); }}, Bodice(row)}};
+    return {
+        {{Dyeable(row, "Doll/Cloth"), [row] { return BodiceTrimmings(row); }, kClothEase - kHosieryEase}, Bodice(row)}};
 }
 
 Design MakeSkirt(const Row& row) {
@@ -81,7 +86,7 @@ Design MakeSkirt(const Row& row) {
 
 Design MakeDress(const Row& row) {
     const auto trimmings = [row] { return BodiceTrimmings(row) += SkirtTrimmings(row); };
-    return WithSkirt(row, {{Dyeable(row, "Doll/Cloth"), trimmings}, Bodice(row)});
+    return WithSkirt(row, {{Dyeable(row, "Doll/Cloth"), trimmings, kClothEase - kHosieryEase}, Bodice(row)});
 }
 
 Design MakeTrousers(const Row& row) {
@@ -102,12 +107,15 @@ Design MakeTrousers(const Row& row) {
         if (row.Has("peplum")) shape += Peplum(row.Tone("peplum"), row.Tone("trim"));
         return shape += SkirtTrimmings(row);
     };
-    return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease, rise), {Dyeable(row, "Doll/Cloth"), trimmings}}};
+    // Short legs, and their cuffs, may go over stockings.
+    return {{LegCloth(row, kWaistbandTop - .008f, leg.hem, ease, kClothEase - kHosieryEase, rise),
+             {Dyeable(row, "Doll/Cloth"), trimmings, kClothEase - kHosieryEase}}};
 }
 
 Design MakeStockings(const Row& row) {
     const float top = row.Number("height") / 1000;
-    Design design{{LegCloth(row, top, 0, [](Vec3) { return kHosieryEase; })}};
+    Design design{{LegCloth(
+        row, top, 0, [](Vec3) { return kHosieryEase; }, kHosieryEase)}};
     // Tights end under the leotard's hem, and need no cuff.
     if (top < kLeotardHem)
         design.pieces.push_back({Dyeable(row, "Doll/Cloth"), [=] {

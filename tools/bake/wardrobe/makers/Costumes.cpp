@@ -137,8 +137,9 @@ Design MakeCostume(const Row& row) {
         };
         return Cut(fringe() += UnderCap(), framed).Moved(kFaceToDoll).BoundTo(Bone::Head);
     };
-    return {
-        {{{"Doll/Cloth", {{"_MainTex", markings}}}, Overall}, {{}, trimmings}, {HairFinish(row.Tone("hair")), hair}}};
+    return {{{{"Doll/Cloth", {{"_MainTex", markings}}}, Overall, kClothEase},
+             {{}, trimmings},
+             {HairFinish(row.Tone("hair")), hair}}};
 }
 
 }  // namespace lark::bake

@@ -2,6 +2,7 @@
 #include "bake/doll/figure/Eyes.h"
 #include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
+#include "bake/wardrobe/garments/Cutting.h"
 #include "bake/wardrobe/makers/FacePicture.h"
 #include "bake/wardrobe/makers/Makers.h"
 
@@ -10,7 +11,10 @@ namespace lark::bake {
 Design MakeBody(const Row& row) {
     Picture leotard = Drawn(512, 512, "-125 -520 250 250", Fragment("cloth/leotard", row));
     leotard.mipmaps = true;
-    return {{{{.shader = "Doll/Skin", .textures = {{"_MainTex", leotard}}, .takesSkinColor = true}, BodyShape}}};
+    // Hosiery and gloves lie closest over her skin.
+    return {{{{.shader = "Doll/Skin", .textures = {{"_MainTex", leotard}}, .takesSkinColor = true},
+              BodyShape,
+              kHosieryEase}}};
 }
 
 Design MakeFace(const Row& row) {

@@ -227,12 +227,14 @@ Design MakeWrap(const Row& row) {
 
 Design MakeGloves(const Row& row) {
     const float top = row.Number("top") / 1000, tips = row.Flag("fingerless") ? .191f : 1;
-    return {{{Unprinted(row), [=] {
+    return {{{Unprinted(row),
+              [=] {
                   const Shape hands =
                       SecondSkin({[=](Vec3 p) { return abs(p.x) - top; }, [=](Vec3 p) { return tips - abs(p.x); }},
                                  [](Vec3) { return kHosieryEase; });
                   return hands.Tinted(row.Tone("color")) += GloveTrimmings(row, top);
-              }}}};
+              },
+              kHosieryEase}}};
 }
 
 // The drawing is of her right wing, in thousandths from its root. The mesh leaves out the drawing's empty corners.

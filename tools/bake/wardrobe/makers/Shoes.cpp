@@ -149,12 +149,14 @@ struct Style {
 
 // Her ankle bends over a long stretch, as skin does. A boot's shaft stays straight on the shin down to the top of the
 // foot, and turns with the foot only over the instep, so that a pointed foot bends the boot where leather would fold
-// and not all the way up the leg like a sock.
+// and not all the way up the leg like a sock. Over the front of the foot it turns as her skin does, or a stocking's
+// foot, which turns with her skin, would come out through the boot at the instep.
 Weights FirmWeights(Vec3 p) {
     const Weights leg = LegWeights(p);
     if (p.y > .1f) return leg;
     const auto own = [&](Bone::Id bone) { return Sided(bone, SideOf(p.x)); };
-    return Blend(own(Bone::Foot), own(Bone::Shin), smoothstep(.014f, .036f, p.y));
+    const float firm = smoothstep(.014f, .036f, p.y), skin = smoothstep(.024f, .05f, p.y);
+    return Blend(own(Bone::Foot), own(Bone::Shin), mix(firm, skin, smoothstep(-.004f, .004f, p.z)));
 }
 
 const Style kStyles[] = {
