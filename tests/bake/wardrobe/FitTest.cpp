@@ -74,6 +74,46 @@ std::vector<ShapeVertex> SkinCarriedBy(std::initializer_list<Bone::Id> parts) {
     return carried;
 }
 
+// How far a point in the bind pose lies off the skin of her trunk, sideways: less than 0 inside it.
+float OffHerTrunk(Vec3 p) {
+    const Oval oval = OvalAt(TorsoRows(), p.y);
+    const Vec2 across(p.x / oval.halfWidth, (p.z - oval.z) / oval.halfDepth);
+    const Vec3 on = oval.At(std::atan2(across.x, across.y));
+    return distance(Vec2(p.x, p.z), Vec2(on.x, on.z)) * (length(across) < 1 ? -1.f : 1.f);
+}
+
+// A posed point taken back into the bind pose by the bones that carry her trunk at its height.
+Vec3 ToHerTrunk(Vec3 posed, const BoneMatrices& skinning) {
+    Vec3 p = inverse(skinning[Bone::Spine]) * Vec4(posed, 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Weights weights = UpperBodyWeights({0, p.y, 0});
+        Mat4 carrying(0);
+        for (int i = 0; i < 4; ++i) carrying += skinning[weights.bones[i]] * weights.shares[i];
+        p = inverse(carrying) * Vec4(posed, 1);
+    }
+    return p;
+}
+
+// Her four fingers touch beside the knuckles and part towards their tips, so that they read as fingers and not as a
+// mitten: along their outer halves each keeps a little apart from the next, and all of them keep to her palm's width.
+TEST(Fit, HerFingersPartTowardsTheirTips) {
+    constexpr float kApart = .0003f;
+    const auto& fingers = FingerForms();
+    for (int i = 0; i + 1 < kFingers - 1; ++i) {
+        float closest = 1;
+        for (float t = .5f; t <= .9f; t += .05f)
+            for (float s = .3f; s <= 1; s += .01f)
+                closest = std::min(closest, distance(fingers[i].Core(t), fingers[i + 1].Core(s)) -
+                                                fingers[i].Radius(t) - fingers[i + 1].Radius(s));
+        EXPECT_GT(closest, kApart) << "finger " << i << " and the next come this close along their outer halves";
+    }
+    float palm = 0;  // half her palm's width, where it is widest
+    for (const Oval& row : ArmRows())
+        if (row.y > kWrist.x) palm = std::max(palm, row.halfDepth);
+    for (int i = 0; i < kFingers - 1; ++i)
+        EXPECT_LT(abs(fingers[i].root.z) + fingers[i].radius, palm + .0005f) << "finger " << i << " overhangs her palm";
+}
+
 TEST(Fit, HerLegsStayInsideEveryCutOfSkirt) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     std::map<std::string, Shape> skirts;
@@ -773,6 +813,106 @@ TEST_F(ArmsInEveryClip, KeepOneGloveOutOfTheOther) {
                     }
                 if (depth > kTolerance)
                     breaches.Add(std::string(name) + " on the other hand", clip, frames.Time(frame), depth);
+            }
+        }
+    }
+    breaches.Report();
+}
+
+// A hand on her hip rests on her waist: while it is held there, the nearest point of her palm lies on the bodice or
+// the sash, no further off her skin than the sash stands with the room that keeps fingers out of it. A hand that
+// hovered a finger's width in front of her read as not touching her at all. The gap is measured in the waist's own
+// space, against the rows that her body is cut from.
+TEST_F(ArmsInEveryClip, RestAHandOnHerHipOnHerWaist) {
+    constexpr float kHeld = .0015f, kFurthest = kBandEase + .004f;
+    const std::vector<ShapeVertex> palm = SkinCarriedBy({Bone::Hand});
+    ASSERT_GT(palm.size(), 30u);
+    int held = 0;
+    std::map<std::string, float> furthest;  // by clip and hip
+    for (const auto& [clip, poses] : *clips) {
+        const Frames frames(clip.Seconds());
+        for (int frame = 6; frame < frames.count; frame += 3) {
+            const BoneMatrices skinning = SkinningMatrices(poses[frame]), before = SkinningMatrices(poses[frame - 6]);
+            for (float side : kSides) {
+                const int hand = Sided(Bone::Hand, side);
+                // Her wrist in the waist's space, now and a tenth of a second ago.
+                const auto wrist = [&](const BoneMatrices& m) {
+                    return Vec3(inverse(m[Bone::Spine]) * m[hand] * Vec4(Sided(kWrist, side), 1));
+                };
+                const Vec3 now = wrist(skinning);
+                if (now.y < kWaistbandBottom - .01f || now.y > kWaistbandTop + .02f || abs(now.x) > .06f ||
+                    abs(now.z) > .03f || distance(now, wrist(before)) > kHeld)
+                    continue;
+                float nearest = 1;
+                for (const ShapeVertex& vertex : palm)
+                    if (SideOf(vertex.position.x) == side) {
+                        const Vec3 p =
+                            inverse(skinning[Bone::Spine]) * Vec4(Posed(vertex.position, vertex.weights, skinning), 1);
+                        nearest = std::min(nearest, OffHerTrunk(p));
+                    }
+                ++held;
+                float& worst = furthest[clip.name + (side > 0 ? ", her right hand" : ", her left hand")];
+                worst = std::max(worst, nearest);
+            }
+        }
+    }
+    EXPECT_GT(held, 100);
+    for (const auto& [where, gap] : furthest)
+        EXPECT_LT(gap, kFurthest) << "in " << where << ", held on her hip, the palm stays this far off her waist";
+}
+
+// When her arms fold before her, a glove's cuff and its charm stay outside every top: a point is inside a top when the
+// way out from her middle through it meets the top's cloth where that lies on her trunk, not on a sleeve or a frill.
+TEST_F(ArmsInEveryClip, KeepEveryCuffOutOfEveryTop) {
+    constexpr float kTolerance = .0004f, kNear = .012f, kOnHerTrunk = .006f;
+    std::vector<std::pair<std::string, Shape>> tops;
+    for (const WardrobeItem& top : wardrobe->CategoryOf(wardrobe->Item("tops_001")).items) {
+        Shape& shape = tops.emplace_back(top.Name(), Shape()).second;
+        for (const Piece& piece : top.design.pieces) shape += piece.shape();
+    }
+    ASSERT_GE(tops.size(), 5u);
+    Breaches breaches;
+    for (const WardrobeItem& glove : wardrobe->CategoryOf(wardrobe->Item("glove_001")).items) {
+        const float top = glove.row.Number("top") / 1000;
+        std::vector<ShapeVertex> cuff;
+        for (const Piece& piece : glove.design.pieces)
+            for (const ShapeVertex& vertex : piece.shape().vertices)
+                if (abs(vertex.position.x) > top - .012f && abs(vertex.position.x) < top + .004f &&
+                    abs(vertex.position.y - kWrist.y) < .03f)
+                    cuff.push_back(vertex);
+        ASSERT_GT(cuff.size(), 50u) << glove.Name();
+        for (const auto& [clip, poses] : *clips) {
+            const Frames frames(clip.Seconds());
+            for (int frame = 0; frame < frames.count; frame += 3) {
+                const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+                std::vector<Vec3> near;
+                for (const ShapeVertex& vertex : cuff) {
+                    const Vec3 p = Posed(vertex.position, vertex.weights, skinning), bound = ToHerTrunk(p, skinning);
+                    if (bound.y > kWaistbandTop && bound.y < kLeotardTop + .03f && OffHerTrunk(bound) < kNear)
+                        near.push_back(p);
+                }
+                if (near.empty()) continue;
+                const Vec3 middle = ToDollSpace(poses[frame])[Bone::Chest][3];
+                for (const auto& [name, shape] : tops) {
+                    std::vector<Vec3> points;
+                    for (const ShapeVertex& vertex : shape.vertices)
+                        points.push_back(Posed(vertex.position, vertex.weights, skinning));
+                    float depth = 0;
+                    for (Vec3 p : near) {
+                        const Vec3 out = normalize((p - middle) * Vec3(1, 0, 1));
+                        for (glm::uvec3 triangle : shape.triangles) {
+                            Vec2 place;
+                            float along = 0;
+                            if (glm::intersectRayTriangle(p, out, points[triangle.x], points[triangle.y],
+                                                          points[triangle.z], place, along) &&
+                                along > 0 && along < kNear &&
+                                OffHerTrunk(ToHerTrunk(p + out * along, skinning)) < kOnHerTrunk)
+                                depth = std::max(depth, along);
+                        }
+                    }
+                    if (depth > kTolerance)
+                        breaches.Add(glove.Name() + "'s cuff in " + name, clip, frames.Time(frame), depth);
+                }
             }
         }
     }

@@ -60,27 +60,41 @@ void AddLeg(Shape& body, float side, unsigned fork) {
 
 }  // namespace
 
-// Small, soft fingers held close together: each a little flatter than round, slimming towards a domed tip, and
-// bent a little as a hand at rest is.
+const std::array<FingerForm, kFingers>& FingerForms() {
+    // Index, middle, ring, little, thumb. Each fans out a little from its neighbour, so that beside her knuckles
+    // they touch and then part towards their tips.
+    static const std::array<FingerForm, kFingers> forms{{{{.0160, -.0003, .0064}, {1, .06, .13}, .0150, .0020},
+                                                         {{.0168, -.0003, .0022}, {1, -.04, .03}, .0166, .00205},
+                                                         {{.0166, -.0003, -.0020}, {1, -.03, -.07}, .0158, .0020},
+                                                         {{.0154, -.0003, -.0058}, {1, .06, -.2}, .0128, .0018},
+                                                         {{.0064, -.0016, .0050}, {.75, -.25, .85}, .0135, .0024}}};
+    return forms;
+}
+
+Vec3 FingerForm::Core(float t) const {
+    const Vec3 tip = root + normalize(direction) * length - kUp * length * .28f;
+    return kWrist + mix(root, tip, t) + kUp * length * .1f * Arch(t);
+}
+
+float FingerForm::Radius(float t) const {
+    // Round to a soft dome at the tip.
+    return radius * (t < .7f ? mix(1.f, .9f, t / .7f) : .9f * std::sqrt(std::max(1 - pow((t - .7f) / .3f, 2.f), 0.f)));
+}
+
+// Small, soft, slim fingers: each a little flatter than round, slimming towards a domed tip, and bent a little as a
+// hand at rest is.
 Shape FingerShapes(float grow) {
-    struct Finger {
-        Vec3 root, direction;
-        float length, radius;
-    };
-    const Finger fingers[] = {{{.0166, 0, .0060}, {1, .1, .17}, .0162, .0028},
-                              {{.0174, 0, .0020}, {1, -.08, .03}, .0180, .0029},
-                              {{.0174, 0, -.0020}, {1, -.05, -.1}, .0170, .0028},
-                              {{.0158, 0, -.0058}, {1, .12, -.32}, .0145, .0025},
-                              {{.0062, -.001, .0044}, {.8, -.2, .8}, .0155, .0032}};
     Shape shape;
-    for (const Finger& finger : fingers) {
-        const Vec3 tip =
-            finger.root + normalize(finger.direction) * (finger.length + grow) - kUp * finger.length * .28f;
+    for (int i = 0; i < kFingers; ++i) {
+        const FingerForm& finger = FingerForms()[i];
         const Vec3 across = normalize(cross(finger.direction, kUp));
-        shape += Surface(6, 3, [&](float u, float v) {
-            const float t = Spline<float>({0, .55, .88, 1}, v);
-            const float radius = Spline<float>({1, .9, .64, 0}, v) * (finger.radius + grow);
-            const Vec3 core = kWrist + mix(finger.root, tip, t) + kUp * finger.length * .1f * Arch(t);
+        // The thumb's tip is mostly hidden, and takes fewer rows.
+        const std::vector<float> along =
+            i == kFingers - 1 ? std::vector<float>{0, .55f, .88f, 1} : std::vector<float>{0, .5f, .8f, .93f, 1};
+        shape += Surface(6, int(along.size()) - 1, [&](float u, float v) {
+            const float t = along[std::lround(v * (along.size() - 1))];
+            const float radius = finger.Radius(t) + (t < 1 ? grow : 0);
+            const Vec3 core = finger.Core(t) + normalize(finger.direction) * (t == 1 ? grow : 0);
             return ShapeVertex{core + radius * (across * cos(kTurn * u) + kUp * .86f * sin(kTurn * u))};
         });
     }

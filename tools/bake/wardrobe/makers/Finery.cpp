@@ -184,7 +184,7 @@ Shape GloveTrimmings(const Row& row, float top) {
     const Vec3 trim = row.Tone("trim");
     const std::string cuffs = row.Text("cuffs");
     Shape shape = cuffs == "fur"     ? FluffyBand(OnArm, top, .003f, .0052f, trim)
-                  : cuffs == "frill" ? Frill(OnArm, top + .002f, top - .009f, .001f, .0055f, trim, 7)
+                  : cuffs == "frill" ? Frill(OnArm, top + .002f, top - .007f, .001f, .004f, trim, 7)
                                      : Band(OnArm, top - .002f, top + .003f, .001f, trim);
     return OnBothArms(shape += OrnamentAt(row, "charm", OnArm(1.2f, .172f, .0022f), {0, 1, .4}));
 }
