@@ -62,6 +62,17 @@ void SolveFace(const FacePose& face, LocalPose& out) {
     }
 }
 
+// Looking up, her head rocks back on the front of her neck, under her jaw, rather than about the middle of the neck:
+// turned about the middle, her chin and face swung up with the tilt and her neck showed ever longer beneath them. The
+// rocking point lies this far ahead of the head's pivot, in the neck's space. Nodding forwards, the chin comes down
+// onto the neck about the pivot itself.
+constexpr Vec3 kChinUpRock{0, -.004f, .027f};
+
+BoneTransform HeadOnNeck(Vec3 euler) {
+    const Quat turn = AngleAxis(euler.y, kUp), back = AngleAxis(std::min(euler.x, 0.f), kRight);
+    return {Pivot(Bone::Head) - Pivot(Bone::Neck) + turn * (kChinUpRock - back * kChinUpRock), FromEuler(euler)};
+}
+
 void SolveLooseParts(const DollPose& pose, LocalPose& out) {
     for (int level : {0, 1})
         for (int panel = 0; panel < kSkirtPanels; ++panel) {
@@ -95,7 +106,7 @@ LocalPose Solve(const DollPose& pose) {
     out[Bone::Spine].rotation = FromEuler(pose.spine);
     out[Bone::Chest].rotation = FromEuler(pose.chest);
     out[Bone::Neck].rotation = FromEuler(pose.neck);
-    out[Bone::Head].rotation = FromEuler(pose.head);
+    out[Bone::Head] = HeadOnNeck(pose.head);
     for (float side : kSides) {
         SolveArm(pose.arm[SideIndex(side)], side, out);
         SolveLeg(pose.leg[SideIndex(side)], side, out);
