@@ -502,5 +502,25 @@ TEST(Face, ABigFaceKeepsHerCheeksWithinTheLocksBesideThem) {
     }
 }
 
+// Turned half away, her mouth turns with her face: its far half is much shorter than its near half, as the mouth of a
+// drawn face at three quarters is, and its far corner stays under her nose instead of reaching on towards her far jaw.
+// Set on a flat front, both halves showed alike and the mouth seemed to slide across to the far cheek.
+TEST(Face, TurnedHalfAwayHerMouthTurnsWithHerFace) {
+    const Shape face = FaceShape();
+    const Mat4 turn = TurnedBy(50);
+    float nearCorner = 1e9f, farCorner = -1e9f, middle = 0, nose = 0, tip = -1e9f, closest = 1e9f;
+    for (const ShapeVertex& vertex : face.vertices) {
+        const Vec3 p = turn * Vec4(vertex.position, 1);
+        if (vertex.uv == Vec2(.02f, .02f)) {  // the inside of her mouth, which spans it from corner to corner
+            nearCorner = std::min(nearCorner, p.x), farCorner = std::max(farCorner, p.x);
+            if (abs(vertex.position.x) < closest) closest = abs(vertex.position.x), middle = p.x;
+        } else if (vertex.position.z > tip && vertex.uv != Vec2(.02f, .98f)) {
+            tip = vertex.position.z, nose = p.x;
+        }
+    }
+    EXPECT_LT((farCorner - middle) / (middle - nearCorner), .7f) << "the far half against the near one";
+    EXPECT_LT(farCorner, nose) << "the far corner against the tip of her nose";
+}
+
 }  // namespace
 }  // namespace lark::bake
