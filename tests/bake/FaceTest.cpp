@@ -522,5 +522,21 @@ TEST(Face, TurnedHalfAwayHerMouthTurnsWithHerFace) {
     EXPECT_LT(farCorner, nose) << "the far corner against the tip of her nose";
 }
 
+// Cross or hurt, her mouth turns down at its corners far enough to read at the size a child sees her face: at full
+// pout each corner sinks well below the middle of her lips, rather than only level with them.
+TEST(Face, PoutingHerMouthsCornersTurnWellDown) {
+    const Shape face = FaceShape();
+    const Shape mouth = face.Keeping([&](glm::uvec3 t) { return face.vertices[t.x].uv == Vec2(.02f, .02f); });
+    const std::vector<Vec3> posed = Posed(mouth, {.face = {.smile = -1}});
+    float cornerX = 0, cornerY = 0, middleY = 0, middleX = 1e9f;
+    for (size_t i = 0; i < posed.size(); ++i) {
+        const Vec3 rest = mouth.vertices[i].position;
+        if (abs(rest.x) > cornerX) cornerX = abs(rest.x), cornerY = posed[i].y;
+        if (abs(rest.x) < middleX || (abs(rest.x) == middleX && posed[i].y > middleY))
+            middleX = abs(rest.x), middleY = posed[i].y;
+    }
+    EXPECT_GT(middleY - cornerY, 14) << "face units that the corners lie below the middle";
+}
+
 }  // namespace
 }  // namespace lark::bake
