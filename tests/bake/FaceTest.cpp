@@ -411,5 +411,132 @@ TEST(Blink, TheLashLineNeverFoldsOverItself) {
     }
 }
 
+// Every slider's ends read clearly at the size a child sees her, and none breaks her face. Each morph at full
+// strength moves some of her skin by at least a share of her face's height, and, seen from the front, none of the
+// skin's triangles turns over. At the old strengths her eyes moved by a fiftieth of her face, her nose widened by a
+// hundredth and her chin by a thirty-fifth: the ends of those sliders looked alike.
+TEST(Face, EverySlidersEndsReadAndNoneFoldsHerFace) {
+    const Shape skin = SkinOfHead();
+    const float faceHeight = kCrownY - kChinY;
+    const auto area = [](Vec3 a, Vec3 b, Vec3 c) { return cross(b - a, c - a).z; };
+    struct Case {
+        int morph;
+        float least;  // the least that the furthest moved skin goes, as a share of her face's height
+    };
+    for (const Case& c : {Case{FaceMorph::FaceBig, .04f},
+                          {FaceMorph::FaceLittle, .04f},
+                          {FaceMorph::EyesUp, .04f},
+                          {FaceMorph::EyesDown, .04f},
+                          {FaceMorph::EyesWide, .03f},
+                          {FaceMorph::EyesNarrow, .03f},
+                          {FaceMorph::NoseDown, .03f},
+                          {FaceMorph::NoseUp, .03f},
+                          {FaceMorph::NoseWide, .022f},
+                          {FaceMorph::NoseNarrow, .013f},
+                          {FaceMorph::NoseHigh, .025f},
+                          {FaceMorph::NoseLow, .025f},
+                          {FaceMorph::LipsThick, .02f},
+                          {FaceMorph::LipsThin, .02f},
+                          {FaceMorph::MouthWide, .02f},
+                          {FaceMorph::MouthNarrow, .02f},
+                          {FaceMorph::ChinLong, .045f},
+                          {FaceMorph::ChinShort, .045f}}) {
+        std::vector<Vec3> moved;
+        float furthest = 0;
+        for (const ShapeVertex& vertex : skin.vertices) {
+            const Vec3 by = MorphOffset(c.morph, vertex.position);
+            furthest = std::max(furthest, length(by));
+            moved.push_back(vertex.position + by);
+        }
+        EXPECT_GT(furthest / faceHeight, c.least) << NameOfMorph(c.morph);
+        int turned = 0;
+        for (glm::uvec3 t : skin.triangles) {
+            const Vec3 &a = skin.vertices[t.x].position, &b = skin.vertices[t.y].position,
+                       &d = skin.vertices[t.z].position;
+            const float before = area(a, b, d);
+            if (skin.vertices[t.x].normal.z > .3f && abs(before) > 1)
+                turned += before * area(moved[t.x], moved[t.y], moved[t.z]) <= 0;
+        }
+        EXPECT_EQ(turned, 0) << NameOfMorph(c.morph);
+    }
+}
+
+// The furthest out that the skin reaches at a height in face units, before and with the morph at full strength.
+std::pair<float, float> OutlineAt(const Shape& skin, int morph, float y) {
+    float rest = 0, morphed = 0;
+    for (const ShapeVertex& vertex : skin.vertices)
+        if (abs(vertex.position.y - y) < 6) {
+            rest = std::max(rest, abs(vertex.position.x));
+            morphed = std::max(morphed, abs(vertex.position.x + MorphOffset(morph, vertex.position).x));
+        }
+    return {rest, morphed};
+}
+
+// A big face at full strength still has her cheeks within the locks that hang beside them, in every hairstyle, and
+// leaves her ears as they are; spread alike all the way out, her cheeks swelled past the curls in front of her ears
+// and over the ears themselves, into a moon.
+TEST(Face, ABigFaceKeepsHerCheeksWithinTheLocksBesideThem) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const Shape skin = SkinOfHead();
+    int locks = 0;
+    for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+        Shape hair;
+        for (const Piece& piece : style.design.pieces) hair += piece.shape().Moved(inverse(kFaceToDoll));
+        for (float y = -200; y <= -60; y += 10) {
+            float inner = 1e9f, outer = -1e9f;  // across a lock in front of her ear, at this height
+            for (const ShapeVertex& vertex : hair.vertices) {
+                const Vec3 p = vertex.position;
+                if (abs(p.y - y) > 6 || p.z < 60 || abs(p.x) < 150) continue;
+                inner = std::min(inner, abs(p.x)), outer = std::max(outer, abs(p.x));
+            }
+            if (inner > outer) continue;
+            ++locks;
+            EXPECT_LT(OutlineAt(skin, FaceMorph::FaceBig, y).second, (inner + outer) / 2)
+                << style.Name() << " at " << y;
+        }
+    }
+    EXPECT_GT(locks, 20);
+    for (float y = -60; y <= -10; y += 10) {
+        const auto [rest, big] = OutlineAt(skin, FaceMorph::FaceBig, y);
+        EXPECT_LT(big, rest + 1) << "beside her ears, at " << y;
+    }
+}
+
+// Turned half away, her mouth turns with her face: its far half is much shorter than its near half, as the mouth of a
+// drawn face at three quarters is, and its far corner stays under her nose instead of reaching on towards her far jaw.
+// Set on a flat front, both halves showed alike and the mouth seemed to slide across to the far cheek.
+TEST(Face, TurnedHalfAwayHerMouthTurnsWithHerFace) {
+    const Shape face = FaceShape();
+    const Mat4 turn = TurnedBy(50);
+    float nearCorner = 1e9f, farCorner = -1e9f, middle = 0, nose = 0, tip = -1e9f, closest = 1e9f;
+    for (const ShapeVertex& vertex : face.vertices) {
+        const Vec3 p = turn * Vec4(vertex.position, 1);
+        if (vertex.uv == Vec2(.02f, .02f)) {  // the inside of her mouth, which spans it from corner to corner
+            nearCorner = std::min(nearCorner, p.x), farCorner = std::max(farCorner, p.x);
+            if (abs(vertex.position.x) < closest) closest = abs(vertex.position.x), middle = p.x;
+        } else if (vertex.position.z > tip && vertex.uv != Vec2(.02f, .98f)) {
+            tip = vertex.position.z, nose = p.x;
+        }
+    }
+    EXPECT_LT((farCorner - middle) / (middle - nearCorner), .7f) << "the far half against the near one";
+    EXPECT_LT(farCorner, nose) << "the far corner against the tip of her nose";
+}
+
+// Cross or hurt, her mouth turns down at its corners far enough to read at the size a child sees her face: at full
+// pout each corner sinks well below the middle of her lips, rather than only level with them.
+TEST(Face, PoutingHerMouthsCornersTurnWellDown) {
+    const Shape face = FaceShape();
+    const Shape mouth = face.Keeping([&](glm::uvec3 t) { return face.vertices[t.x].uv == Vec2(.02f, .02f); });
+    const std::vector<Vec3> posed = Posed(mouth, {.face = {.smile = -1}});
+    float cornerX = 0, cornerY = 0, middleY = 0, middleX = 1e9f;
+    for (size_t i = 0; i < posed.size(); ++i) {
+        const Vec3 rest = mouth.vertices[i].position;
+        if (abs(rest.x) > cornerX) cornerX = abs(rest.x), cornerY = posed[i].y;
+        if (abs(rest.x) < middleX || (abs(rest.x) == middleX && posed[i].y > middleY))
+            middleX = abs(rest.x), middleY = posed[i].y;
+    }
+    EXPECT_GT(middleY - cornerY, 14) << "face units that the corners lie below the middle";
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -358,6 +358,30 @@ TEST(Motion, HerHeadStaysOnItsColliderWhileTheChildPaints) {
         }
 }
 
+// Looking up, she tilts her head back on her neck and her neck keeps its length: her chin stands above the front of
+// her collar no higher than at rest, give or take a little, while her face tilts well back. Turned about the middle
+// of her neck, her chin swung up with the tilt, and her neck showed half as long again.
+TEST(Motion, LookingUpHerNeckKeepsItsLength) {
+    const Vec3 chin = kFaceToDoll * Vec4(0, kChinY, SliceOfHead(kChinY).front, 1);
+    const Vec3 collar = OnTorso(0, .5062f);
+    const auto neck = [&](const BoneMatrices& bones) {
+        return At(bones, Bone::Head, chin - Pivot(Bone::Head)).y -
+               At(bones, Bone::Chest, collar - Pivot(Bone::Chest)).y;
+    };
+    const float rest = neck(ToDollSpace(BindPose()));
+    for (const char* name : {"face_headup", "face_headup0"}) {
+        float longest = 0, tilt = 0;
+        for (const LocalPose& pose : PosesOf(Clip(name))) {
+            const BoneMatrices bones = ToDollSpace(pose);
+            longest = std::max(longest, neck(bones));
+            const Vec3 up = Vec3(bones[Bone::Head] * Vec4(kUp, 0)) - Vec3(bones[Bone::Chest] * Vec4(kUp, 0));
+            tilt = std::max(tilt, -up.z);
+        }
+        EXPECT_LT(longest / rest, 1.12f) << name;
+        EXPECT_GT(tilt, sin(radians(9.f))) << name << ": she hardly looks up";
+    }
+}
+
 // Eyes are open, shut, or on their way, and never stay half shut: that looks bored, or sly.
 TEST(Motion, NoLidStaysHalfShut) {
     constexpr float kLongest = .15f;  // seconds

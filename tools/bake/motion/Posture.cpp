@@ -28,8 +28,9 @@ DollPose UpperBody(const Controls& controls) {
     pose.pelvis = controls.Triple(Control::Pelvis);
     pose.spine = pose.chest = (controls.Triple(Control::Chest) - pose.pelvis) / 2.f;
     const Vec3 nod = controls.Triple(Control::Head) - controls.Triple(Control::Chest);
-    pose.neck = nod * .4f;
-    pose.head = nod * .6f;
+    // The head tilts on the neck, and the neck only a little on the chest.
+    pose.neck = nod * .2f;
+    pose.head = nod * .8f;
     pose.face = {{controls[Control::Lid], controls[Sided(Control::Lid, -1)]},
                  controls[Control::Gaze],
                  controls[Control::BrowRaise],

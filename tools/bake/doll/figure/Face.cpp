@@ -201,6 +201,15 @@ const char* NameOfMorph(int morph) {
     return kNames[morph];
 }
 
+// How far a big face spreads its cheeks and jaw sideways, as a share of the distance from the middle. Near the line
+// of her face it spreads less and less, so that even at full strength her cheeks stay within the locks that hang
+// beside them and short of her ears; spread alike all the way out, they swelled past both into a moon. A little
+// face narrows alike all the way out.
+float CheekSpread(float sign, float x) {
+    constexpr float kOutline = 262;
+    return sign > 0 ? .17f * (1 - smoothstep(kOutline - 75, kOutline, x)) : .13f;
+}
+
 // Only the eye morphs may move the area round the eyes, for the eyes and lashes carry no others.
 Vec3 MorphOffset(int morph, Vec3 p) {
     const float front = smoothstep(20.f, 130.f, p.z), sign = morph % 2 ? -1 : 1;
@@ -215,17 +224,18 @@ Vec3 MorphOffset(int morph, Vec3 p) {
     const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
     const float cheek = (1 - smoothstep(-190.f, 90.f, p.y)) * std::max(belowEyes, smoothstep(205.f, 260.f, q.x));
     switch (morph & ~1) {
-        case FaceMorph::FaceBig: return {sign * p.x * .13f * cheek, 0, 0};
+        case FaceMorph::FaceBig: return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, 0, 0};
         // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
         // the iris; wide eyes are also a little wider, and narrow ones narrower.
-        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 15, 0);
+        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 28, 0);
         case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (8 + (q.x - kEyeX) * .14f), 0, -4);
         case FaceMorph::NoseDown: return {0, -sign * 22 * nose, 0};
-        case FaceMorph::NoseWide: return {sign * p.x * .42f * nose, 0, 0};
+        // Narrowed as far as it is widened, the button of her nose would all but vanish.
+        case FaceMorph::NoseWide: return {sign * p.x * (sign > 0 ? .9f : .5f) * nose, 0, 0};
         case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 20);
         case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .3f * mouth});
         case FaceMorph::MouthWide: return slide({sign * p.x * .18f * mouth, 0});
-        default: return {0, -sign * 19 * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
+        default: return {0, -sign * (sign > 0 ? 36 : 32) * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
     }
 }
 

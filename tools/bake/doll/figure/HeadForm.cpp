@@ -65,6 +65,7 @@ float Relief(Vec2 p) {
            + 9 * Bump(p, {0, 106}, {120, 40})      // and rounds over the root of her nose in profile
            + 16 * Bump(p, {145, -105}, {80, 65})   // cheeks
            + 12 * Bump(p, {0, -152}, {64, 30})     // lips
+           + 15 * Bump(p, {0, -160}, {56, 60})     // and the round of her mouth, on which they turn with her
            + 10 * Bump(p, {0, -210}, {52, 24})     // chin
            + 6 * Bump(p, {0, 160}, {170, 90})      // forehead
            - Hollows(p)                            // that set the eyes in

@@ -50,16 +50,28 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         // ends, drawn down and together or raised; tilted about its middle, the outer end rose as the inner one sank
         // and the brow read as an arch turned a little, not as a frown. Cross, the brows also come down.
         const float cross = std::max(-face.browTilt, 0.f);
-        const Quat tilt = AngleAxis(-side * face.browTilt * 13, kForward);
+        const Quat tilt = AngleAxis(-side * face.browTilt * (face.browTilt > 0 ? 19 : 13), kForward);
         const Vec3 outerEnd = Vec3(side * 64, 0, 0) * kFaceUnit;
         const float raise = face.browRaise * (face.browRaise > 0 ? 26 : 10);
         out[Sided(Bone::Brow, side)].position +=
             Vec3(-14 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
         out[Sided(Bone::Brow, side)].rotation = tilt;
-        // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers.
-        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(5 * side, 30, 3);
+        // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers, and far
+        // enough that a cross face reads as one at the size a child sees it.
+        const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(6 * side, 40, 3);
         out[Sided(Bone::MouthCorner, side)].position += face.smile * corner * kFaceUnit;
     }
+}
+
+// Looking up, her head rocks back on the front of her neck, under her jaw, rather than about the middle of the neck:
+// turned about the middle, her chin and face swung up with the tilt and her neck showed ever longer beneath them. The
+// rocking point lies this far ahead of the head's pivot, in the neck's space. Nodding forwards, the chin comes down
+// onto the neck about the pivot itself.
+constexpr Vec3 kChinUpRock{0, -.004f, .027f};
+
+BoneTransform HeadOnNeck(Vec3 euler) {
+    const Quat turn = AngleAxis(euler.y, kUp), back = AngleAxis(std::min(euler.x, 0.f), kRight);
+    return {Pivot(Bone::Head) - Pivot(Bone::Neck) + turn * (kChinUpRock - back * kChinUpRock), FromEuler(euler)};
 }
 
 void SolveLooseParts(const DollPose& pose, LocalPose& out) {
@@ -95,7 +107,7 @@ LocalPose Solve(const DollPose& pose) {
     out[Bone::Spine].rotation = FromEuler(pose.spine);
     out[Bone::Chest].rotation = FromEuler(pose.chest);
     out[Bone::Neck].rotation = FromEuler(pose.neck);
-    out[Bone::Head].rotation = FromEuler(pose.head);
+    out[Bone::Head] = HeadOnNeck(pose.head);
     for (float side : kSides) {
         SolveArm(pose.arm[SideIndex(side)], side, out);
         SolveLeg(pose.leg[SideIndex(side)], side, out);
