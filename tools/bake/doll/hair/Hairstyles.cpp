@@ -210,18 +210,20 @@ Shape Topknot() {
 
 Shape Ponytail() {
     Shape hair = CombedToTie(180, 58, 13);
-    // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls with its
-    // weight straight down the middle of her back, round all the way and tapering softly to its tip.
+    // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls from there
+    // in towards her nape and down her back, full all the way and rounding off softly at its tip.
     return hair += TwistedTail({Scalp(180, 58, 0),
-                                {0, 412, -285},
-                                {0, 398, -385},
-                                {0, 300, -450},
-                                {0, 110, -480},
-                                {0, -110, -468},
-                                {0, -340, -452},
-                                {0, -580, -444},
-                                {0, -800, -438}},
-                               {46, 104, 128, 124, 112, 96, 78, 50, 0}, 9, 30);
+                                {0, 395, -290},
+                                {0, 360, -390},
+                                {0, 230, -450},
+                                {0, 60, -465},
+                                {0, -120, -440},
+                                {0, -320, -375},
+                                {0, -520, -300},
+                                {0, -700, -262},
+                                {0, -840, -248},
+                                {0, -905, -246}},
+                               {60, 108, 128, 132, 130, 124, 116, 106, 92, 66, 0}, 9, 30);
 }
 
 Shape Bunches() {
