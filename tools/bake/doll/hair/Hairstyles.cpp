@@ -149,7 +149,10 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
         // Locks that hang beside her face draw her outline from behind, edge on, so they are rounder than those
         // that lie down her back, and the more so the wider they spread.
         const float beside = smoothstep(140.f, 100.f, around), widest = *std::ranges::max_element(taper);
-        Lock lock{Over({{around, 88, 8}, {around, 57, 32}, {around, 24, 40}}),
+        // Each starts a little past the top of her head, and those nearer her face higher, so that they cross there
+        // in layers instead of meeting in a star at her crown.
+        const float start = 8 + 10 * (1 - (around - 80) / 100);
+        Lock lock{Over({{around, 97, start}, {around, 86, start + 3}, {around, 57, 32}, {around, 24, 40}}),
                   114,
                   mix(38.f, 46 * widest, beside),
                   taper,
