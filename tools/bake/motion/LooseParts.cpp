@@ -224,7 +224,7 @@ public:
     explicit ChestLock(float side) : mBone(Sided(Bone::Braid, side)), mSide(side) {}
 
     void Advance(const Moment& now, LocalPose& pose) {
-        constexpr float kRoom = .004f, kSinking = 3, kLift = .4f, kMost = 1.2f;  // per second; radians
+        constexpr float kRoom = .006f, kSinking = 3, kLift = .4f, kMost = 1.2f;  // per second; radians
         const std::vector<HairPoint>& hair = LyingOnChest(mSide);
         const std::vector<Limb> limbs = ArmsOf(now, 0, kRoom);
         const Quat chest = RotationOf(now.bones[Bone::Chest]);
