@@ -263,7 +263,7 @@ float Inside(Vec3 point, const Capsule& capsule) {
 struct LongHair {
     std::string name;
     std::vector<std::pair<Vec3, Weights>> points;
-    bool onChest = false;  // some of it lies in front of her shoulders, where her chest carries it
+    bool onChest = false;  // some of it lies in front of her shoulders, on her chest
 };
 
 const std::vector<LongHair>& LongHairstyles() {
@@ -279,8 +279,8 @@ const std::vector<LongHair>& LongHairstyles() {
                 const glm::ivec3 cell = round(p * 500.f);
                 if (p.y > kBelowChin || !taken.insert({cell.x, cell.y, cell.z}).second) return;
                 const Weights& weights = style.points.emplace_back(p, HairWeights(p)).second;
-                style.onChest |=
-                    p.z > kShoulder.z + .015f && weights.bones[0] == Bone::Chest && weights.shares[0] > .9f;
+                style.onChest |= p.z > kShoulder.z + .015f && weights.bones[0] == Sided(Bone::Braid, SideOf(p.x)) &&
+                                 weights.shares[0] > .9f;
             };
             for (glm::uvec3 t : hair.triangles) {
                 for (unsigned i : {t.x, t.y, t.z}) add(hair.vertices[i].position);
@@ -329,9 +329,9 @@ void ExpectArmsClearOfHair(bool onChest) {
 // aside, or lies on an arm, wherever an arm rises, reaches back or bends to her hip.
 TEST(Motion, ArmsNeverPassThroughHairThatHangsBesideOrBehindHer) { ExpectArmsClearOfHair(false); }
 
-// Braids that lie on her chest move with it, so an arm that comes forward under them or crosses in front of her
-// still goes through them. Run it to see where.
-TEST(Motion, DISABLED_ArmsNeverPassThroughHairThatLiesOnHerChest) { ExpectArmsClearOfHair(true); }
+// Braids that lie on her chest swing in from an arm that comes forward under them, and lift onto one that crosses in
+// front of her.
+TEST(Motion, ArmsNeverPassThroughHairThatLiesOnHerChest) { ExpectArmsClearOfHair(true); }
 
 TEST(Motion, IdlesEndAsTheyAllBegin) {
     const std::vector<std::string> sets[] = {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "bake/doll/figure/HeadForm.h"
+#include "bake/doll/figure/Measurements.h"
 #include "bake/wardrobe/Wardrobe.h"
 
 namespace lark::bake {
@@ -231,34 +232,73 @@ TEST(Hair, TailsFallFromTheirTiesAndRestOnTheHead) {
     EXPECT_GE(tails, 2);
 }
 
-// A tail tied at the middle of the back of her head falls with its weight down the middle of her back, round all the
-// way: one swung off to a shoulder read from behind as a plank laid across her back.
-TEST(Hair, ATailTiedBehindHangsDownTheMiddleOfHerBack) {
-    int tails = 0;
+// The tails tied at the middle of the back of her head, not falling from the crown as locks do, and not coiled as a
+// ringlet: each style's name, the tail and its centre line.
+struct TiedTail {
+    std::string name;
+    Shape piece;
+    std::vector<std::pair<Vec3, float>> line;
+};
+
+std::vector<TiedTail> TailsTiedBehind() {
+    std::vector<TiedTail> tails;
     for (const auto& [name, hair] : Hairstyles())
         for (const Shape& piece : Pieces(hair)) {
-            const auto line = CentreLine(piece);
-            // Tied on the back of her head, not falling from the crown as locks do, and not coiled as a ringlet.
+            auto line = CentreLine(piece);
+            if (line.size() < 12) continue;
             const Vec3 tie = line.front().first;
             float way = 0;
             for (size_t i = 1; i < line.size(); ++i) way += distance(line[i].first, line[i - 1].first);
-            if (line.size() < 12 || tie.y < 0 || tie.z > -100 || abs(tie.x) > 40 ||
-                line.back().first.y > kChinY - 150 || way > 2 * distance(tie, line.back().first))
+            if (tie.y < 0 || tie.z > -100 || abs(tie.x) > 40 || line.back().first.y > kChinY - 150 ||
+                way > 2 * distance(tie, line.back().first))
                 continue;
-            ++tails;
-            for (size_t i = 1; i < line.size(); ++i) {
-                const auto& [middle, radius] = line[i];
-                if (middle.y > kChinY) continue;
-                EXPECT_LT(abs(middle.x), 30) << name << " strays aside at y " << middle.y << ", x " << middle.x;
-                const Vec3 along = normalize(middle - line[i - 1].first);
-                EXPECT_GT(-along.y, cos(radians(35.f))) << name << " leans off the upright at y " << middle.y;
-                const std::optional<Section> section = SectionAt(piece, middle.y);
-                if (radius > 30 && section)
-                    EXPECT_GT(section->width, .8f * section->length)
-                        << name << " is flat at y " << middle.y << ": " << section->width << " by " << section->length;
+            tails.push_back({name, piece, std::move(line)});
+        }
+    return tails;
+}
+
+// A tail tied at the middle of the back of her head falls with its weight down the middle of her back, round all the
+// way: one swung off to a shoulder read from behind as a plank laid across her back. Below her shoulders it lies on
+// her back: one that hung straight down from the back of her head stood off it like a spike.
+TEST(Hair, ATailTiedBehindHangsDownTheMiddleOfHerBack) {
+    const float kShoulders = (kShoulder.y - kEyeHeight) / kFaceUnit, kMostClear = 80;
+    const std::vector<TiedTail> tails = TailsTiedBehind();
+    EXPECT_GE(tails.size(), 1u);
+    for (const auto& [name, piece, line] : tails)
+        for (size_t i = 1; i < line.size(); ++i) {
+            const auto& [middle, radius] = line[i];
+            if (middle.y > kChinY) continue;
+            EXPECT_LT(abs(middle.x), 30) << name << " strays aside at y " << middle.y << ", x " << middle.x;
+            const Vec3 along = normalize(middle - line[i - 1].first);
+            EXPECT_GT(-along.y, cos(radians(35.f))) << name << " leans off the upright at y " << middle.y;
+            const std::optional<Section> section = SectionAt(piece, middle.y);
+            if (radius > 30 && section)
+                EXPECT_GT(section->width, .8f * section->length)
+                    << name << " is flat at y " << middle.y << ": " << section->width << " by " << section->length;
+            if (middle.y < kShoulders && radius > 30) {
+                const float back = OnTorso(kPi, kEyeHeight + middle.y * kFaceUnit).z / kFaceUnit;
+                EXPECT_LT(back - (middle.z + radius), kMostClear)
+                    << name << " stands off her back at y " << middle.y << " by " << back - (middle.z + radius);
             }
         }
-    EXPECT_GE(tails, 1);
+}
+
+// What a tail is tied with sits on the tie, seen from above as from the side: a bow that sat on her crown, in front
+// of the tie, floated in the air.
+TEST(Hair, ABowOnATailSitsOnItsTie) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    int bows = 0;
+    for (const TiedTail& tail : TailsTiedBehind()) {
+        const Design& design = wardrobe.Item(tail.name).design;
+        if (design.pieces.size() < 3) continue;
+        const Shape bow = design.pieces[2].shape().Moved(inverse(kFaceToDoll));
+        Vec3 middle(0);
+        for (const ShapeVertex& vertex : bow.vertices) middle += vertex.position / float(bow.vertices.size());
+        ++bows;
+        EXPECT_LT(distance(middle, tail.line.front().first), 90)
+            << tail.name << "'s bow sits at " << middle.x << ", " << middle.y << ", " << middle.z;
+    }
+    EXPECT_GE(bows, 1);
 }
 
 // A dye looks the same colour over the whole style: puffs tinted darker than the crown beside them looked like a

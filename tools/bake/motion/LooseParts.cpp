@@ -61,26 +61,33 @@ struct HairPoint {
     Weights weights;
 };
 
-// Where any hairstyle hangs below her chin on that side, swinging on the side lock, a point every few millimetres.
+// Where any hairstyle hangs below her chin on that side and is carried by those bones, a point every few millimetres.
+std::array<std::vector<HairPoint>, 2> HairBelowChinOn(std::initializer_list<Bone::Id> carriers) {
+    constexpr float kBelowChin = kEyeHeight + kChinY * kFaceUnit, kGrid = 1 / .006f;
+    std::array<std::vector<HairPoint>, 2> points;
+    std::set<std::array<int, 3>> taken;
+    for (HairPart back : EveryHairBack())
+        for (const ShapeVertex& vertex : back().Moved(kFaceToDoll).vertices) {
+            const Vec3 p = vertex.position;
+            const glm::ivec3 cell = round(p * kGrid);
+            if (p.y > kBelowChin || !taken.insert({cell.x, cell.y, cell.z}).second) continue;
+            const Weights weights = HairWeights(p);
+            float carried = 0;
+            for (int i = 0; i < 4; ++i)
+                for (Bone::Id bone : carriers)
+                    if (weights.bones[i] == Sided(bone, SideOf(p.x))) carried += weights.shares[i];
+            if (carried > .25f) points[SideIndex(SideOf(p.x))].push_back({p, weights});
+        }
+    return points;
+}
+
+// Any hairstyle's hair that swings on the side lock, and that which lies on her chest.
 const std::vector<HairPoint>& HangingBeside(float side) {
-    static const std::array<std::vector<HairPoint>, 2> both = [] {
-        constexpr float kBelowChin = kEyeHeight + kChinY * kFaceUnit, kGrid = 1 / .006f;
-        std::array<std::vector<HairPoint>, 2> points;
-        std::set<std::array<int, 3>> taken;
-        for (HairPart back : EveryHairBack())
-            for (const ShapeVertex& vertex : back().Moved(kFaceToDoll).vertices) {
-                const Vec3 p = vertex.position;
-                const glm::ivec3 cell = round(p * kGrid);
-                if (p.y > kBelowChin || !taken.insert({cell.x, cell.y, cell.z}).second) continue;
-                const Weights weights = HairWeights(p);
-                float swinging = 0;
-                for (int i = 0; i < 4; ++i)
-                    for (Bone::Id bone : {Bone::HairSide, Bone::HairSideTip})
-                        if (weights.bones[i] == Sided(bone, SideOf(p.x))) swinging += weights.shares[i];
-                if (swinging > .25f) points[SideIndex(SideOf(p.x))].push_back({p, weights});
-            }
-        return points;
-    }();
+    static const auto both = HairBelowChinOn({Bone::HairSide, Bone::HairSideTip});
+    return both[SideIndex(side)];
+}
+const std::vector<HairPoint>& LyingOnChest(float side) {
+    static const auto both = HairBelowChinOn({Bone::Braid});
     return both[SideIndex(side)];
 }
 
@@ -97,6 +104,18 @@ struct Limb {
         return {radius - apart, apart > 1e-6f ? (point - nearest) / apart : kUp};
     }
 };
+
+// Both her arms, from the share of the upper arm given on to the wrist.
+std::vector<Limb> ArmsOf(const Moment& now, float fromAlongUpperArm, float room) {
+    std::vector<Limb> limbs;
+    for (float side : kSides) {
+        const Vec3 shoulder = now.bones[Sided(Bone::UpperArm, side)][3],
+                   elbow = now.bones[Sided(Bone::Forearm, side)][3], wrist = now.bones[Sided(Bone::Hand, side)][3];
+        limbs.push_back({mix(shoulder, elbow, fromAlongUpperArm), elbow, .0125f + room});
+        limbs.push_back({elbow, wrist, .0095f + room});
+    }
+    return limbs;
+}
 
 // Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her. A lock beside her
 // head swings back only a little, and its lower half leans forward and out as far as her turned or tilted head
@@ -144,14 +163,8 @@ private:
     void MakeRoomForArms(const Moment& now, LocalPose& pose) {
         constexpr float kRoom = .004f, kSinking = 3;  // the hair's thickness between its points; per second
         const std::vector<HairPoint>& hair = HangingBeside(mSide);
-        std::vector<Limb> limbs;
-        for (float side : kSides) {
-            const Vec3 shoulder = now.bones[Sided(Bone::UpperArm, side)][3],
-                       elbow = now.bones[Sided(Bone::Forearm, side)][3], wrist = now.bones[Sided(Bone::Hand, side)][3];
-            // Hair may lie on her shoulder, which carries it: only the arm beyond it pushes.
-            limbs.push_back({mix(shoulder, elbow, .5f), elbow, .0125f + kRoom});
-            limbs.push_back({elbow, wrist, .0095f + kRoom});
-        }
+        // Hair may lie on her shoulder, which carries it: only the arm beyond it pushes.
+        const std::vector<Limb> limbs = ArmsOf(now, .5f, kRoom);
         const Quat base = pose[mRoot].rotation, toHead = inverse(RotationOf(now.bones[Bone::Head]));
         // As a clip ends it forgets where it was pushed, and keeps only what the pose it ends on needs.
         Quat given = Slerp(kNoRotation, Slerp(mGiven, kNoRotation, Clamp01(kSinking * now.seconds)), now.unsettled);
@@ -200,6 +213,61 @@ private:
     Vec3 mOutward;  // away from her
     Bob mBob;
     Quat mGiven = kNoRotation;  // how far it turned last to make room for her arms
+};
+
+// Braids that lie on her chest ride on it, and make way for her arms: they swing in, away from an arm that comes
+// forward under them, and lift from her chest onto an arm that passes in front of them, for there is no room behind
+// it. They turn from the top of her shoulder just as far as it takes, start from where they were pushed the frame
+// before, less a little, and sink back onto her chest in their own time.
+class ChestLock {
+public:
+    explicit ChestLock(float side) : mBone(Sided(Bone::Braid, side)), mSide(side) {}
+
+    void Advance(const Moment& now, LocalPose& pose) {
+        constexpr float kRoom = .006f, kSinking = 3, kLift = .4f, kMost = 1.2f;  // per second; radians
+        const std::vector<HairPoint>& hair = LyingOnChest(mSide);
+        const std::vector<Limb> limbs = ArmsOf(now, 0, kRoom);
+        const Quat chest = RotationOf(now.bones[Bone::Chest]);
+        const Vec3 forward = chest * kForward;
+        Quat given = Slerp(kNoRotation, Slerp(mGiven, kNoRotation, Clamp01(kSinking * now.seconds)), now.unsettled);
+        for (int pass = 0; pass < 6; ++pass) {
+            BoneMatrices bones = now.bones;
+            bones[mBone] = bones[Bone::Chest] * Shift(pose[mBone].position) * glm::mat4_cast(given);
+            const Vec3 pivot = bones[mBone][3];
+            Vec3 turn(0);
+            float lever = 0;
+            for (const HairPoint& point : hair) {
+                Vec3 at(0);
+                float carried = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const int bone = point.weights.bones[i];
+                    at += point.weights.shares[i] * Carried(bones, bone, point.place);
+                    if (bone == mBone) carried += point.weights.shares[i];
+                }
+                for (const Limb& limb : limbs) {
+                    const auto [depth, out] = limb.Inside(at);
+                    if (depth <= 0) continue;
+                    // Out in front of the arm, if the way out is into her.
+                    const float behind = std::min(dot(out, forward), 0.f) * (limb.radius - depth);
+                    Vec3 push = (out - 2 * std::min(dot(out, forward), 0.f) * forward) * depth - 2 * behind * forward;
+                    push += forward * (kLift * length(push));
+                    turn += carried * cross(at - pivot, push);
+                    lever += carried * carried * dot(at - pivot, at - pivot);
+                }
+            }
+            if (lever == 0) break;
+            const Vec3 step = turn / lever;
+            given = AngleAxis(glm::degrees(length(step)), inverse(chest) * normalize(step)) * given;
+        }
+        if (glm::angle(given) > kMost) given = Slerp(kNoRotation, given, kMost / glm::angle(given));
+        mGiven = given;
+        pose[mBone].rotation = given;
+    }
+
+private:
+    int mBone;
+    float mSide;
+    Quat mGiven = kNoRotation;
 };
 
 // Cloth that gives way at once to what pushes it, and sinks back in its own time.
@@ -305,6 +373,7 @@ void SwingLooseParts(const Frames& frames, std::span<const Controls> controls, s
     for (float side : kSides)
         locks.emplace_back(Sided(Bone::HairSide, side), Sided(Bone::HairSideTip, side), kRight * side, 2 + .08f * side,
                            side);
+    std::vector<ChestLock> onChest{ChestLock(1), ChestLock(-1)};
     std::vector<SkirtPanel> skirt;
     for (int panel = 0; panel < kSkirtPanels; ++panel) skirt.emplace_back(panel);
     Bob wings(Bone::Chest, {0, .48f, -.08f}, Bone::Chest, 2.6f),
@@ -316,6 +385,7 @@ void SwingLooseParts(const Frames& frames, std::span<const Controls> controls, s
         const BoneMatrices bones = ToDollSpace(pose);
         const Moment now{bones, before, frames.Step(), frames.Unsettled(frame)};
         for (Lock& lock : locks) lock.Advance(now, pose);
+        for (ChestLock& lock : onChest) lock.Advance(now, pose);
         for (SkirtPanel& panel : skirt) panel.Advance(now, pose);
 
         const float flutter = controls[frame][Control::Flutter] * frames.Wave(frame, .92f);

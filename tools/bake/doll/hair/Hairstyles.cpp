@@ -149,7 +149,10 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
         // Locks that hang beside her face draw her outline from behind, edge on, so they are rounder than those
         // that lie down her back, and the more so the wider they spread.
         const float beside = smoothstep(140.f, 100.f, around), widest = *std::ranges::max_element(taper);
-        Lock lock{Over({{around, 88, 8}, {around, 57, 32}, {around, 24, 40}}),
+        // Each starts a little past the top of her head, and those nearer her face higher, so that they cross there
+        // in layers instead of meeting in a star at her crown.
+        const float start = 8 + 10 * (1 - (around - 80) / 100);
+        Lock lock{Over({{around, 97, start}, {around, 86, start + 3}, {around, 57, 32}, {around, 24, 40}}),
                   114,
                   mix(38.f, 46 * widest, beside),
                   taper,
@@ -210,18 +213,20 @@ Shape Topknot() {
 
 Shape Ponytail() {
     Shape hair = CombedToTie(180, 58, 13);
-    // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls with its
-    // weight straight down the middle of her back, round all the way and tapering softly to its tip.
+    // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls from there
+    // in towards her nape and down her back, full all the way and rounding off softly at its tip.
     return hair += TwistedTail({Scalp(180, 58, 0),
-                                {0, 412, -285},
-                                {0, 398, -385},
-                                {0, 300, -450},
-                                {0, 110, -480},
-                                {0, -110, -468},
-                                {0, -340, -452},
-                                {0, -580, -444},
-                                {0, -800, -438}},
-                               {46, 104, 128, 124, 112, 96, 78, 50, 0}, 9, 30);
+                                {0, 395, -290},
+                                {0, 360, -390},
+                                {0, 230, -450},
+                                {0, 60, -465},
+                                {0, -120, -440},
+                                {0, -320, -348},
+                                {0, -520, -300},
+                                {0, -700, -302},
+                                {0, -840, -264},
+                                {0, -905, -256}},
+                               {60, 108, 128, 132, 130, 124, 116, 106, 92, 66, 0}, 9, 30);
 }
 
 Shape Bunches() {

@@ -116,6 +116,9 @@ Shape Sweep(const Lock& lock) {
         return Spline(lock.path, v) + frameAt(v)[0] * lock.width * Spline(lock.taper, v);
     };
     const std::vector<float> rows = RowsAlong(edgeAt, lock.rows, lock.coiled);
+    // A coil turns its width to and from the eye row by row, and strands as fine as on a straight lock then shimmered
+    // into facets along each turn as the picture's detail came and went; a coil's strands are broader.
+    const float strandsAcross = lock.coiled ? 1000 : 500;
     Shape shape = Surface(int(section.size()) - 1, lock.rows, [&](float u, float row) {
         const float v = rows[std::lround(row * lock.rows)];
         const Vec2 s = Spline(section, u);
@@ -129,7 +132,7 @@ Shape Sweep(const Lock& lock) {
         const float open = under ? smoothstep(120.f, 460.f, abs(p.x)) : 1;
         const float light = Clamp01(under ? .7f * open - .1f : .38f + .7f * s.y);
         return ShapeVertex{.position = p,
-                           .uv = {s.x * lock.width / 500 + seed, v},
+                           .uv = {s.x * lock.width / strandsAcross + seed, v},
                            .color = {mix(Vec3(.76, .68, .72), Vec3(1), open), light},
                            .flow = FlowWithSheen(frame[2], frame[1], p, p - fromAt(v))};
     });

@@ -47,6 +47,8 @@ std::array<BoneInfo, Bone::kCount> BuildSkeleton() {
         {Bone::HairSide, "HairSide", Bone::Head, {.055f, .585f, -.008f}},
         {Bone::HairSideTip, "HairSideTip", Bone::HairSide, {.065f, .525f, -.008f}},
         {Bone::Wing, "Wing", Bone::Chest, {.006f, .47f, -.026f}},
+        // What lies on her chest hangs from the top of her shoulder, and lifts or swings aside for her arm.
+        {Bone::Braid, "Braid", Bone::Chest, {.04f, .528f, -.015f}},
     };
 
     std::array<BoneInfo, Bone::kCount> bones;

@@ -46,7 +46,8 @@ struct Bone {
         HairSide,
         HairSideTip,
         Wing,
-        kPerSide = Wing + 1 - Clavicle,
+        Braid,
+        kPerSide = Braid + 1 - Clavicle,
         kFirstSkirt = Clavicle + 2 * kPerSide,
         kCount = kFirstSkirt + 2 * kSkirtPanels
     };

@@ -79,7 +79,9 @@ Weights HairWeights(Vec3 p) {
     // What lies on her shoulders stays there when she turns her head.
     const float resting = (1 - smoothstep(.48f, .54f, p.y)) * (1 - smoothstep(.05f, .075f, abs(p.x))) *
                           mix(.5f, .95f, smoothstep(-.02f, .01f, p.z));
-    return Blend(Blend(Rigid(Bone::Head), Blend(side, back, behind), hanging), Rigid(Bone::Chest), resting);
+    // What lies on her chest in front of her shoulders hangs from the braid's bone there, which makes way for her arms.
+    const Weights chest = Blend(Bone::Chest, own(Bone::Braid), smoothstep(-.004f, .008f, p.z));
+    return Blend(Blend(Rigid(Bone::Head), Blend(side, back, behind), hanging), chest, resting);
 }
 
 Weights WingWeights(Vec3 p) {
