@@ -927,6 +927,23 @@ Shape ShapeOf(const WardrobeItem& item, bool hairOnly) {
     return all;
 }
 
+// The wings without their root, which runs on from them to her back, under any hair there, in the plane down her
+// middle.
+Shape WingsAlone(const WardrobeItem& wings) {
+    const Shape all = ShapeOf(wings, false);
+    Shape alone;
+    std::vector<unsigned> kept(all.vertices.size(), ~0u);
+    for (size_t i = 0; i < all.vertices.size(); ++i)
+        if (abs(all.vertices[i].position.x) > .0018f) {
+            kept[i] = unsigned(alone.vertices.size());
+            alone.vertices.push_back(all.vertices[i]);
+        }
+    for (glm::uvec3 triangle : all.triangles)
+        if (kept[triangle.x] != ~0u && kept[triangle.y] != ~0u && kept[triangle.z] != ~0u)
+            alone.triangles.emplace_back(kept[triangle.x], kept[triangle.y], kept[triangle.z]);
+    return alone;
+}
+
 // How far wings stand off over that hairstyle, by their row's offsets.
 Vec3 WingOffsetOver(const WardrobeItem& wings, const WardrobeItem& style) {
     for (const auto& words : wings.row.Groups("offsets"))
@@ -937,7 +954,7 @@ Vec3 WingOffsetOver(const WardrobeItem& wings, const WardrobeItem& style) {
 
 // Wings pass behind the nape of every hairstyle that ends above her shoulder blades, and so never pierce it when she
 // is seen from aside or from behind. Over hair that hangs down her back they stand as far off as their offset for it
-// says, so that their roots lie on it and never go through it.
+// says, so that their roots lie on it and never go through it; only the root that holds them runs on under it.
 TEST(Fit, WingsPassBehindEveryHairstyle) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     int downHerBack = 0;
@@ -948,7 +965,7 @@ TEST(Fit, WingsPassBehindEveryHairstyle) {
                 return vertex.position.y < .5f && vertex.position.z < -.04f;
             });
             const Vec3 offset = WingOffsetOver(item, style);
-            const Shape wings = ShapeOf(item, false).Moved(inverse(kFaceToDoll) * Shift(offset));
+            const Shape wings = WingsAlone(item).Moved(inverse(kFaceToDoll) * Shift(offset));
             if (const int crossings = Crossings(wings, hair.Moved(inverse(kFaceToDoll))))
                 ADD_FAILURE() << item.Name() << " pass through " << style.Name() << " (" << crossings << " crossings)";
         }
@@ -978,7 +995,7 @@ TEST(Fit, WingsSpringFromHerBackOrHair) {
     constexpr float kOverClothes = .0045f, kOnHair = .005f, kBelowNape = .48f;
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
-        const Shape wings = ShapeOf(item, false);
+        const Shape wings = WingsAlone(item);
         float innermost = 1;
         for (const ShapeVertex& vertex : wings.vertices) innermost = std::min(innermost, abs(vertex.position.x));
         for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
@@ -994,6 +1011,40 @@ TEST(Fit, WingsSpringFromHerBackOrHair) {
             }
             EXPECT_LE(furthest, 0) << item.Name() << " over " << style.Name() << " stand " << furthest * 1000
                                    << " thousandths off her back";
+        }
+    }
+}
+
+// Seen from aside, what lies between her back and the roots of her wings is the wings' own or her hair, never air:
+// wings that stand off over a ponytail or over curls are seen to be held there.
+TEST(Fit, WingsAreSeenHeldToHerBack) {
+    constexpr float kOverClothes = .004f, kStep = .002f, kAllowedGap = .005f;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        const Shape wings = ShapeOf(item, false);
+        float innermost = 1;
+        for (const ShapeVertex& vertex : wings.vertices) innermost = std::min(innermost, abs(vertex.position.x));
+        for (const WardrobeItem& style : wardrobe.CategoryOf(wardrobe.Item("hair_001")).items) {
+            const Vec3 offset = WingOffsetOver(item, style);
+            const Shape hair = ShapeOf(style, true), worn = wings.Moved(Shift(offset));
+            const auto covered = [&](Vec3 p) {
+                for (const Shape* shape : {&worn, &hair})
+                    for (glm::uvec3 triangle : shape->triangles)
+                        if (SideOn(*shape, triangle, p) < 1e-4f) return true;
+                return false;
+            };
+            float widest = 0;
+            for (const ShapeVertex& vertex : wings.vertices) {
+                if (abs(vertex.position.x) > innermost + 1e-4f || vertex.position.y > .48f) continue;
+                const Vec3 root = vertex.position + offset;
+                float gap = 0;
+                for (float z = root.z + kStep; z < OnTorso(kPi, root.y).z - kOverClothes; z += kStep) {
+                    gap = covered({0, root.y, z}) ? 0 : gap + kStep;
+                    widest = std::max(widest, gap);
+                }
+            }
+            EXPECT_LE(widest, kAllowedGap) << item.Name() << " over " << style.Name() << " show a gap of "
+                                           << widest * 1000 << " thousandths between her back and their roots";
         }
     }
 }

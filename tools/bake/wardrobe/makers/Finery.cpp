@@ -245,8 +245,25 @@ Design MakeGloves(const Row& row) {
 constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f, kWingRootEase = .0032f, kWingRootLength = 32,
                 kNape = .5f;
 
+// Where the wings stand off over hair, a rounded root runs on from their roots to her back, under the hair, so that
+// seen from aside they are held there and do not float. Where they lie on her back it is hidden inside her. It is
+// cut from a swatch of the rim's colour in a corner of the drawing that the wing's mesh leaves out.
+constexpr float kRootReach = .056f, kRootHalfWidth = .0015f, kRootHeight = .022f, kRootRounding = .012f;
+const Vec2 kRootSwatch{.978f, .02f};
+
+Shape WingRoot() {
+    const Vec3 pivot = Pivot(Bone::Wing);
+    return Surface(4, 6, [&](float u, float v) {  // from the wings' end (v 0) into her
+        const float from = kRootReach * v, round = std::min(from / kRootRounding, 1.f);
+        const float y = pivot.y + kRootHeight * (u - .5f) * sqrt(round * (2 - round));
+        return ShapeVertex{{kRootHalfWidth, y, OnTorso(kPi, pivot.y, kWingRootEase).z + from}, kRootSwatch};
+    });
+}
+
 Design MakeWings(const Row& row) {
-    Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row));
+    const std::string swatch =
+        "<rect x='170' y='92' width='10' height='13' fill='" + row.Text("trim", "#ffffff") + "'/>";
+    Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row) + swatch);
     picture.mipmaps = true;
     return {
         {{{"Doll/Lace", {{"_MainTex", picture}}}, [] {
@@ -261,7 +278,7 @@ Design MakeWings(const Row& row) {
                   p.z = mix(p.z, OnTorso(kPi, p.y, kWingRootEase).z, hug);
                   return ShapeVertex{p, {x / 180, (y + 105) / 250}};
               });
-              return wing.OnBothSides().Weighted(WingWeights);
+              return (Shape(wing) += WingRoot()).OnBothSides().Weighted(WingWeights);
           }}}};
 }
 
