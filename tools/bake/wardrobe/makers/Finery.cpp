@@ -249,20 +249,19 @@ constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f, kWingRoot
 // seen from aside they are held there and do not float. Where they lie on her back it is hidden inside her. It is
 // cut from a swatch of the rim's colour in a corner of the drawing that the wing's mesh leaves out.
 constexpr float kRootReach = .056f, kRootHalfWidth = .0015f, kRootHeight = .022f, kRootRounding = .012f;
-const Vec2 kRootSwatch{.978f, .02f};
+const Vec2 kRootSwatch{.989f, .012f};
 
 Shape WingRoot() {
     const Vec3 pivot = Pivot(Bone::Wing);
-    return Surface(4, 6, [&](float u, float v) {  // from the wings' end (v 0) into her
-        const float from = kRootReach * v, round = std::min(from / kRootRounding, 1.f);
+    return Surface(1, 1, [&](float u, float v) {  // from a point at the wings (v 0) into her
+        const float from = kRootReach * v * v, round = std::min(from / kRootRounding, 1.f);
         const float y = pivot.y + kRootHeight * (u - .5f) * sqrt(round * (2 - round));
         return ShapeVertex{{kRootHalfWidth, y, OnTorso(kPi, pivot.y, kWingRootEase).z + from}, kRootSwatch};
     });
 }
 
 Design MakeWings(const Row& row) {
-    const std::string swatch =
-        "<rect x='170' y='92' width='10' height='13' fill='" + row.Text("trim", "#ffffff") + "'/>";
+    const std::string swatch = "<rect x='176' y='99' width='4' height='6' fill='" + row.Text("trim", "#ffffff") + "'/>";
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row) + swatch);
     picture.mipmaps = true;
     return {
