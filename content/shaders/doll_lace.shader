@@ -8,6 +8,7 @@
 
 uniform float _Lobed;       // = 0
 uniform sampler2D _RowTex;  // = clear
+uniform float _EdgeFade;    // = 0
 
 // Cloth seen edge-on, as a wing is from aside, takes the level of detail of its narrower squeeze rather than its wider
 // one, so that it is not blurred across as well as along.
@@ -38,6 +39,8 @@ vec4 Shade() {
     vec4 cloth = textureLod(_MainTex, vUv, detail);
     if (_Lobed > 0.) cloth = Hem(cloth, detail);
     float cut = clamp((cloth.a - .5) / max(fwidth(cloth.a), .02) + .5, 0., 1.);
+    // A membrane as thin as a wing's has no edge to show: seen edge-on it fades away instead of drawing a stray line.
+    if (_EdgeFade > 0.) cut *= smoothstep(.03, .03 + _EdgeFade, abs(SurfaceNormal().z));
     if (cut <= 0.) discard;
     return vec4(Folded(cloth.rgb), cut);
 }

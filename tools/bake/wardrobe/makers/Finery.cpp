@@ -248,12 +248,12 @@ constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f, kWingRoot
 // Where the wings stand off over hair, a rounded root runs on from their roots to her back, under the hair, so that
 // seen from aside they are held there and do not float. Where they lie on her back it is hidden inside her. It is
 // cut from a swatch of the rim's colour in a corner of the drawing that the wing's mesh leaves out.
-constexpr float kRootReach = .056f, kRootHalfWidth = .0015f, kRootHeight = .022f, kRootRounding = .012f;
+constexpr float kRootReach = .056f, kRootHalfWidth = .0015f, kRootHeight = .022f, kRootRounding = .02f;
 const Vec2 kRootSwatch{.989f, .012f};
 
 Shape WingRoot() {
     const Vec3 pivot = Pivot(Bone::Wing);
-    return Surface(1, 1, [&](float u, float v) {  // from a point at the wings (v 0) into her
+    return Surface(1, 2, [&](float u, float v) {  // from the wings (v 0) into her, closer near them
         const float from = kRootReach * v * v, round = std::min(from / kRootRounding, 1.f);
         const float y = pivot.y + kRootHeight * (u - .5f) * sqrt(round * (2 - round));
         return ShapeVertex{{kRootHalfWidth, y, OnTorso(kPi, pivot.y, kWingRootEase).z + from}, kRootSwatch};
@@ -265,7 +265,7 @@ Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row) + swatch);
     picture.mipmaps = true;
     return {
-        {{{"Doll/Lace", {{"_MainTex", picture}}}, [] {
+        {{{.shader = "Doll/Lace", .textures = {{"_MainTex", picture}}, .floats = {{"_EdgeFade", .25f}}}, [] {
               const std::vector<Vec2> spans{{-25, 35}, {-65, 85}, {-100, 130}, {-105, 145}, {-105, 145}, {-60, 145}};
               const Shape wing = Surface(7, 2, [&](float u, float v) {
                   const Vec2 span = Spline(spans, u);
