@@ -1342,6 +1342,74 @@ TEST(Fit, GlassesArmsReachOverHerEars) {
     }
 }
 
+// The lenses of glasses sit just clear of her lashes, however they curl, and not a finger's width before her eyes.
+TEST(Fit, GlassesSitJustClearOfHerLashes) {
+    constexpr float kClearOfLashes = 2, kFurthestBeforeEye = 25;  // in face units
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<Vec3> lashes;
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("eyelash_001")).items)
+        for (const Piece& piece : item.design.pieces)
+            for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
+                lashes.push_back(vertex.position);
+    ASSERT_FALSE(lashes.empty());
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items) {
+        const Shape lens = item.design.pieces.at(1).shape().Moved(inverse(kFaceToDoll));
+        float beforeEye = 1e9f, clearance = 1e9f, overSkin = 1e9f;
+        for (const ShapeVertex& vertex : lens.vertices)
+            overSkin = std::min(overSkin, vertex.position.z - FaceDepth(Vec2(vertex.position)));
+        for (glm::uvec3 triangle : lens.triangles) {
+            const Vec3 a = lens.vertices[triangle.x].position, b = lens.vertices[triangle.y].position,
+                       c = lens.vertices[triangle.z].position;
+            // The lens's depth at a point seen from ahead, if the triangle covers it.
+            const auto depthAt = [&](Vec2 p) -> std::optional<float> {
+                const Vec2 ab = Vec2(b - a), ac = Vec2(c - a), ap = p - Vec2(a);
+                const float area = ab.x * ac.y - ab.y * ac.x;
+                if (abs(area) < 1e-6f) return std::nullopt;
+                const float s = (ap.x * ac.y - ap.y * ac.x) / area, t = (ab.x * ap.y - ab.y * ap.x) / area;
+                if (s < 0 || t < 0 || s + t > 1) return std::nullopt;
+                return a.z + s * (b.z - a.z) + t * (c.z - a.z);
+            };
+            if (const auto depth = depthAt({kEyeX, 0})) beforeEye = *depth - FaceDepth({kEyeX, 0});
+            for (Vec3 lash : lashes)
+                if (const auto depth = depthAt(Vec2(lash))) clearance = std::min(clearance, *depth - lash.z);
+        }
+        EXPECT_LT(beforeEye, kFurthestBeforeEye) << item.Name() << " stand " << beforeEye << " before her eyes";
+        EXPECT_GT(clearance, kClearOfLashes) << item.Name() << " come within " << clearance << " of her lashes";
+        EXPECT_GT(overSkin, kClearOfLashes) << item.Name() << " come within " << overSkin << " of her skin";
+    }
+}
+
+// Turned three quarters away, she shows the far rim of her glasses within the outline of her face, and not past it
+// in the air beside her cheek.
+TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
+    constexpr float kInside = 0;  // in face units
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const Shape face = wardrobe.Item("face").design.pieces.at(0).shape().Moved(inverse(kFaceToDoll));
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items)
+        for (float degrees : {25.f, 35.f}) {
+            const float turn = glm::radians(degrees);
+            const auto across = [&](Vec3 p) { return p.x * cos(turn) + p.z * sin(turn); };  // +x turned away
+            // How far across her face reaches, seen so, at the height y.
+            const auto outline = [&](float y) {
+                float furthest = -1e9f;
+                for (glm::uvec3 triangle : face.triangles)
+                    for (int i = 0; i < 3; ++i) {
+                        const Vec3 a = face.vertices[triangle[i]].position,
+                                   b = face.vertices[triangle[(i + 1) % 3]].position;
+                        if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+                        furthest = std::max(furthest, across(mix(a, b, (y - a.y) / (b.y - a.y))));
+                    }
+                return furthest;
+            };
+            float worst = -1e9f;
+            for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
+                if (const Vec3 p = vertex.position; p.x > kEyeX && p.z > 150)  // the far rim, not the arm going back
+                    worst = std::max(worst, across(p) - outline(p.y));
+            EXPECT_LT(worst, -kInside) << item.Name() << " turned " << degrees << " degrees away show their far rim "
+                                       << worst << " past her face";
+        }
+}
+
 // A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
 // cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
 // A stocking's foot turns with her skin, and a boot's with its firmer shaft; over the front of her instep the boot

@@ -29,8 +29,14 @@ Shape TiaraPlate() {
     });
 }
 
-// Glasses lie on a smooth shield in front of the eyes, whose top leans out over a fringe.
-Vec3 OnShield(Vec2 p) { return {p, 303 - .0015f * p.x * p.x + .3f * std::max(p.y - 60, 0.f)}; }
+// Glasses lie on a smooth shield just clear of her lashes. It is nearly flat over the eyes, where the lashes curl
+// forward, and bends back round her temples and down to her cheeks, so that turned three quarters away she shows the
+// far rim within the outline of her face. Towards the middle its top leans out over a fringe.
+Vec3 OnShield(Vec2 p) {
+    const float temple = std::max(abs(p.x) - 222, 0.f), fringe = 1 - glm::smoothstep(150.f, 230.f, abs(p.x));
+    const float cheek = .12f * std::max(-60 - p.y, 0.f) * (1 + std::max(abs(p.x) - 150, 0.f) / 70);
+    return {p, 286 - .0009f * p.x * p.x - .01f * temple * temple - cheek + .3f * fringe * std::max(p.y - 60, 0.f)};
+}
 
 // The skin at height y with its nose filled in, so that a mask drawn over it rests on the bridge of the nose and
 // falls to either cheek instead of dipping beside it.
@@ -99,8 +105,13 @@ const Rim kRims[] = {
      }},
 };
 
+// Each rim is narrower towards her temple than towards her nose, so that its far side keeps to her face.
+constexpr float kRimOutside = .85f;
+
 Vec3 OnLens(const Rim& rim, float u, float out) {
-    return OnShield(Vec2(kEyeX + 8, 6) + rim.at(kTurn * u) * 100.f * out) + kForward * 8.f;
+    Vec2 p = rim.at(kTurn * u) * 100.f * out;
+    if (p.x > 0) p.x *= kRimOutside;
+    return OnShield(Vec2(kEyeX + 8, 6) + p) + kForward * 8.f;
 }
 
 Shape Frames(const Row& row, const Rim& rim) {
@@ -116,7 +127,7 @@ Shape Frames(const Row& row, const Rim& rim) {
     half +=
         Tube({OnLens(rim, .21f, 1), {282, 36, 150}, {296, 26, 50}, {303, 18, -4}, {296, -6, -34}}, {8, 6}, color, 4, 6);
     half += OrnamentAt(row, "charm", Vec3(0), {.3, 0, 1})
-                .Moved(Shift(OnLens(rim, .15f, 1.08f) + kForward * 14.f) * Stretch(Vec3(1 / kFaceUnit)));
+                .Moved(Shift(OnLens(rim, .04f, 1.08f) + kForward * 6.f) * Stretch(Vec3(1 / kFaceUnit)));
     return half.OnBothSides();
 }
 
