@@ -54,6 +54,11 @@ Shape Hood(const Row& row) {
     for (int i = 0; i <= 25; ++i) opening.push_back(OnHood(kTurn * (i + 12) / 24, 0));
     // Under the hood's eyes, a white or tufted edge would look like teeth.
     hood += Tube(opening, {27, 27}, row.Tone("edge"), 6, 40);
+    // A seam in the edge's colour runs down the middle of its back, so that seen from behind it is sewn cloth and
+    // not a smooth shell.
+    std::vector<Vec3> seam;
+    for (float up = 80; up >= -30; up -= 22) seam.push_back(AboveHood(180, up, 2));
+    hood += Tube(seam, {7, 7}, row.Tone("edge"), 4, 10);
     return (hood += HeadOrnaments(row, AboveHood)).Moved(kFaceToDoll);
 }
 
