@@ -1,5 +1,7 @@
 #include "bake/studio/Outfit.h"
 
+#include <optional>
+
 #include "bake/doll/figure/Face.h"
 #include "bake/wardrobe/Slot.h"
 
@@ -15,17 +17,25 @@ Slot SlotOf(const WardrobeItem& item, const Wardrobe& wardrobe) {
 
 Outfit Outfit::Completed(const Wardrobe& wardrobe, const std::vector<std::string>& names) {
     Outfit outfit;
+    const auto isHair = [&](const WardrobeItem& item) { return wardrobe.CategoryOf(item).Name() == "hair"; };
+    std::optional<Vec3> hairTakenOff;
     const auto offer = [&](const WardrobeItem& item) {
         const Slot slot = SlotOf(item, wardrobe);
         const auto excludes = [&](const WardrobeItem* worn) {
             return worn == &item || SlotOf(*worn, wardrobe).ClashesWith(slot);
         };
-        if (std::ranges::none_of(outfit.items, excludes)) outfit.items.push_back(&item);
+        if (std::ranges::none_of(outfit.items, excludes))
+            outfit.items.push_back(&item);
+        else if (isHair(item) && !hairTakenOff)
+            hairTakenOff = item.row.Tone("color");
     };
     for (const std::string& name : names) offer(wardrobe.Item(name));
     for (const WardrobeCategory& category : wardrobe.categories)
         for (const WardrobeItem& item : category.items)
             if (item.row.Flag("basic")) offer(item);
+    // In the game, what takes the place of her hair, as a hood's fringe does, takes the colour of the hair it replaced.
+    if (hairTakenOff && std::ranges::none_of(outfit.items, [&](const WardrobeItem* worn) { return isHair(*worn); }))
+        outfit.hairDye = {*hairTakenOff, 1};
     return outfit;
 }
 
