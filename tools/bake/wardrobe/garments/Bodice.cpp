@@ -65,8 +65,17 @@ const SleeveCut kSleeves[] = {
      [](Vec3 cloth, Vec3 trim) {
          return Flutter(.037f, .06f, .002f, .0075f, cloth) += Flutter(.05f, .069f, .0012f, .0062f, trim);
      }},
-    {"bell", [](Vec3 cloth,
-                Vec3 trim) { return Fitted(cloth, kSeam, .1429f, .013f) += Ruffle(.14f, .155f, .0095f, .007f, trim); }},
+    // The bell flares on from the sleeve in its own cloth and turns the cuff's colour only towards its edge, so that
+    // it is seen as the sleeve's end and not as a ring round her wrist.
+    {"bell",
+     [](Vec3 cloth, Vec3 trim) {
+         Shape bell = Ruffle(.14f, .155f, .0095f, .007f, trim);
+         for (ShapeVertex& vertex : bell.vertices) {
+             const float edge = smoothstep(.142f, .153f, abs(vertex.position.x));
+             vertex.color = Vec4(mix(cloth, trim, edge), vertex.color.a);
+         }
+         return Fitted(cloth, kSeam, .1429f, .013f) += bell;
+     }},
     {"furred",
      [](Vec3 cloth, Vec3 trim) {
          return Fitted(cloth, kSeam, .154f) += OnBothArms(FluffyBand(OnArm, .153f, .003f, .005f, trim));
