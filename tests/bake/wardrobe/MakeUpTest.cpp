@@ -46,6 +46,37 @@ TEST(MakeUp, NoTwoIconsOfACategoryAreTwins) {
     }
 }
 
+// How many pixels of two pictures differ plainly.
+int PixelsThatDiffer(const Image& a, const Image& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color32 p = a.pixels[i], q = b.pixels[i];
+        differing += glm::length(Vec3(p.r - q.r, p.g - q.g, p.b - q.b)) > 64;
+    }
+    return differing;
+}
+
+// On her whole face, at the size the item sheets show it, every brow and every lash style changes something a child
+// sees when she taps from one to another: a patch of plainly other pixels on her two brows or round her two eyes.
+// Four lash styles that were one arc differed by 334 pixels at least, and four brows by 240.
+TEST(MakeUp, EveryTwoItemsOfACategoryLookOtherOnHerFace) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const Framing face{{0, .565f, 0}, .18f};
+    for (const auto& [name, enough] : {std::pair{"eyebrow", 250}, {"eyelash", 350}}) {
+        std::vector<std::pair<std::string, Image>> shots;
+        for (const WardrobeItem& item : CategoryNamed(wardrobe, name).items) {
+            studio.Dress(Outfit::Completed(wardrobe, {item.Name()}));
+            shots.emplace_back(item.Name(), studio.Shoot(face, 400, 400));
+        }
+        for (size_t i = 0; i < shots.size(); ++i)
+            for (size_t j = i + 1; j < shots.size(); ++j) {
+                const int differing = PixelsThatDiffer(shots[i].second, shots[j].second);
+                EXPECT_GT(differing, enough) << shots[i].first << " and " << shots[j].first;
+            }
+    }
+}
+
 // Laid over every skin that a character can have, every brow stands out from it.
 TEST(MakeUp, EveryBrowShowsOnEverySkin) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
