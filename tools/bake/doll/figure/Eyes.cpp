@@ -120,15 +120,17 @@ Shape UpperLash(const LashStyle& style, float outer) {
 }
 
 // A wing of ink that carries on from the lash line near the outer corner, up towards the temple, and tapers to a
-// point. The corner of the eye stays put in a blink, and so does the wing, all but its root on the lid.
+// point. The corner of the eye stays put in a blink, and so does the wing, all but its root on the lid. Like the lashes
+// it keeps short of the temple, so that turned away it stays on her face.
 Shape Flick(float reach) {
-    const Vec2 root = UpperLidEdge(.9f), tip = UpperLidEdge(1) + Vec2(.8f, .7f) * reach;
+    const Vec2 root = UpperLidEdge(.9f), tip = UpperLidEdge(1) + Vec2(.6f, .8f) * reach;
     return EyeLayer(6, 1, [&](float t, float v) {
         const float thickness = 13 * (1 - t) + 1.5f;
-        const Vec2 p = mix(root, tip, t) + Vec2(0, thickness * (v - .25f));
+        Vec2 p = mix(root, tip, t) + Vec2(0, thickness * (v - .25f));
+        if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
         const float onLid = 1 - smoothstep(0.f, .4f, t);
         const float shutY = mix(p.y, std::min(p.y, ShutEdgeY(AlongAt(p.x)) + 2), onLid);
-        return EyePoint{p, shutY, 8.5f, kInk, 1, FlankLead(AlongAt(p.x)) * onLid};
+        return EyePoint{p, shutY, 8.5f - 3 * smoothstep(.4f, 1.f, t), kInk, 1, FlankLead(AlongAt(p.x)) * onLid};
     });
 }
 
