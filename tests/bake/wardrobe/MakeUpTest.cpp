@@ -46,6 +46,72 @@ TEST(MakeUp, NoTwoIconsOfACategoryAreTwins) {
     }
 }
 
+// How many pixels of two pictures differ plainly.
+int PixelsThatDiffer(const Image& a, const Image& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color32 p = a.pixels[i], q = b.pixels[i];
+        differing += glm::length(Vec3(p.r - q.r, p.g - q.g, p.b - q.b)) > 64;
+    }
+    return differing;
+}
+
+// On her whole face, at the size the item sheets show it, every brow, lash style and lip colour changes something a
+// child sees when she taps from one to another: a patch of plainly other pixels on her two brows, round her two eyes
+// or on her lips. Lipsticks and glosses go on the same lips, so they are told apart as one set. Four lash styles that
+// were one arc differed by 334 pixels at least, four brows by 240, and a lipstick and two glosses by 48.
+TEST(MakeUp, EveryTwoItemsOfACategoryLookOtherOnHerFace) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const Framing face{{0, .565f, 0}, .18f};
+    struct Set {
+        std::vector<std::string> categories;
+        int enough;  // pixels
+    };
+    for (const Set& set : {Set{{"eyebrow"}, 250}, Set{{"eyelash"}, 350}, Set{{"lipstick", "lip_gloss"}, 120}}) {
+        std::vector<std::pair<std::string, Image>> shots;
+        for (const std::string& category : set.categories)
+            for (const WardrobeItem& item : CategoryNamed(wardrobe, category).items) {
+                studio.Dress(Outfit::Completed(wardrobe, {item.Name()}));
+                shots.emplace_back(item.Name(), studio.Shoot(face, 400, 400));
+            }
+        for (size_t i = 0; i < shots.size(); ++i)
+            for (size_t j = i + 1; j < shots.size(); ++j) {
+                const int differing = PixelsThatDiffer(shots[i].second, shots[j].second);
+                EXPECT_GT(differing, set.enough) << shots[i].first << " and " << shots[j].first;
+            }
+    }
+}
+
+// On her face at the size the item sheets show it, a brow shows on every skin: on the skin that it stands out from
+// least, at least three fifths as many of its pixels stand plainly apart as on the one it stands out from most.
+// Dark-brown brows that all but vanished on the darkest skin kept from two fifths to a half there, and yellow dots on a
+// tan skin a third.
+TEST(MakeUp, EveryBrowShowsOnHerFaceInEverySkin) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const Framing brows{{0, .6f, 0}, .08f};
+    const std::vector<Row> skins = ReadTable(wardrobe.folder / "skins.ini");
+    const WardrobeCategory& category = CategoryNamed(wardrobe, "eyebrow");
+    const auto shoot = [&](const WardrobeItem* brow, Vec3 skin) {
+        Outfit outfit = Outfit::Completed(wardrobe, brow ? std::vector{brow->Name()} : std::vector<std::string>{});
+        std::erase_if(outfit.items, [&](const WardrobeItem* item) { return &wardrobe.CategoryOf(*item) == &category; });
+        if (brow) outfit.items.push_back(brow);
+        outfit.skin = skin;
+        studio.Dress(outfit);
+        return studio.Shoot(brows, 400, 200);
+    };
+    std::vector<Image> bare;
+    for (const Row& skin : skins) bare.push_back(shoot(nullptr, skin.Tone("color")));
+    for (const WardrobeItem& brow : category.items) {
+        std::vector<int> shown;
+        for (size_t i = 0; i < skins.size(); ++i)
+            shown.push_back(PixelsThatDiffer(shoot(&brow, skins[i].Tone("color")), bare[i]));
+        const auto [least, most] = std::ranges::minmax_element(shown);
+        EXPECT_GE(*least * 5, *most * 3) << brow.Name() << " on " << skins[least - shown.begin()].Name();
+    }
+}
+
 // Laid over every skin that a character can have, every brow stands out from it.
 TEST(MakeUp, EveryBrowShowsOnEverySkin) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");

@@ -97,7 +97,7 @@ Shape UpperLash(const LashStyle& style, float outer) {
     const float along = mix(style.from, .87f, outer), size = style.length * mix(.8f, 1.f, outer);
     const Vec2 root = UpperLidEdge(along), out = AcrossEdge(UpperLidEdge, along);
     const Vec2 bend = normalize(out + Vec2(.9, -.3)) * size * .66f;
-    const Vec2 tip = bend + normalize(out + Vec2(.15, .7)) * size * .58f;
+    const Vec2 tip = bend + normalize(out + Vec2(.15f - .45f * style.curl, .7f + .5f * style.curl)) * size * .58f;
     return EyeLayer(5, 1, [&](float t, float v) {
         const Vec2 direction = normalize(mix(bend, tip - bend, t));
         const Vec2 offset = out * 4.f + 2 * t * (1 - t) * bend + t * t * tip +
@@ -116,6 +116,21 @@ Shape UpperLash(const LashStyle& style, float outer) {
                         mix(kInk, style.tipColor, smoothstep(.15f, .7f, t)),
                         1,
                         FlankLead(along)};
+    });
+}
+
+// A wing of ink that carries on from the lash line near the outer corner, up towards the temple, and tapers to a
+// point. The corner of the eye stays put in a blink, and so does the wing, all but its root on the lid. Like the lashes
+// it keeps short of the temple, so that turned away it stays on her face.
+Shape Flick(float reach) {
+    const Vec2 root = UpperLidEdge(.9f), tip = UpperLidEdge(1) + Vec2(.6f, .8f) * reach;
+    return EyeLayer(6, 1, [&](float t, float v) {
+        const float thickness = 13 * (1 - t) + 1.5f;
+        Vec2 p = mix(root, tip, t) + Vec2(0, thickness * (v - .25f));
+        if (p.x > kLashReach) p.x = kLashReach + (p.x - kLashReach) * .35f;
+        const float onLid = 1 - smoothstep(0.f, .4f, t);
+        const float shutY = mix(p.y, std::min(p.y, ShutEdgeY(AlongAt(p.x)) + 2), onLid);
+        return EyePoint{p, shutY, 8.5f - 3 * smoothstep(.4f, 1.f, t), kInk, 1, FlankLead(AlongAt(p.x)) * onLid};
     });
 }
 
@@ -177,6 +192,7 @@ Shape LashShapes(const LashStyle& style) {
     for (int i = 0; i < style.lowerCount; ++i) lashes += LowerLash(.8f - .095f * i);
     lashes += Crease();
     lashes += LashLine(style.line);
+    if (style.flick > 0) lashes += Flick(style.flick);
     for (int i = 0; i < style.count; ++i) lashes += UpperLash(style, style.count > 1 ? i / (style.count - 1.f) : 1);
     return lashes;
 }

@@ -23,6 +23,8 @@ struct LashStyle {
     float line = 1;  // the weight of the lash line
     int lowerCount = 0;
     Vec3 tipColor = Hue(0x35182a);
+    float curl = 0;   // how far the tips turn further up, from 0 to 1
+    float flick = 0;  // how far the lash line sweeps up past the outer corner, in face units
 };
 Shape LashShapes(const LashStyle& style);
 
