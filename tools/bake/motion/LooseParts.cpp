@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
 #include <set>
 
 #include "bake/doll/figure/HeadForm.h"
@@ -117,6 +118,33 @@ std::vector<Limb> ArmsOf(const Moment& now, float fromAlongUpperArm, float room)
     return limbs;
 }
 
+// The turn about `pivot`, as an axis scaled by its angle, that best carries hair out of the limbs it lies in: a least
+// squares step over every point inside one, each weighted by its share on the bones that `turns` names. `push` gives
+// the way out of a limb for a point `depth` inside it whose nearest way out is `out`. None when no point is inside.
+template <class Turns, class Push>
+std::optional<Vec3> TurnOutOfLimbs(const std::vector<HairPoint>& hair, const BoneMatrices& bones,
+                                   const std::vector<Limb>& limbs, Vec3 pivot, Turns turns, Push push) {
+    Vec3 turn(0);
+    float lever = 0;
+    for (const HairPoint& point : hair) {
+        Vec3 at(0);
+        float share = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int bone = point.weights.bones[i];
+            at += point.weights.shares[i] * Carried(bones, bone, point.place);
+            if (turns(bone)) share += point.weights.shares[i];
+        }
+        for (const Limb& limb : limbs) {
+            const auto [depth, out] = limb.Inside(at);
+            if (depth <= 0) continue;
+            turn += share * cross(at - pivot, push(limb, depth, out));
+            lever += share * share * dot(at - pivot, at - pivot);
+        }
+    }
+    if (lever == 0) return std::nullopt;
+    return turn / lever;
+}
+
 // Hair hangs by the chest's measure, whichever way the head is held, and does not swing into her. A lock beside her
 // head swings back only a little, and its lower half leans forward and out as far as her turned or tilted head
 // carries its tie back, so that it stays clear of wings that stand off her back: they swallowed the bunches. A lock
@@ -172,27 +200,11 @@ private:
             BoneMatrices bones = now.bones;
             bones[mRoot] = bones[Bone::Head] * Shift(pose[mRoot].position) * glm::mat4_cast(given * base);
             bones[mTip] = bones[mRoot] * Shift(pose[mTip].position) * glm::mat4_cast(pose[mTip].rotation);
-            const Vec3 pivot = bones[mRoot][3];
-            Vec3 turn(0);
-            float lever = 0;
-            for (const HairPoint& point : hair) {
-                Vec3 at(0);
-                float swinging = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const int bone = point.weights.bones[i];
-                    at += point.weights.shares[i] * Carried(bones, bone, point.place);
-                    if (bone == mRoot || bone == mTip) swinging += point.weights.shares[i];
-                }
-                for (const Limb& limb : limbs) {
-                    const auto [depth, out] = limb.Inside(at);
-                    if (depth <= 0) continue;
-                    turn += swinging * cross(at - pivot, out * depth);
-                    lever += swinging * swinging * dot(at - pivot, at - pivot);
-                }
-            }
-            if (lever == 0) break;
-            const Vec3 step = turn / lever;
-            given = AngleAxis(glm::degrees(length(step)), toHead * normalize(step)) * given;
+            const auto step = TurnOutOfLimbs(
+                hair, bones, limbs, bones[mRoot][3], [&](int bone) { return bone == mRoot || bone == mTip; },
+                [](const Limb&, float depth, Vec3 out) { return out * depth; });
+            if (!step) break;
+            given = AngleAxis(glm::degrees(length(*step)), toHead * normalize(*step)) * given;
         }
         mGiven = given;
         pose[mRoot].rotation = given * base;
@@ -233,31 +245,16 @@ public:
         for (int pass = 0; pass < 6; ++pass) {
             BoneMatrices bones = now.bones;
             bones[mBone] = bones[Bone::Chest] * Shift(pose[mBone].position) * glm::mat4_cast(given);
-            const Vec3 pivot = bones[mBone][3];
-            Vec3 turn(0);
-            float lever = 0;
-            for (const HairPoint& point : hair) {
-                Vec3 at(0);
-                float carried = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const int bone = point.weights.bones[i];
-                    at += point.weights.shares[i] * Carried(bones, bone, point.place);
-                    if (bone == mBone) carried += point.weights.shares[i];
-                }
-                for (const Limb& limb : limbs) {
-                    const auto [depth, out] = limb.Inside(at);
-                    if (depth <= 0) continue;
-                    // Out in front of the arm, if the way out is into her.
+            // Out in front of the arm, if the way out is into her.
+            const auto step = TurnOutOfLimbs(
+                hair, bones, limbs, bones[mBone][3], [&](int bone) { return bone == mBone; },
+                [&](const Limb& limb, float depth, Vec3 out) {
                     const float behind = std::min(dot(out, forward), 0.f) * (limb.radius - depth);
                     Vec3 push = (out - 2 * std::min(dot(out, forward), 0.f) * forward) * depth - 2 * behind * forward;
-                    push += forward * (kLift * length(push));
-                    turn += carried * cross(at - pivot, push);
-                    lever += carried * carried * dot(at - pivot, at - pivot);
-                }
-            }
-            if (lever == 0) break;
-            const Vec3 step = turn / lever;
-            given = AngleAxis(glm::degrees(length(step)), inverse(chest) * normalize(step)) * given;
+                    return push + forward * (kLift * length(push));
+                });
+            if (!step) break;
+            given = AngleAxis(glm::degrees(length(*step)), inverse(chest) * normalize(*step)) * given;
         }
         if (glm::angle(given) > kMost) given = Slerp(kNoRotation, given, kMost / glm::angle(given));
         mGiven = given;
