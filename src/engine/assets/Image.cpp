@@ -68,7 +68,11 @@ private:
           }) {}
 
     ~PixelReleaser() {
-        mThread.request_stop();
+        // Under the lock, or the thread could check for a stop just before it is asked and then sleep for good.
+        {
+            const std::scoped_lock lock(mMutex);
+            mThread.request_stop();
+        }
         mWake.notify_one();
     }
 
