@@ -174,20 +174,37 @@ TEST_F(CoverTest, AnEffectThatHasNotPlayedYetIsReadyWhenItFirstPlays) {
     EXPECT_EQ(DrawFrame(), 0);
 }
 
-// A scene switch waits while new kinds are postponed: off-screen the frames it takes must not follow the machine's
-// load.
-TEST_F(CoverTest, OffScreenACoveredFrameMakesEveryNewKindAtOnce) {
-    AddSquare(Shader::kUnlit, -2);
-    DrawFrame();
+// The driver makes each new kind on the frame's thread, taking anything up to most of a second: a covered frame makes
+// one, so that the curtain keeps moving, and a scene switch lasts as many frames in a window as off-screen, whatever
+// the load of the machine.
+TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWindowAsOffScreen) {
+    std::vector<int> framesTaken;
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "off-screen" : "in a window");
+        Restart();
+        AddCamera();
+        AddSquare(Shader::kUnlit, -2);
+        if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
 
-    Graphics& graphics = Shared<Graphics>();
-    AddSquare(Shader::kToon, -.5f);
-    AddSquare(Shader::kUnlitAlpha, 1);
-    AddSquare(Shader::kUnlitAdditive, 2.5f);
-    graphics.SetScreenCovered(true);
-    graphics.ExpectCaptures();
-    DrawFrame();
-    EXPECT_FALSE(graphics.IsPreparingDraws());
+        Graphics& graphics = Shared<Graphics>();
+        AddSquare(Shader::kToon, -.5f);
+        AddSquare(Shader::kUnlitAlpha, 1);
+        AddSquare(Shader::kUnlitAdditive, 2.5f);
+        graphics.SetScreenCovered(true);
+        graphics.ExpectCaptures();
+        Shared<Application>().headless = headless;
+        int frames = 1;
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 200; ++frames) DrawFrame();
+        Shared<Application>().headless = true;
+        EXPECT_FALSE(graphics.IsPreparingDraws());
+        // Three shaders new to the driver, each in several kinds: one a frame takes more frames than that.
+        EXPECT_GT(frames, 3);
+        framesTaken.push_back(frames);
+
+        graphics.SetScreenCovered(false);
+        EXPECT_EQ(DrawFrame(), 0) << "for the first frame in view";
+    }
+    EXPECT_EQ(framesTaken[0], framesTaken[1]);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/render/gpu/FramePainter.h"
 
-#include "engine/system/Application.h"
 #include "engine/system/Log.h"
 
 namespace lark {
@@ -8,8 +7,6 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kFramesForPreparedImage = 2;
-// While the screen is covered, the time of a frame that may go on code for new kinds of draws.
-constexpr auto kNewKindsTime = std::chrono::milliseconds(12);
 // Beyond this share of the picture, multisampling all of it costs less than painting the block twice.
 constexpr float kLargestSmoothShare = .7f;
 
@@ -60,13 +57,7 @@ PassPainter::Covered FramePainter::PaintWindow(std::span<const RenderPass> passe
     const bool merged = capturesExpected && mCapturePixels.empty();
     if (capturesExpected) std::ranges::copy(CaptureKinds(), std::back_inserter(others));
     mPassPainter.SetOtherTargets(std::move(others));
-    if (covered) {
-        // A scene switch waits while new kinds are postponed, so off-screen they are all made at once: how many
-        // frames the warming spans would otherwise follow the load of the machine.
-        const auto newKindsUntil = Shared<Application>().headless ? std::chrono::steady_clock::time_point::max()
-                                                                  : std::chrono::steady_clock::now() + kNewKindsTime;
-        mPassPainter.BeginCovered(newKindsUntil, merged);
-    }
+    if (covered) mPassPainter.BeginCovered(merged);
     Paint(passes, Window(), mMultisampled ? &*mMultisampled : nullptr, Color::Black, false);
     if (!covered) return {};
     PassPainter::Covered done = mPassPainter.EndCovered();

@@ -128,9 +128,8 @@ PassPainter::Sight PassPainter::Look(const RenderPass& pass, const DrawList::Mes
     return {PixelBlock{pixels(seen.min) - margin, pixels(seen.max) + margin}.Within(Whole()), unitPixels};
 }
 
-void PassPainter::BeginCovered(std::chrono::steady_clock::time_point newKindsUntil, bool spent) {
+void PassPainter::BeginCovered(bool spent) {
     mCovered = true;
-    mNewKindsUntil = spent ? std::chrono::steady_clock::time_point() : newKindsUntil;
     mMadeNewKind = spent;
     mPostponed = false;
 }
@@ -283,8 +282,10 @@ std::string PassPainter::Describe(const DrawKind& kind) {
 }
 
 bool PassPainter::MayMakeNewKind() {
-    // The first of a frame is always made, so that the warming goes on however slow the driver is.
-    if (mMadeNewKind && std::chrono::steady_clock::now() >= mNewKindsUntil) {
+    // The driver makes a kind's code on this thread, in anything from a millisecond to most of a second, and cannot
+    // tell beforehand how long: a frame that took two could freeze the curtain for both. One a frame keeps it moving,
+    // and a switch lasts as many frames on any machine.
+    if (mMadeNewKind) {
         mPostponed = true;
         return false;
     }

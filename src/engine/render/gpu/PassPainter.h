@@ -1,7 +1,6 @@
 // Turns a pass's meshes and quads into draw calls on the bound framebuffer. The FramePainter owns it.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <set>
 
@@ -43,11 +42,11 @@ public:
     // half a second. Each draw of a kind new to the driver is made as well, clipped to a pixel, into each of the
     // `others` that it could go to at another quality or in a capture, so that no other frame meets it first.
     void SetOtherTargets(std::vector<Target> others) { mOthers = std::move(others); }
-    // While the screen is covered, until EndCovered, a draw of a kind that it has not met, or with a texture still to
-    // be uploaded, waits for a later frame once this one has spent its time on new work; and each draw is also
-    // prepared, outline included where outlines are off, for the other targets. With `spent`, the frame has already
-    // met new code elsewhere, and leaves every new kind for later.
-    void BeginCovered(std::chrono::steady_clock::time_point newKindsUntil, bool spent);
+    // While the screen is covered, until EndCovered, a frame makes one new piece of work: a draw of a kind that the
+    // driver has not met, or a texture's first upload. Every other such draw waits for a later frame; and each draw is
+    // also prepared, outline included where outlines are off, for the other targets. With `spent`, the frame has
+    // already met new code elsewhere, and leaves every new kind for later.
+    void BeginCovered(bool spent);
     struct Covered {
         bool madeNewKinds = false, postponed = false;
     };
@@ -129,7 +128,6 @@ private:
     std::vector<Target> mOthers;
     // Each draw's sight, worked out once a frame for every paint of it.
     mutable std::map<const DrawList::MeshDraw*, Sight> mSights;
-    std::chrono::steady_clock::time_point mNewKindsUntil;
     bool mMadeNewKind = false, mPostponed = false;
     std::set<DrawKind> mMade;  // every kind that the driver has met
 };
