@@ -405,5 +405,27 @@ TEST(Hair, NoHairTucksUnderHerJaw) {
     }
 }
 
+// Seen from the side, hair covers her head above the top of her ear and behind it down to her earlobe: pulled back,
+// a style whose hairline ran above the ear left bare skin there, under a hard edge that ended behind the ear in a
+// straight cut. Each point of the scalp there has hair over it on its way to the camera.
+TEST(Hair, NoScalpShowsAboveOrBehindHerEarInProfile) {
+    const float earFront = glm::degrees(std::atan2(kEarTop.x, kEarTop.z)) - 14,
+                earBack = glm::degrees(std::atan2(kEarBack.x, kEarBack.z)) + 4;
+    for (const auto& [name, hair] : Hairstyles()) {
+        int bare = 0, points = 0;
+        Vec3 worst(0);
+        for (float around = earFront; around < 160; around += 3)
+            for (float up = -40; up < 60; up += 3) {
+                const Vec3 p = Scalp(around, up, 0);
+                if (p.y < (around > earBack ? kEarLobe.y : kEarTop.y)) continue;
+                ++points;
+                if (!Hit(hair, Scalp(around, up, 1), kRight)) ++bare, worst = p;
+            }
+        EXPECT_GT(points, 300);
+        EXPECT_EQ(bare, 0) << name << " leaves " << bare << " of " << points << " points bare, such as at " << worst.x
+                           << ", " << worst.y << ", " << worst.z;
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -7,8 +7,8 @@ namespace {
 
 // From the brow round her right side to the nape: around, up. Behind her jaw it stays high enough that, with her head
 // tilted back, it never shows beneath her chin.
-const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
-                                  {101, -16}, {106, -38}, {122, -45}, {150, -53}, {180, -58}};
+const std::vector<Vec2> kHairline{{0, 42},   {23, 37},   {45, 26},   {63, 7},    {75, -8},   {88, -9},
+                                  {97, -16}, {102, -32}, {109, -44}, {130, -50}, {155, -55}, {180, -58}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
