@@ -11,6 +11,7 @@
 
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/figure/Measurements.h"
+#include "bake/doll/hair/Locks.h"
 #include "bake/wardrobe/Wardrobe.h"
 
 namespace lark::bake {
@@ -425,6 +426,22 @@ TEST(Hair, NoScalpShowsAboveOrBehindHerEarInProfile) {
         EXPECT_EQ(bare, 0) << name << " leaves " << bare << " of " << points << " points bare, such as at " << worst.x
                            << ", " << worst.y << ", " << worst.z;
     }
+}
+
+// The strands on a curly puff follow its curls and turn gently from one to the next: where each place took the way
+// of the nearest curl alone, the strands and their highlight broke off along every valley, in a web of veins that
+// read as broccoli or marble. Across most edges, and nine in ten, they turn by little.
+TEST(Hair, StrandsOnACurlyPuffTurnGently) {
+    const Shape puff = CurlyPuff(196);
+    std::vector<float> turns;
+    for (glm::uvec3 triangle : puff.triangles)
+        for (int k : {0, 1, 2}) {
+            const Vec3 a = puff.vertices[triangle[k]].flow, b = puff.vertices[triangle[(k + 1) % 3]].flow;
+            turns.push_back(glm::degrees(std::acos(std::min(abs(dot(a, b)), 1.f))));  // a strand has no head or tail
+        }
+    std::ranges::sort(turns);
+    EXPECT_LT(turns[turns.size() / 2], 25);
+    EXPECT_LT(turns[turns.size() * 9 / 10], 60);
 }
 
 }  // namespace
