@@ -221,7 +221,8 @@ Shape CurlyPuff(float radius) {
     // The balls melt into one another: where the nearest alone shaped it, the valleys between them were creases that
     // broke its outline into facets, and the strands turned at once from one curl to the next in a web of veins.
     // Each place belongs to a blend of the nearest curls, `kCurl` of them telling its strands' way and `kShape`
-    // its height; the curls' own round tops are left as they were.
+    // its height. The blend swells it, so it is brought back to its old size where two curls meet: fuller, it hid
+    // a headband's ends under its rim.
     constexpr float kShape = 50, kCurl = 8;
     const auto curlAt = [&](Vec3 direction) {  // the direction of the curl that the place belongs to, and its height
         float most = -1;
@@ -232,12 +233,12 @@ Shape CurlyPuff(float radius) {
             const float closer = dot(ball, direction) - most;
             curl += ball * std::exp(kCurl * closer), sum += std::exp(kShape * closer);
         }
-        return std::pair(normalize(curl), most + std::log(sum) / kShape);
+        return std::pair(normalize(curl), most + std::log(sum / 2) / kShape);
     };
     const auto reach = [&](float closeness) { return 1 - 1.9f * (1 - closeness); };
     // Its bumps are its curls, with rows enough to keep them round from the side. Strokes painted over them read
     // as stamps.
-    Shape puff = Surface(45, 15, [&](float u, float v) {
+    Shape puff = Surface(42, 14, [&](float u, float v) {
         const float bend = kPi * (v + .05f * sin(kTurn * v));
         const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
         // Strands run round each curl, broad and few, so that its highlight curls softly. Curls take less of the
@@ -246,7 +247,7 @@ Shape CurlyPuff(float radius) {
         const float height = reach(std::min(closeness, 1.f));
         return ShapeVertex{.position = out * height,
                            .uv = {.3f * std::acos(std::clamp(dot(curl, out), -1.f, 1.f)), u},
-                           .color = {Vec3(1), mix(.45f, .8f, smoothstep(.86f, .99f, height))},
+                           .color = {Vec3(1), mix(.6f, .95f, smoothstep(.86f, .99f, height))},
                            .flow = normalize(cross(curl, out) + out * 1e-3f + kUp * .02f)};
     });
     // It lights as one ball, as the crown beside it does, with its bumps only shading it: lit bump by bump, most of
