@@ -11,6 +11,7 @@
 
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/figure/Measurements.h"
+#include "bake/doll/hair/Locks.h"
 #include "bake/wardrobe/Wardrobe.h"
 
 namespace lark::bake {
@@ -403,6 +404,44 @@ TEST(Hair, NoHairTucksUnderHerJaw) {
         EXPECT_EQ(under, 0) << name << " has hair under her jaw, such as at " << worst.x << ", " << worst.y << ", "
                             << worst.z;
     }
+}
+
+// Seen from the side, hair covers her head above the top of her ear and behind it down to her earlobe: pulled back,
+// a style whose hairline ran above the ear left bare skin there, under a hard edge that ended behind the ear in a
+// straight cut. Each point of the scalp there has hair over it on its way to the camera.
+TEST(Hair, NoScalpShowsAboveOrBehindHerEarInProfile) {
+    const float earFront = glm::degrees(std::atan2(kEarTop.x, kEarTop.z)) - 14,
+                earBack = glm::degrees(std::atan2(kEarBack.x, kEarBack.z)) + 4;
+    for (const auto& [name, hair] : Hairstyles()) {
+        int bare = 0, points = 0;
+        Vec3 worst(0);
+        for (float around = earFront; around < 160; around += 3)
+            for (float up = -40; up < 60; up += 3) {
+                const Vec3 p = Scalp(around, up, 0);
+                if (p.y < (around > earBack ? kEarLobe.y : kEarTop.y)) continue;
+                ++points;
+                if (!Hit(hair, Scalp(around, up, 1), kRight)) ++bare, worst = p;
+            }
+        EXPECT_GT(points, 300);
+        EXPECT_EQ(bare, 0) << name << " leaves " << bare << " of " << points << " points bare, such as at " << worst.x
+                           << ", " << worst.y << ", " << worst.z;
+    }
+}
+
+// The strands on a curly puff follow its curls and turn gently from one to the next: where each place took the way
+// of the nearest curl alone, the strands and their highlight broke off along every valley, in a web of veins that
+// read as broccoli or marble. Across most edges, and nine in ten, they turn by little.
+TEST(Hair, StrandsOnACurlyPuffTurnGently) {
+    const Shape puff = CurlyPuff(196);
+    std::vector<float> turns;
+    for (glm::uvec3 triangle : puff.triangles)
+        for (int k : {0, 1, 2}) {
+            const Vec3 a = puff.vertices[triangle[k]].flow, b = puff.vertices[triangle[(k + 1) % 3]].flow;
+            turns.push_back(glm::degrees(std::acos(std::min(abs(dot(a, b)), 1.f))));  // a strand has no head or tail
+        }
+    std::ranges::sort(turns);
+    EXPECT_LT(turns[turns.size() / 2], 25);
+    EXPECT_LT(turns[turns.size() * 9 / 10], 60);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr float kEyeX = 116.5f;
 constexpr float kChinY = -248, kCrownY = 420;
 inline const Vec3 kScalpCentre{0, 50, 0};
 inline const Vec3 kEarLobe{290, -78, 22};  // her right one
+// The highest and the hindmost points of her right ear.
+inline const Vec3 kEarTop{291, 19, 11}, kEarBack{284, -32, -26};
 
 // A horizontal slice: its half width, and the depths of its front, its widest point and its back.
 struct HeadSlice {

@@ -181,7 +181,9 @@ Shape LongWaves() {
     const auto reach = [](float t) {
         return 335 + 110 * t * (2 - t) + 40 * sin(t * 11.5f - .9f) * smoothstep(0.f, .4f, t);
     };
-    return Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.3, 1, 0}, 27);
+    // Their ends stay full nearly to the tip and round off there: tapering all the way, they ended in a sawtooth of
+    // points with her dress showing between them.
+    return Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.35, 1.3, 1.2, .9, 0}, 27);
 }
 
 Shape LongStraight() {

@@ -7,8 +7,8 @@ namespace {
 
 // From the brow round her right side to the nape: around, up. Behind her jaw it stays high enough that, with her head
 // tilted back, it never shows beneath her chin.
-const std::vector<Vec2> kHairline{{0, 42},    {23, 37},   {45, 26},   {63, 11},   {77, 0},   {92, 2},
-                                  {101, -16}, {106, -38}, {122, -45}, {150, -53}, {180, -58}};
+const std::vector<Vec2> kHairline{{0, 42},   {23, 37},   {45, 26},   {63, 7},    {75, -8},   {88, -9},
+                                  {97, -16}, {102, -32}, {109, -44}, {130, -50}, {155, -55}, {180, -58}};
 
 Vec3 Towards(Vec2 angles) { return normalize(Scalp(angles.x, angles.y, 0) - kScalpCentre); }
 
@@ -213,26 +213,42 @@ Shape CoiledBun(float radius) {
 Shape CurlyPuff(float radius) {
     // A cloud: the union of small balls on a large one. A ring of them shapes the outline that is seen from the front.
     std::vector<Vec3> balls{kForward, -kForward};
-    for (Vec2 ring : {Vec2(34, 5), Vec2(62, 9), Vec2(90, 11), Vec2(122, 8), Vec2(150, 5)})  // from the front; how many
+    for (Vec2 ring : {Vec2(34, 5), Vec2(62, 8), Vec2(90, 9), Vec2(122, 7), Vec2(150, 5)})  // from the front; how many
         for (int i = 0; i < ring.y; ++i) {
             const float angle = kTurn * i / ring.y + (ring.x == 90 ? 0 : ring.x), bend = radians(ring.x);
             balls.emplace_back(sin(bend) * cos(angle), sin(bend) * sin(angle), cos(bend));
         }
-    const auto nearestBall = [&](Vec3 direction) {
-        return *std::ranges::max_element(balls, {}, [&](Vec3 ball) { return dot(ball, direction); });
+    // The balls melt into one another: where the nearest alone shaped it, the valleys between them were creases that
+    // broke its outline into facets, and the strands turned at once from one curl to the next in a web of veins.
+    // Each place belongs to a blend of the nearest curls, `kCurl` of them telling its strands' way and `kShape`
+    // its height. The blend swells it, so it is brought back to its old size where two curls meet: fuller, it hid
+    // a headband's ends under its rim.
+    constexpr float kShape = 50, kCurl = 8;
+    const auto curlAt = [&](Vec3 direction) {  // the direction of the curl that the place belongs to, and its height
+        float most = -1;
+        for (Vec3 ball : balls) most = std::max(most, dot(ball, direction));
+        Vec3 curl(0);
+        float sum = 0;
+        for (Vec3 ball : balls) {
+            const float closer = dot(ball, direction) - most;
+            curl += ball * std::exp(kCurl * closer), sum += std::exp(kShape * closer);
+        }
+        return std::pair(normalize(curl), most + std::log(sum / 2) / kShape);
     };
-    const auto reach = [&](Vec3 direction) { return 1 - 1.9f * (1 - dot(nearestBall(direction), direction)); };
+    const auto reach = [&](float closeness) { return 1 - 1.9f * (1 - closeness); };
     // Its bumps are its curls, with rows enough to keep them round from the side. Strokes painted over them read
     // as stamps.
     Shape puff = Surface(42, 14, [&](float u, float v) {
         const float bend = kPi * (v + .05f * sin(kTurn * v));
         const Vec3 out{sin(bend) * cos(kTurn * u), sin(bend) * sin(kTurn * u), cos(bend)};
-        // Strands run round each bump, so that its highlight curls.
-        const Vec3 ball = nearestBall(out);
-        return ShapeVertex{.position = out * reach(out),
-                           .uv = {.7f * std::acos(std::min(dot(ball, out), 1.f)), u},
-                           .color = {Vec3(1), mix(.6f, 1.f, smoothstep(.88f, .99f, reach(out)))},
-                           .flow = normalize(cross(ball, out) + out * 1e-3f)};
+        // Strands run round each curl, broad and few, so that its highlight curls softly. Curls take less of the
+        // highlight than smooth hair does: all of it lay on each one as a wet streak.
+        const auto [curl, closeness] = curlAt(out);
+        const float height = reach(std::min(closeness, 1.f));
+        return ShapeVertex{.position = out * height,
+                           .uv = {.3f * std::acos(std::clamp(dot(curl, out), -1.f, 1.f)), u},
+                           .color = {Vec3(1), mix(.6f, .95f, smoothstep(.86f, .99f, height))},
+                           .flow = normalize(cross(curl, out) + out * 1e-3f + kUp * .02f)};
     });
     // It lights as one ball, as the crown beside it does, with its bumps only shading it: lit bump by bump, most of
     // it lay in shade and took every dye muddier than the crown.
