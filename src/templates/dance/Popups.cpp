@@ -30,12 +30,13 @@ void AddDifficulty(SceneObject& ui, const std::string& name, bool firstRun) {
     // inside it.
     const auto card = AddLowCard(ui, name, {640, 244}, "dance_choose", 390);
     const auto add = [&](GameButtonId id, const std::string& level, float x) {
-        const auto button = AddIdButton(card, id, level, kDanceAtlas, Vec2(128)).At(x, -4);
+        // The caption keeps clear of the card's border and its corner roses.
+        const auto button = AddIdButton(card, id, level, kDanceAtlas, Vec2(120)).At(x, 4);
         Breathe(button->target->Object(), .05f, id == GameButtonId::Dance_Master ? kBeatSeconds : 3 * kBeatSeconds);
-        AddCaption(card, "dance_" + level, 26, {220, 40}).At(x, -88).Lines(1);
+        AddCaption(card, "dance_" + level, 25, {200, 36}).At(x, -76).Lines(1);
     };
     add(GameButtonId::Dance_Beginner, "beginner", -85);
-    add(GameButtonId::Dance_Master, "master", 170);
+    add(GameButtonId::Dance_Master, "master", 160);
     AddIdButton(card, GameButtonId::Dance_Map, "map", kCommonAtlas, Vec2(84)).At(-254, -10);
     // Between the two choices, pointing at the slow one without hiding it.
     if (firstRun) Drift(AddSprite(card, kCommonAtlas, "hand").At(42, -40).Turn(40).Depth(5), {-14, 10}, .5f);
