@@ -423,12 +423,12 @@ TEST(Face, EverySlidersEndsReadAndNoneFoldsHerFace) {
         int morph;
         float least;  // the least that the furthest moved skin goes, as a share of her face's height
     };
-    for (const Case& c : {Case{FaceMorph::FaceBig, .04f},
-                          {FaceMorph::FaceLittle, .04f},
-                          {FaceMorph::EyesUp, .04f},
-                          {FaceMorph::EyesDown, .04f},
-                          {FaceMorph::EyesWide, .03f},
-                          {FaceMorph::EyesNarrow, .03f},
+    for (const Case& c : {Case{FaceMorph::FaceBig, .06f},
+                          {FaceMorph::FaceLittle, .06f},
+                          {FaceMorph::EyesUp, .055f},
+                          {FaceMorph::EyesDown, .055f},
+                          {FaceMorph::EyesWide, .045f},
+                          {FaceMorph::EyesNarrow, .045f},
                           {FaceMorph::NoseDown, .03f},
                           {FaceMorph::NoseUp, .03f},
                           {FaceMorph::NoseWide, .022f},
@@ -437,8 +437,8 @@ TEST(Face, EverySlidersEndsReadAndNoneFoldsHerFace) {
                           {FaceMorph::NoseLow, .025f},
                           {FaceMorph::LipsThick, .02f},
                           {FaceMorph::LipsThin, .02f},
-                          {FaceMorph::MouthWide, .02f},
-                          {FaceMorph::MouthNarrow, .02f},
+                          {FaceMorph::MouthWide, .03f},
+                          {FaceMorph::MouthNarrow, .03f},
                           {FaceMorph::ChinLong, .045f},
                           {FaceMorph::ChinShort, .045f}}) {
         std::vector<Vec3> moved;

@@ -207,8 +207,11 @@ const char* NameOfMorph(int morph) {
 // face narrows alike all the way out.
 float CheekSpread(float sign, float x) {
     constexpr float kOutline = 262;
-    return sign > 0 ? .17f * (1 - smoothstep(kOutline - 75, kOutline, x)) : .13f;
+    return sign > 0 ? .22f * (1 - smoothstep(kOutline - 75, kOutline, x)) : .2f;
 }
+
+// How much of a longer or shorter chin a height of the face takes: all of it at the chin, none above the nose.
+float ChinShare(float y) { return pow(Clamp01((-90 - y) / 158), 2.f); }
 
 // Only the eye morphs may move the area round the eyes, for the eyes and lashes carry no others.
 Vec3 MorphOffset(int morph, Vec3 p) {
@@ -218,24 +221,27 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         return 1 - smoothstep(1.f, fade, length((q - centre) / size));
     };
     const auto slide = [&](Vec2 by) { return front * Vec3(by, FaceDepth(Vec2(p) + by) - FaceDepth(p)); };
-    const float eye = front * plateau({130, 42}, {108, 104}, 1.45f) * smoothstep(0.f, 48.f, q.x);
+    const float eye = front * plateau({130, 42}, {108, 104}, 1.7f) * smoothstep(0.f, 48.f, q.x);
     const float belowEyes = 1 - smoothstep(-75.f, -42.f, p.y);
     const float nose = front * Bump(q, {0, -72}, {44, 36}) * std::max(belowEyes, 1 - smoothstep(25.f, 52.f, q.x));
     const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
     const float cheek = (1 - smoothstep(-190.f, 90.f, p.y)) * std::max(belowEyes, smoothstep(205.f, 260.f, q.x));
     switch (morph & ~1) {
-        case FaceMorph::FaceBig: return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, 0, 0};
+        // The locks beside her cheeks leave little room to spread, so a big face is also a little longer below the
+        // eyes and a little face shorter: spread alone, the two ends of the slider looked alike.
+        case FaceMorph::FaceBig:
+            return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, -sign * 30 * ChinShare(p.y), 0};
         // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
         // the iris; wide eyes are also a little wider, and narrow ones narrower.
-        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 28, 0);
-        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (8 + (q.x - kEyeX) * .14f), 0, -4);
+        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 40, 0);
+        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (10 + (q.x - kEyeX) * .22f), 0, -4);
         case FaceMorph::NoseDown: return {0, -sign * 22 * nose, 0};
         // Narrowed as far as it is widened, the button of her nose would all but vanish.
         case FaceMorph::NoseWide: return {sign * p.x * (sign > 0 ? .9f : .5f) * nose, 0, 0};
         case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 20);
         case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .3f * mouth});
-        case FaceMorph::MouthWide: return slide({sign * p.x * .18f * mouth, 0});
-        default: return {0, -sign * (sign > 0 ? 36 : 32) * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
+        case FaceMorph::MouthWide: return slide({sign * p.x * (sign > 0 ? .45f : .4f) * mouth, 0});
+        default: return {0, -sign * (sign > 0 ? 36 : 32) * ChinShare(p.y), 0};
     }
 }
 
