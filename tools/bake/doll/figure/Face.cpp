@@ -118,12 +118,12 @@ Shape Ear() {
     return ear.Moved(Place({279, -34, 8}, {.8, -.1, .75}, 1, -14));
 }
 
-// Teeth and tongue, folded flat into the smile until the jaw draws them open. The teeth fill half the opening and
-// shade softly into it: a narrower band, under a pixel tall in a grin seen whole-head, broke up into a row of points.
+// The inside of the mouth, folded flat into the smile until the jaw draws it open: dark under the upper lip, with a
+// soft tongue below. It shows no teeth: a white band a pixel or two tall, as a mouth half open is seen whole-head,
+// broke up into a row of points like fangs.
 Shape MouthInside() {
-    const Vec3 teeth = Hue(0xfffaf6), dark = Hue(0x8a2846), tongue = Hue(0xf4788e);
-    const std::vector<Vec4> rows{{teeth, 0},  {teeth, .5},    {mix(teeth, dark, .6f), .6f},
-                                 {dark, .7f}, {tongue, .84f}, {tongue, 1}};
+    const Vec3 deep = Hue(0x5c1a36), dark = Hue(0x7e2644), tongue = Hue(0xe86a84);
+    const std::vector<Vec4> rows{{deep, 0}, {deep, .3f}, {dark, .55f}, {dark, .7f}, {tongue, .88f}, {tongue, 1}};
     Shape mouth = Surface(14, 5, [](float u, float v) { return ShapeVertex{{u, -v, 0}}; });
     if (mouth.AreaOf(mouth.triangles[0]).z < 0) mouth.Flip();
     for (ShapeVertex& vertex : mouth.vertices) {
