@@ -338,7 +338,7 @@ TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
         FacePose face;
         float innerBelowOuter, innerInwards, outerRise, middleRise;  // the least, the least, the most, the least
     };
-    for (const Case& c : {Case{"cross", {.browRaise = -.6f, .browTilt = -1}, 25, 9, 0, -100},
+    for (const Case& c : {Case{"cross", {.browRaise = -.6f, .browTilt = -1}, 32, 9, 0, -100},
                           Case{"worried", {.browRaise = .5f, .browTilt = 1}, -100, -100, 100, 20},
                           Case{"surprised", {.browRaise = 1}, -100, -100, 100, 24}}) {
         const std::vector<Vec3> posed = Posed(skin, {.face = c.face});
@@ -349,7 +349,7 @@ TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
         EXPECT_GT(moved(middle).y, c.middleRise) << c.name;
     }
     const std::vector<Vec3> worried = Posed(skin, {.face = {.browRaise = .5f, .browTilt = 1}});
-    EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 35) << "worried, the inner end";
+    EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 62) << "worried, the inner end";
 }
 
 // Her lids come down the same under cross brows as under calm ones: seen from the front, none of their triangles

@@ -28,7 +28,7 @@ Weights WithSmile(const Weights& weights, Vec3 p) {
 // How much of the skin's movement at a point the brow carries.
 float BrowShare(Vec3 p) {
     const float x = abs(p.x);
-    const float nearBrow = smoothstep(64.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
+    const float nearBrow = smoothstep(40.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
                            smoothstep(0.f, 70.f, x) * (1 - smoothstep(190.f, 250.f, x));
     return p.z > 100 ? nearBrow : 0;
 }

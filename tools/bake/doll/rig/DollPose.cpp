@@ -51,11 +51,11 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         // ends, drawn down and together or raised; tilted about its middle, the outer end rose as the inner one sank
         // and the brow read as an arch turned a little, not as a frown. Cross, the brows also come down.
         const float cross = std::max(-face.browTilt, 0.f);
-        const Quat tilt = AngleAxis(-side * face.browTilt * (face.browTilt > 0 ? 19 : 13), kForward);
+        const Quat tilt = AngleAxis(-side * face.browTilt * (face.browTilt > 0 ? 26 : 16), kForward);
         const Vec3 outerEnd = Vec3(side * 64, 0, 0) * kFaceUnit;
         const float raise = face.browRaise * (face.browRaise > 0 ? 26 : 10);
         out[Sided(Bone::Brow, side)].position +=
-            Vec3(-14 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
+            Vec3(-16 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
         out[Sided(Bone::Brow, side)].rotation = tilt;
         // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers, and far
         // enough that a cross face reads as one at the size a child sees it.
