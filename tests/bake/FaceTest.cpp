@@ -437,8 +437,8 @@ TEST(Face, EverySlidersEndsReadAndNoneFoldsHerFace) {
                           {FaceMorph::NoseLow, .025f},
                           {FaceMorph::LipsThick, .02f},
                           {FaceMorph::LipsThin, .02f},
-                          {FaceMorph::MouthWide, .03f},
-                          {FaceMorph::MouthNarrow, .03f},
+                          {FaceMorph::MouthWide, .027f},
+                          {FaceMorph::MouthNarrow, .027f},
                           {FaceMorph::ChinLong, .045f},
                           {FaceMorph::ChinShort, .045f}}) {
         std::vector<Vec3> moved;

@@ -230,7 +230,7 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         // The locks beside her cheeks leave little room to spread, so a big face is also a little longer below the
         // eyes and a little face shorter: spread alone, the two ends of the slider looked alike.
         case FaceMorph::FaceBig:
-            return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, -sign * 30 * ChinShare(p.y), 0};
+            return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, -sign * (sign > 0 ? 30 : 14) * ChinShare(p.y), 0};
         // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
         // the iris; wide eyes are also a little wider, and narrow ones narrower.
         case FaceMorph::EyesUp: return sign * eye * Vec3(0, 40, 0);
@@ -240,7 +240,7 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         case FaceMorph::NoseWide: return {sign * p.x * (sign > 0 ? .9f : .5f) * nose, 0, 0};
         case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 20);
         case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .3f * mouth});
-        case FaceMorph::MouthWide: return slide({sign * p.x * (sign > 0 ? .45f : .4f) * mouth, 0});
+        case FaceMorph::MouthWide: return slide({sign * p.x * (sign > 0 ? .38f : .36f) * mouth, 0});
         default: return {0, -sign * (sign > 0 ? 36 : 32) * ChinShare(p.y), 0};
     }
 }
