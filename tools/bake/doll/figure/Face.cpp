@@ -221,7 +221,7 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         return 1 - smoothstep(1.f, fade, length((q - centre) / size));
     };
     const auto slide = [&](Vec2 by) { return front * Vec3(by, FaceDepth(Vec2(p) + by) - FaceDepth(p)); };
-    const float eye = front * plateau({130, 42}, {108, 104}, 1.7f) * smoothstep(0.f, 48.f, q.x);
+    const float eye = front * plateau({130, 42}, {92, 104}, 1.7f) * smoothstep(0.f, 48.f, q.x);
     const float belowEyes = 1 - smoothstep(-75.f, -42.f, p.y);
     const float nose = front * Bump(q, {0, -72}, {44, 36}) * std::max(belowEyes, 1 - smoothstep(25.f, 52.f, q.x));
     const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
@@ -234,7 +234,7 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
         // the iris; wide eyes are also a little wider, and narrow ones narrower.
         case FaceMorph::EyesUp: return sign * eye * Vec3(0, 40, 0);
-        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (10 + (q.x - kEyeX) * .22f), 0, -4);
+        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (9 + (q.x - kEyeX) * .2f), 0, -4);
         case FaceMorph::NoseDown: return {0, -sign * 22 * nose, 0};
         // Narrowed as far as it is widened, the button of her nose would all but vanish.
         case FaceMorph::NoseWide: return {sign * p.x * (sign > 0 ? .9f : .5f) * nose, 0, 0};
