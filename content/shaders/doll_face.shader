@@ -13,9 +13,10 @@ uniform sampler2D _DetailTex1;   // = clear
 vec4 Shade() {
     vec3 features = texture(_FaceTex, vUv).rgb;
     // Lips and blush deepen the skin's own hue. Only a fair skin takes a little of a fixed pink; on a dark one that
-    // pink, like a white shine, would read as a pale lipstick.
+    // pink, like a white shine, would read as a pale lipstick. A dark skin deepens further towards berry, or her bare
+    // lips hardly stand apart from the skin round them.
     float fair = dot(_Color.rgb, vec3(.3, .59, .11));
-    vec3 rosy = _Color.rgb * mix(vec3(.8, .5, .58), vec3(.98, .5, .58), fair);
+    vec3 rosy = _Color.rgb * mix(vec3(.66, .33, .42), vec3(.98, .5, .58), smoothstep(.3, .85, fair));
     rosy = mix(rosy, vec3(.94, .38, .48), .3 * fair * fair);
     vec3 base = mix(_Color.rgb, rosy, features.r);
     float shine = pow(features.b, mix(1.8, 1., fair));

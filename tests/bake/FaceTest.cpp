@@ -338,7 +338,7 @@ TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
         FacePose face;
         float innerBelowOuter, innerInwards, outerRise, middleRise;  // the least, the least, the most, the least
     };
-    for (const Case& c : {Case{"cross", {.browRaise = -.6f, .browTilt = -1}, 25, 9, 0, -100},
+    for (const Case& c : {Case{"cross", {.browRaise = -.6f, .browTilt = -1}, 32, 9, 0, -100},
                           Case{"worried", {.browRaise = .5f, .browTilt = 1}, -100, -100, 100, 20},
                           Case{"surprised", {.browRaise = 1}, -100, -100, 100, 24}}) {
         const std::vector<Vec3> posed = Posed(skin, {.face = c.face});
@@ -349,7 +349,7 @@ TEST(Face, HerBrowsReadCrossWorriedAndSurprised) {
         EXPECT_GT(moved(middle).y, c.middleRise) << c.name;
     }
     const std::vector<Vec3> worried = Posed(skin, {.face = {.browRaise = .5f, .browTilt = 1}});
-    EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 35) << "worried, the inner end";
+    EXPECT_GT(worried[inner].y - skin.vertices[inner].position.y, 62) << "worried, the inner end";
 }
 
 // Her lids come down the same under cross brows as under calm ones: seen from the front, none of their triangles
@@ -423,12 +423,12 @@ TEST(Face, EverySlidersEndsReadAndNoneFoldsHerFace) {
         int morph;
         float least;  // the least that the furthest moved skin goes, as a share of her face's height
     };
-    for (const Case& c : {Case{FaceMorph::FaceBig, .04f},
-                          {FaceMorph::FaceLittle, .04f},
-                          {FaceMorph::EyesUp, .04f},
-                          {FaceMorph::EyesDown, .04f},
-                          {FaceMorph::EyesWide, .03f},
-                          {FaceMorph::EyesNarrow, .03f},
+    for (const Case& c : {Case{FaceMorph::FaceBig, .06f},
+                          {FaceMorph::FaceLittle, .06f},
+                          {FaceMorph::EyesUp, .055f},
+                          {FaceMorph::EyesDown, .055f},
+                          {FaceMorph::EyesWide, .045f},
+                          {FaceMorph::EyesNarrow, .045f},
                           {FaceMorph::NoseDown, .03f},
                           {FaceMorph::NoseUp, .03f},
                           {FaceMorph::NoseWide, .022f},
@@ -437,8 +437,8 @@ TEST(Face, EverySlidersEndsReadAndNoneFoldsHerFace) {
                           {FaceMorph::NoseLow, .025f},
                           {FaceMorph::LipsThick, .02f},
                           {FaceMorph::LipsThin, .02f},
-                          {FaceMorph::MouthWide, .02f},
-                          {FaceMorph::MouthNarrow, .02f},
+                          {FaceMorph::MouthWide, .027f},
+                          {FaceMorph::MouthNarrow, .027f},
                           {FaceMorph::ChinLong, .045f},
                           {FaceMorph::ChinShort, .045f}}) {
         std::vector<Vec3> moved;

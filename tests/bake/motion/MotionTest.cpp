@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "bake/doll/figure/Face.h"
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/figure/Measurements.h"
 #include "bake/doll/mesh/Shape.h"
@@ -380,6 +381,33 @@ TEST(Motion, LookingUpHerNeckKeepsItsLength) {
         EXPECT_LT(longest / rest, 1.12f) << name;
         EXPECT_GT(tilt, sin(radians(9.f))) << name << ": she hardly looks up";
     }
+}
+
+// The opening of her mouth in a pose, in face units: how tall at the middle, and how wide from corner to corner.
+Vec2 MouthOpeningIn(const LocalPose& pose) {
+    static const Shape face = FaceShape();
+    const BoneMatrices skinning = SkinningMatrices(pose);
+    const Mat4 toFace = inverse(skinning[Bone::Head] * kFaceToDoll);
+    float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+    for (const ShapeVertex& vertex : face.vertices) {
+        if (vertex.uv != Vec2(.02f, .02f)) continue;  // only the inside of her mouth
+        Mat4 blend(0);
+        for (int i = 0; i < 4; ++i) blend += skinning[vertex.weights.bones[i]] * vertex.weights.shares[i];
+        const Vec3 p = toFace * blend * kFaceToDoll * Vec4(vertex.position, 1);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        if (abs(vertex.position.x) < 4) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+    }
+    return {top - bottom, right - left};
+}
+
+// Singing, her mouth opens to a soft round "o" that reads whole-head: at the song's widest it is well open and not
+// much more than twice as wide as it is tall. It used to part into a slit four times as wide as it was tall.
+TEST(Motion, SingingOpensHerMouthRound) {
+    Vec2 widest{0, 1};
+    for (const LocalPose& pose : PosesOf(Clip("face_sing")))
+        if (const Vec2 opening = MouthOpeningIn(pose); opening.x > widest.x) widest = opening;
+    EXPECT_GT(widest.x, 34) << "face units open at the middle";
+    EXPECT_GT(widest.x / widest.y, .4f) << "tall against wide";
 }
 
 // Eyes are open, shut, or on their way, and never stay half shut: that looks bored, or sly.

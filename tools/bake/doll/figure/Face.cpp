@@ -28,7 +28,7 @@ Weights WithSmile(const Weights& weights, Vec3 p) {
 // How much of the skin's movement at a point the brow carries.
 float BrowShare(Vec3 p) {
     const float x = abs(p.x);
-    const float nearBrow = smoothstep(64.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
+    const float nearBrow = smoothstep(40.f, 112.f, p.y) * (1 - smoothstep(150.f, 230.f, p.y)) *
                            smoothstep(0.f, 70.f, x) * (1 - smoothstep(190.f, 250.f, x));
     return p.z > 100 ? nearBrow : 0;
 }
@@ -118,12 +118,12 @@ Shape Ear() {
     return ear.Moved(Place({279, -34, 8}, {.8, -.1, .75}, 1, -14));
 }
 
-// Teeth and tongue, folded flat into the smile until the jaw draws them open. The teeth fill half the opening and
-// shade softly into it: a narrower band, under a pixel tall in a grin seen whole-head, broke up into a row of points.
+// The inside of the mouth, folded flat into the smile until the jaw draws it open: dark under the upper lip, with a
+// soft tongue below. It shows no teeth: a white band a pixel or two tall, as a mouth half open is seen whole-head,
+// broke up into a row of points like fangs.
 Shape MouthInside() {
-    const Vec3 teeth = Hue(0xfffaf6), dark = Hue(0x8a2846), tongue = Hue(0xf4788e);
-    const std::vector<Vec4> rows{{teeth, 0},  {teeth, .5},    {mix(teeth, dark, .6f), .6f},
-                                 {dark, .7f}, {tongue, .84f}, {tongue, 1}};
+    const Vec3 deep = Hue(0x5c1a36), dark = Hue(0x7e2644), tongue = Hue(0xe86a84);
+    const std::vector<Vec4> rows{{deep, 0}, {deep, .3f}, {dark, .55f}, {dark, .7f}, {tongue, .88f}, {tongue, 1}};
     Shape mouth = Surface(14, 5, [](float u, float v) { return ShapeVertex{{u, -v, 0}}; });
     if (mouth.AreaOf(mouth.triangles[0]).z < 0) mouth.Flip();
     for (ShapeVertex& vertex : mouth.vertices) {
@@ -207,8 +207,11 @@ const char* NameOfMorph(int morph) {
 // face narrows alike all the way out.
 float CheekSpread(float sign, float x) {
     constexpr float kOutline = 262;
-    return sign > 0 ? .17f * (1 - smoothstep(kOutline - 75, kOutline, x)) : .13f;
+    return sign > 0 ? .22f * (1 - smoothstep(kOutline - 75, kOutline, x)) : .2f;
 }
+
+// How much of a longer or shorter chin a height of the face takes: all of it at the chin, none above the nose.
+float ChinShare(float y) { return pow(Clamp01((-90 - y) / 158), 2.f); }
 
 // Only the eye morphs may move the area round the eyes, for the eyes and lashes carry no others.
 Vec3 MorphOffset(int morph, Vec3 p) {
@@ -218,24 +221,27 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         return 1 - smoothstep(1.f, fade, length((q - centre) / size));
     };
     const auto slide = [&](Vec2 by) { return front * Vec3(by, FaceDepth(Vec2(p) + by) - FaceDepth(p)); };
-    const float eye = front * plateau({130, 42}, {108, 104}, 1.45f) * smoothstep(0.f, 48.f, q.x);
+    const float eye = front * plateau({130, 42}, {92, 104}, 1.7f) * smoothstep(0.f, 48.f, q.x);
     const float belowEyes = 1 - smoothstep(-75.f, -42.f, p.y);
     const float nose = front * Bump(q, {0, -72}, {44, 36}) * std::max(belowEyes, 1 - smoothstep(25.f, 52.f, q.x));
     const float mouth = plateau({0, -152}, {72, 30}, 2.1f);
     const float cheek = (1 - smoothstep(-190.f, 90.f, p.y)) * std::max(belowEyes, smoothstep(205.f, 260.f, q.x));
     switch (morph & ~1) {
-        case FaceMorph::FaceBig: return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, 0, 0};
+        // The locks beside her cheeks leave little room to spread, so a big face is also a little longer below the
+        // eyes and a little face shorter: spread alone, the two ends of the slider looked alike.
+        case FaceMorph::FaceBig:
+            return {sign * p.x * CheekSpread(sign, abs(p.x)) * cheek, -sign * (sign > 0 ? 30 : 14) * ChinShare(p.y), 0};
         // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
         // the iris; wide eyes are also a little wider, and narrow ones narrower.
-        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 28, 0);
-        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (8 + (q.x - kEyeX) * .14f), 0, -4);
+        case FaceMorph::EyesUp: return sign * eye * Vec3(0, 40, 0);
+        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (9 + (q.x - kEyeX) * .2f), 0, -4);
         case FaceMorph::NoseDown: return {0, -sign * 22 * nose, 0};
         // Narrowed as far as it is widened, the button of her nose would all but vanish.
         case FaceMorph::NoseWide: return {sign * p.x * (sign > 0 ? .9f : .5f) * nose, 0, 0};
         case FaceMorph::NoseHigh: return sign * nose * Vec3(p.x * .14f, (p.y + 76) * .4f, 20);
         case FaceMorph::LipsThick: return slide({0, sign * (p.y - kLipLineY - SmileRise(p.x)) * .3f * mouth});
-        case FaceMorph::MouthWide: return slide({sign * p.x * .18f * mouth, 0});
-        default: return {0, -sign * (sign > 0 ? 36 : 32) * pow(Clamp01((-90 - p.y) / 158), 2.f), 0};
+        case FaceMorph::MouthWide: return slide({sign * p.x * (sign > 0 ? .38f : .36f) * mouth, 0});
+        default: return {0, -sign * (sign > 0 ? 36 : 32) * ChinShare(p.y), 0};
     }
 }
 

@@ -38,7 +38,8 @@ void SolveLeg(const LegPose& leg, float side, LocalPose& out) {
 
 // The features slide along the face, by amounts in face units.
 void SolveFace(const FacePose& face, LocalPose& out) {
-    out[Bone::Jaw].position += face.mouthOpen * Vec3(0, -29, -8) * kFaceUnit;
+    // Opened far enough that a song or a laugh reads from across the room, as a soft dark "o" rather than a slit.
+    out[Bone::Jaw].position += face.mouthOpen * Vec3(0, -40, -10) * kFaceUnit;
     for (float side : kSides) {
         const float blink = face.blink[SideIndex(side)], outward = face.gaze * side;
         out[Sided(Bone::LidOut, side)].position += blink * Vec3(0, -kLidDrop, kLidDepth);
@@ -50,16 +51,19 @@ void SolveFace(const FacePose& face, LocalPose& out) {
         // ends, drawn down and together or raised; tilted about its middle, the outer end rose as the inner one sank
         // and the brow read as an arch turned a little, not as a frown. Cross, the brows also come down.
         const float cross = std::max(-face.browTilt, 0.f);
-        const Quat tilt = AngleAxis(-side * face.browTilt * (face.browTilt > 0 ? 19 : 13), kForward);
+        const Quat tilt = AngleAxis(-side * face.browTilt * (face.browTilt > 0 ? 26 : 16), kForward);
         const Vec3 outerEnd = Vec3(side * 64, 0, 0) * kFaceUnit;
         const float raise = face.browRaise * (face.browRaise > 0 ? 26 : 10);
         out[Sided(Bone::Brow, side)].position +=
-            Vec3(-14 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
+            Vec3(-16 * side * cross, raise, 0) * kFaceUnit + outerEnd - tilt * outerEnd;
         out[Sided(Bone::Brow, side)].rotation = tilt;
         // Pouting, the corners sink more than they gather, so that the mouth turns down rather than puckers, and far
         // enough that a cross face reads as one at the size a child sees it.
         const Vec3 corner = face.smile > 0 ? Vec3(9 * side, 6, -2) : Vec3(6 * side, 40, 3);
-        out[Sided(Bone::MouthCorner, side)].position += face.smile * corner * kFaceUnit;
+        // An open mouth draws its corners in and a little down, so that it rounds, unless she beams, when they
+        // stay out and up in her smile.
+        const Vec3 gather = face.mouthOpen * (1 - Clamp01(face.smile)) * Vec3(-18 * side, -16, 4);
+        out[Sided(Bone::MouthCorner, side)].position += (face.smile * corner + gather) * kFaceUnit;
     }
 }
 
