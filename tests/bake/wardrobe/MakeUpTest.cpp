@@ -4,6 +4,7 @@
 
 #include "bake/core/Svg.h"
 #include "bake/doll/mesh/DollModel.h"
+#include "bake/studio/Collage.h"
 #include "bake/studio/Icons.h"
 #include "bake/studio/Studio.h"
 #include "bake/wardrobe/Wardrobe.h"
@@ -60,15 +61,19 @@ int PixelsThatDiffer(const Image& a, const Image& b) {
 // child sees when she taps from one to another: a patch of plainly other pixels on her two brows, round her two eyes
 // or on her lips. Lipsticks and glosses go on the same lips, so they are told apart as one set. Four lash styles that
 // were one arc differed by 334 pixels at least, four brows by 240, and a lipstick and two glosses by 48.
+// Lashes are fine strokes that a tablet shows at half that size, where strokes of one length and spacing blur into
+// the same dark fringe: there, too, every two styles differ in their outline. Four black fringes that differed only in
+// curl and weight kept 87 to 138 plainly other pixels of the half-sized face.
 TEST(MakeUp, EveryTwoItemsOfACategoryLookOtherOnHerFace) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     Studio studio(wardrobe, SkeletonModel());
     const Framing face{{0, .565f, 0}, .18f};
     struct Set {
         std::vector<std::string> categories;
-        int enough;  // pixels
+        int enough;            // pixels
+        int enoughHalved = 0;  // pixels of the picture at half its size
     };
-    for (const Set& set : {Set{{"eyebrow"}, 250}, Set{{"eyelash"}, 350}, Set{{"lipstick", "lip_gloss"}, 120}}) {
+    for (const Set& set : {Set{{"eyebrow"}, 250}, Set{{"eyelash"}, 350, 145}, Set{{"lipstick", "lip_gloss"}, 120}}) {
         std::vector<std::pair<std::string, Image>> shots;
         for (const std::string& category : set.categories)
             for (const WardrobeItem& item : CategoryNamed(wardrobe, category).items) {
@@ -79,6 +84,9 @@ TEST(MakeUp, EveryTwoItemsOfACategoryLookOtherOnHerFace) {
             for (size_t j = i + 1; j < shots.size(); ++j) {
                 const int differing = PixelsThatDiffer(shots[i].second, shots[j].second);
                 EXPECT_GT(differing, set.enough) << shots[i].first << " and " << shots[j].first;
+                if (set.enoughHalved == 0) continue;
+                const int halved = PixelsThatDiffer(Halved(shots[i].second), Halved(shots[j].second));
+                EXPECT_GT(halved, set.enoughHalved) << shots[i].first << " and " << shots[j].first << " at half size";
             }
     }
 }
