@@ -47,6 +47,27 @@ TEST(MakeUp, NoTwoIconsOfACategoryAreTwins) {
     }
 }
 
+// A brow's icon shows the brow on her skin, and nothing darker than both of them: a half-cut dark eye under it, with
+// its white catchlight, took the eye from the brow and read as a beetle.
+TEST(MakeUp, BrowIconsShowTheBrowAndNothingDarker) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const WardrobeCategory& category = CategoryNamed(wardrobe, "eyebrow");
+    const std::vector<Image> icons = IconsOf(category, wardrobe, studio);
+    const auto luma = [](Vec3 c) { return dot(c, Vec3(.3f, .59f, .11f)); };
+    const float skin = luma(Outfit{}.skin);
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const float floor = std::min(skin, luma(category.items[i].row.Tone("color"))) - .12f;
+        int opaque = 0, darker = 0;
+        for (const Color32& p : icons[i].pixels) {
+            if (p.a < 255) continue;
+            ++opaque;
+            darker += luma(Vec3(p.r, p.g, p.b) / 255.f) < floor;
+        }
+        EXPECT_LT(darker, opaque / 200) << category.items[i].Name();
+    }
+}
+
 // How many pixels of two pictures differ plainly.
 int PixelsThatDiffer(const Image& a, const Image& b) {
     int differing = 0;
