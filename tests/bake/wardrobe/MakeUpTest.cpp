@@ -141,6 +141,47 @@ TEST(MakeUp, EveryBrowShowsOnHerFaceInEverySkin) {
     }
 }
 
+// The hue of a colour in degrees, from -180 to 180, red at 0 and yellow at 60.
+float HueOf(Vec3 c) {
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high == low) return 0;
+    const float hue = high == c.r   ? (c.g - c.b) / (high - low)
+                      : high == c.g ? (c.b - c.r) / (high - low) + 2
+                                    : (c.r - c.g) / (high - low) + 4;
+    return hue > 3 ? 60 * hue - 360 : 60 * hue;
+}
+
+// Blush makes her cheeks rosy on every skin. Where it changes her face, the colour it leaves lies between pink and red,
+// never as far as orange: a coral on the darker skins, which are orange themselves, read as a muddy smudge at 16 to
+// 19 degrees, and orange dots at 22 to 27.
+TEST(MakeUp, EveryBlushIsRosyOnEverySkin) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const Framing face{{0, .565f, 0}, .18f};
+    const auto shoot = [&](std::vector<std::string> items, Vec3 skin) {
+        Outfit outfit = Outfit::Completed(wardrobe, items);
+        outfit.skin = skin;
+        studio.Dress(outfit);
+        return studio.Shoot(face, 400, 400);
+    };
+    for (const Row& skin : ReadTable(wardrobe.folder / "skins.ini")) {
+        const Image bare = shoot({}, skin.Tone("color"));
+        for (const WardrobeItem& blush : CategoryNamed(wardrobe, "cheek").items) {
+            const Image painted = shoot({blush.Name()}, skin.Tone("color"));
+            Vec3 left{0};
+            int changed = 0;
+            for (size_t i = 0; i < bare.pixels.size(); ++i) {
+                const Color32 p = painted.pixels[i], q = bare.pixels[i];
+                if (glm::length(Vec3(p.r - q.r, p.g - q.g, p.b - q.b)) < 24) continue;
+                left += Vec3(p.r, p.g, p.b);
+                ++changed;
+            }
+            ASSERT_GT(changed, 200) << blush.Name() << " on " << skin.Name();
+            EXPECT_LT(HueOf(left / float(changed)), 10) << blush.Name() << " on " << skin.Name();
+        }
+    }
+}
+
 // Laid over every skin that a character can have, every brow stands out from it.
 TEST(MakeUp, EveryBrowShowsOnEverySkin) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
