@@ -141,6 +141,33 @@ TEST(MakeUp, EveryBrowShowsOnHerFaceInEverySkin) {
     }
 }
 
+// Lip colours are drawn whole, not mirrored, yet her two mouth corners end alike: a pattern that stops short of one
+// corner and runs into the other left a hard, stepped notch there. The corners are compared in the paint itself, where
+// stripes that ran into one corner differed from their mirror image by over a quarter of full colour, and every
+// pattern drawn alike on both sides by about a thousandth.
+TEST(MakeUp, LipColoursEndAlikeAtBothCornersOfHerMouth) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    // The face picture's centre line lies between texel columns 565 and 566, and a face unit is 1.39 texels across and
+    // 1.15 up (see FacePicture): these are her mouth's two outer ends, from 46 to 58 units out and from 128 to 178
+    // down.
+    const auto premultiplied = [](Color32 c) { return Vec3(c.r, c.g, c.b) * (c.a / 255.f) / 255.f; };
+    for (const char* name : {"lipstick", "lip_gloss"})
+        for (const WardrobeItem& lips : CategoryNamed(wardrobe, name).items) {
+            const Image paint = PaintOf(wardrobe, lips);
+            float apart = 0;
+            int texels = 0;
+            for (int row = 340; row <= 397; ++row)
+                for (int column = 630; column <= 646; ++column) {
+                    const Color32 p = paint.At(column, row), q = paint.At(1131 - column, row);
+                    if (std::max(p.a, q.a) < 32) continue;
+                    apart += glm::length(premultiplied(p) - premultiplied(q));
+                    ++texels;
+                }
+            ASSERT_GT(texels, 100) << lips.Name();
+            EXPECT_LT(apart / texels, .03f) << lips.Name();
+        }
+}
+
 // The hue of a colour in degrees, from -180 to 180, red at 0 and yellow at 60.
 float HueOf(Vec3 c) {
     const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
