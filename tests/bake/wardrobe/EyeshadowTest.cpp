@@ -37,5 +37,28 @@ TEST(Eyeshadow, LiesOnAShutLidAsSoftColourWithNoStreaks) {
     }
 }
 
+// With her eyes open only a strip of the lid shows between her lashes and her brow, and on the fairest skin a pale
+// wash there all but vanishes. Every shadow still changes a patch a child sees on her whole face, at the size the item
+// sheets show it: a soft pink and a rainbow of pastels that read as a thin line changed 38 and 35 pixels plainly, where
+// every other shadow changed at least 500.
+TEST(Eyeshadow, ShowsOnHerOpenEyesOnTheFairestSkin) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const Framing face{{0, .565f, 0}, .18f};
+    const auto shoot = [&](std::vector<std::string> items) {
+        Outfit outfit = Outfit::Completed(wardrobe, items);
+        outfit.skin = Hue(0xffddcf);
+        studio.Dress(outfit);
+        return studio.Shoot(face, 400, 400);
+    };
+    const Image bare = shoot({});
+    for (const WardrobeItem& shadow : wardrobe.CategoryOf(wardrobe.Item("eyeshadow_001")).items) {
+        const Image painted = shoot({shadow.Name()});
+        int plain = 0;
+        for (size_t i = 0; i < bare.pixels.size(); ++i) plain += Apart(painted.pixels[i], bare.pixels[i]) > .25f;
+        EXPECT_GT(plain, 250) << shadow.Name();
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -4,6 +4,7 @@
 
 #include "bake/core/Svg.h"
 #include "bake/doll/mesh/DollModel.h"
+#include "bake/studio/Collage.h"
 #include "bake/studio/Icons.h"
 #include "bake/studio/Studio.h"
 #include "bake/wardrobe/Wardrobe.h"
@@ -46,6 +47,27 @@ TEST(MakeUp, NoTwoIconsOfACategoryAreTwins) {
     }
 }
 
+// A brow's icon shows the brow on her skin, and nothing darker than both of them: a half-cut dark eye under it, with
+// its white catchlight, took the eye from the brow and read as a beetle.
+TEST(MakeUp, BrowIconsShowTheBrowAndNothingDarker) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const WardrobeCategory& category = CategoryNamed(wardrobe, "eyebrow");
+    const std::vector<Image> icons = IconsOf(category, wardrobe, studio);
+    const auto luma = [](Vec3 c) { return dot(c, Vec3(.3f, .59f, .11f)); };
+    const float skin = luma(Outfit{}.skin);
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const float floor = std::min(skin, luma(category.items[i].row.Tone("color"))) - .12f;
+        int opaque = 0, darker = 0;
+        for (const Color32& p : icons[i].pixels) {
+            if (p.a < 255) continue;
+            ++opaque;
+            darker += luma(Vec3(p.r, p.g, p.b) / 255.f) < floor;
+        }
+        EXPECT_LT(darker, opaque / 200) << category.items[i].Name();
+    }
+}
+
 // How many pixels of two pictures differ plainly.
 int PixelsThatDiffer(const Image& a, const Image& b) {
     int differing = 0;
@@ -60,15 +82,19 @@ int PixelsThatDiffer(const Image& a, const Image& b) {
 // child sees when she taps from one to another: a patch of plainly other pixels on her two brows, round her two eyes
 // or on her lips. Lipsticks and glosses go on the same lips, so they are told apart as one set. Four lash styles that
 // were one arc differed by 334 pixels at least, four brows by 240, and a lipstick and two glosses by 48.
+// Lashes are fine strokes that a tablet shows at half that size, where strokes of one length and spacing blur into
+// the same dark fringe: there, too, every two styles differ in their outline. Four black fringes that differed only in
+// curl and weight kept 87 to 138 plainly other pixels of the half-sized face.
 TEST(MakeUp, EveryTwoItemsOfACategoryLookOtherOnHerFace) {
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     Studio studio(wardrobe, SkeletonModel());
     const Framing face{{0, .565f, 0}, .18f};
     struct Set {
         std::vector<std::string> categories;
-        int enough;  // pixels
+        int enough;            // pixels
+        int enoughHalved = 0;  // pixels of the picture at half its size
     };
-    for (const Set& set : {Set{{"eyebrow"}, 250}, Set{{"eyelash"}, 350}, Set{{"lipstick", "lip_gloss"}, 120}}) {
+    for (const Set& set : {Set{{"eyebrow"}, 250}, Set{{"eyelash"}, 350, 145}, Set{{"lipstick", "lip_gloss"}, 120}}) {
         std::vector<std::pair<std::string, Image>> shots;
         for (const std::string& category : set.categories)
             for (const WardrobeItem& item : CategoryNamed(wardrobe, category).items) {
@@ -79,6 +105,9 @@ TEST(MakeUp, EveryTwoItemsOfACategoryLookOtherOnHerFace) {
             for (size_t j = i + 1; j < shots.size(); ++j) {
                 const int differing = PixelsThatDiffer(shots[i].second, shots[j].second);
                 EXPECT_GT(differing, set.enough) << shots[i].first << " and " << shots[j].first;
+                if (set.enoughHalved == 0) continue;
+                const int halved = PixelsThatDiffer(Halved(shots[i].second), Halved(shots[j].second));
+                EXPECT_GT(halved, set.enoughHalved) << shots[i].first << " and " << shots[j].first << " at half size";
             }
     }
 }
@@ -109,6 +138,74 @@ TEST(MakeUp, EveryBrowShowsOnHerFaceInEverySkin) {
             shown.push_back(PixelsThatDiffer(shoot(&brow, skins[i].Tone("color")), bare[i]));
         const auto [least, most] = std::ranges::minmax_element(shown);
         EXPECT_GE(*least * 5, *most * 3) << brow.Name() << " on " << skins[least - shown.begin()].Name();
+    }
+}
+
+// Lip colours are drawn whole, not mirrored, yet her two mouth corners end alike: a pattern that stops short of one
+// corner and runs into the other left a hard, stepped notch there. The corners are compared in the paint itself, where
+// stripes that ran into one corner differed from their mirror image by over a quarter of full colour, and every
+// pattern drawn alike on both sides by about a thousandth.
+TEST(MakeUp, LipColoursEndAlikeAtBothCornersOfHerMouth) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    // The face picture's centre line lies between texel columns 565 and 566, and a face unit is 1.39 texels across and
+    // 1.15 up (see FacePicture): these are her mouth's two outer ends, from 46 to 58 units out and from 128 to 178
+    // down.
+    const auto premultiplied = [](Color32 c) { return Vec3(c.r, c.g, c.b) * (c.a / 255.f) / 255.f; };
+    for (const char* name : {"lipstick", "lip_gloss"})
+        for (const WardrobeItem& lips : CategoryNamed(wardrobe, name).items) {
+            const Image paint = PaintOf(wardrobe, lips);
+            float apart = 0;
+            int texels = 0;
+            for (int row = 340; row <= 397; ++row)
+                for (int column = 630; column <= 646; ++column) {
+                    const Color32 p = paint.At(column, row), q = paint.At(1131 - column, row);
+                    if (std::max(p.a, q.a) < 32) continue;
+                    apart += glm::length(premultiplied(p) - premultiplied(q));
+                    ++texels;
+                }
+            ASSERT_GT(texels, 100) << lips.Name();
+            EXPECT_LT(apart / texels, .03f) << lips.Name();
+        }
+}
+
+// The hue of a colour in degrees, from -180 to 180, red at 0 and yellow at 60.
+float HueOf(Vec3 c) {
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high == low) return 0;
+    const float hue = high == c.r   ? (c.g - c.b) / (high - low)
+                      : high == c.g ? (c.b - c.r) / (high - low) + 2
+                                    : (c.r - c.g) / (high - low) + 4;
+    return hue > 3 ? 60 * hue - 360 : 60 * hue;
+}
+
+// Blush makes her cheeks rosy on every skin. Where it changes her face, the colour it leaves lies between pink and red,
+// never as far as orange: a coral on the darker skins, which are orange themselves, read as a muddy smudge at 16 to
+// 19 degrees, and orange dots at 22 to 27.
+TEST(MakeUp, EveryBlushIsRosyOnEverySkin) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    const Framing face{{0, .565f, 0}, .18f};
+    const auto shoot = [&](std::vector<std::string> items, Vec3 skin) {
+        Outfit outfit = Outfit::Completed(wardrobe, items);
+        outfit.skin = skin;
+        studio.Dress(outfit);
+        return studio.Shoot(face, 400, 400);
+    };
+    for (const Row& skin : ReadTable(wardrobe.folder / "skins.ini")) {
+        const Image bare = shoot({}, skin.Tone("color"));
+        for (const WardrobeItem& blush : CategoryNamed(wardrobe, "cheek").items) {
+            const Image painted = shoot({blush.Name()}, skin.Tone("color"));
+            Vec3 left{0};
+            int changed = 0;
+            for (size_t i = 0; i < bare.pixels.size(); ++i) {
+                const Color32 p = painted.pixels[i], q = bare.pixels[i];
+                if (glm::length(Vec3(p.r - q.r, p.g - q.g, p.b - q.b)) < 24) continue;
+                left += Vec3(p.r, p.g, p.b);
+                ++changed;
+            }
+            ASSERT_GT(changed, 200) << blush.Name() << " on " << skin.Name();
+            EXPECT_LT(HueOf(left / float(changed)), 10) << blush.Name() << " on " << skin.Name();
+        }
     }
 }
 

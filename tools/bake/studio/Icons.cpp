@@ -25,9 +25,10 @@ struct CloseUp {
     float turn = 0, blink = 0;
 };
 
+// A brow is shown over a shut eye, whose lashes then hang out of the picture, so that no dark iris takes the eye.
 const CloseUp kCloseUps[] = {
-    {"brow", {132, 96}, 190, -16}, {"eye", {146, 24}, 246, -28},    {"lid", {140, 36}, 245, -24, 1},
-    {"lips", {0, -160}, 140},      {"cheek", {122, -70}, 260, -22}, {"face", {0, -12}, 480},
+    {"brow", {132, 104}, 172, -16, 1}, {"eye", {146, 24}, 246, -28},    {"lid", {140, 36}, 245, -24, 1},
+    {"lips", {0, -160}, 140},          {"cheek", {122, -70}, 260, -22}, {"face", {0, -12}, 480},
 };
 
 // An item's own row decides before its category's.

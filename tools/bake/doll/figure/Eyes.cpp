@@ -134,10 +134,12 @@ Shape Flick(float reach) {
     });
 }
 
-Shape LowerLash(float along) {
+Shape LowerLash(float along, float length) {
     const Vec2 out = -AcrossEdge(LowerLidEdge, along), across{-out.y, out.x};
+    const float width = 6 * std::sqrt(length / 14);
     return EyeLayer(2, 1, [&](float t, float v) {
-        const Vec2 p = LowerLidEdge(along) + out * 14.f * t + Vec2(5 * t * t, 0) + across * (v - .5f) * 6.f * (1 - t);
+        const Vec2 p = LowerLidEdge(along) + out * length * t + Vec2(5 * t * t * length / 14, 0) +
+                       across * (v - .5f) * width * (1 - t);
         return EyePoint{p, p.y, 5, kInk};
     });
 }
@@ -189,7 +191,7 @@ Shape LashShapes(const LashStyle& style) {
         const Vec2 p = LowerLidEdge(along) - AcrossEdge(LowerLidEdge, along) * (v * (1 + 3 * t) - .8f);
         return EyePoint{p, p.y, 4.6f, mix(Hue(0x9a5550), kInk, t * t)};
     });
-    for (int i = 0; i < style.lowerCount; ++i) lashes += LowerLash(.8f - .095f * i);
+    for (int i = 0; i < style.lowerCount; ++i) lashes += LowerLash(.8f - .095f * i, style.lowerLength);
     lashes += Crease();
     lashes += LashLine(style.line);
     if (style.flick > 0) lashes += Flick(style.flick);

@@ -22,6 +22,7 @@ struct LashStyle {
     float width = 13;
     float line = 1;  // the weight of the lash line
     int lowerCount = 0;
+    float lowerLength = 14;  // in face units; longer lashes below are broader at the root too
     Vec3 tipColor = Hue(0x35182a);
     float curl = 0;   // how far the tips turn further up, from 0 to 1
     float flick = 0;  // how far the lash line sweeps up past the outer corner, in face units

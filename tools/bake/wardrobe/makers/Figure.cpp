@@ -40,10 +40,16 @@ Design MakeEyes(const Row& row) {
 
 Design MakeLashes(const Row& row) {
     const LashStyle plain;
-    const LashStyle style{
-        int(row.Number("count")),         row.Number("from", plain.from), row.Number("length"),
-        row.Number("width", plain.width), row.Number("line", plain.line), int(row.Number("lower", 0)),
-        row.Tone("tips", plain.tipColor), row.Number("curl", plain.curl), row.Number("flick", plain.flick)};
+    const LashStyle style{.count = int(row.Number("count")),
+                          .from = row.Number("from", plain.from),
+                          .length = row.Number("length"),
+                          .width = row.Number("width", plain.width),
+                          .line = row.Number("line", plain.line),
+                          .lowerCount = int(row.Number("lower", 0)),
+                          .lowerLength = row.Number("lower_length", plain.lowerLength),
+                          .tipColor = row.Tone("tips", plain.tipColor),
+                          .curl = row.Number("curl", plain.curl),
+                          .flick = row.Number("flick", plain.flick)};
     return {{{{"Doll/Lash"}, [style] { return LashShapes(style).Moved(kFaceToDoll); }}}, Design::Morphs::Eyes};
 }
 
