@@ -169,6 +169,11 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
             lock.path.push_back(out * Vec3(reach(t), 0, reach(t) * 1.04f - back * 1.5f) +
                                 Vec3(0, 20 - length * t * (.88f + around / 1400), -back * 1.25f));
         }
+        // Over her crown each lies as flat as the next, and thickens only on its way down: full from the start, the
+        // locks beside her face stood up over the top of her head as a ridge that broke her outline in profile.
+        const float flat = std::min(30 / lock.thickness, 1.f);
+        lock.depths.assign(lock.path.size(), 1);
+        for (size_t k = 0; k < 3; ++k) lock.depths[k] = mix(flat, 1.f, k / 3.f);
         half += Sweep(lock);
     }
     Shape hair = UnderCap();
