@@ -482,5 +482,26 @@ TEST(Hair, FallingHairDrawsARoundOutlineOverHerCrownInProfile) {
         }
 }
 
+// Long hair hides the back of her neck, seen from behind and from either side behind her: ringlets that hung apart
+// there left diamonds of neck and dress between them, and a strip of skin showed under them at a three-quarter view.
+// Lines of sight towards the back of her neck, from her nape down to her shoulders, all meet hair on their way.
+TEST(Hair, LongHairLeavesNoGapAtTheBackOfHerNeck) {
+    for (const char* back : {"waves", "straight", "ringlets"}) {
+        const Shape hair = FindHairBack(back)();
+        for (float turn : {-40.f, 0.f, 40.f}) {
+            const Vec3 away{sin(glm::radians(turn)), 0, -cos(glm::radians(turn))}, across = cross(kUp, away);
+            int bare = 0;
+            Vec3 worst(0);
+            for (float y = -420; y <= -220; y += 10)
+                for (float off = -60; off <= 60; off += 10) {
+                    const Vec3 neck = Vec3(0, y, -100) + across * off;
+                    if (!Hit(hair, neck, away)) ++bare, worst = neck;
+                }
+            EXPECT_EQ(bare, 0) << back << " turned " << turn << " shows her neck at " << bare << ", such as at "
+                               << worst.x << ", " << worst.y << ", " << worst.z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake
