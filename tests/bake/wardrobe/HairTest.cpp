@@ -11,6 +11,7 @@
 
 #include "bake/doll/figure/HeadForm.h"
 #include "bake/doll/figure/Measurements.h"
+#include "bake/doll/hair/Hairstyles.h"
 #include "bake/doll/hair/Locks.h"
 #include "bake/wardrobe/Wardrobe.h"
 
@@ -442,6 +443,64 @@ TEST(Hair, StrandsOnACurlyPuffTurnGently) {
     std::ranges::sort(turns);
     EXPECT_LT(turns[turns.size() / 2], 25);
     EXPECT_LT(turns[turns.size() * 9 / 10], 60);
+}
+
+// Her outline over her head as seen from the side: how far from the scalp's centre the hair reaches, at `degrees`
+// from straight ahead up over her crown, in the plane of her profile.
+float OutlineInProfile(const Shape& hair, float degrees) {
+    const Vec2 centre{kScalpCentre.z, kScalpCentre.y}, way{cos(glm::radians(degrees)), sin(glm::radians(degrees))};
+    float farthest = 0;
+    for (glm::uvec3 triangle : hair.triangles)
+        for (int k : {0, 1, 2}) {
+            const Vec3 a3 = hair.vertices[triangle[k]].position, b3 = hair.vertices[triangle[(k + 1) % 3]].position;
+            const Vec2 a = Vec2(a3.z, a3.y) - centre, b = Vec2(b3.z, b3.y) - centre, edge = b - a;
+            const float across = way.x * edge.y - way.y * edge.x;
+            if (abs(across) < 1e-6f) continue;
+            const float s = (a.x * edge.y - a.y * edge.x) / across, t = (a.x * way.y - a.y * way.x) / across;
+            if (t >= 0 && t <= 1 && s > farthest) farthest = s;
+        }
+    return farthest;
+}
+
+// Hair that falls from her crown lies over it in one round, seen from the side: where the locks beside her face were
+// full from their start, they stood up over the top of her head as a ridge that broke her outline in profile. Over
+// the crown, the outline swells above the chord between its neighbours 12 degrees either way by less than twice as
+// much as a circle as large as her head does.
+TEST(Hair, FallingHairDrawsARoundOutlineOverHerCrownInProfile) {
+    for (const char* front : {"swept", "parted", "wispy", "blunt"})
+        for (const char* back : {"waves", "straight", "bob", "ringlets"}) {
+            Shape hair = FindHairFront(front)();
+            hair += FindHairBack(back)();
+            float worst = 0, at = 0;
+            for (float degrees = 80; degrees <= 100; degrees += 1) {
+                const float swell = OutlineInProfile(hair, degrees) -
+                                    (OutlineInProfile(hair, degrees - 12) + OutlineInProfile(hair, degrees + 12)) / 2;
+                if (swell > worst) worst = swell, at = degrees;
+            }
+            EXPECT_LT(worst, 17) << front << " over " << back << " rises " << worst << " over its neighbours " << at
+                                 << " degrees up";
+        }
+}
+
+// Long hair hides the back of her neck, seen from behind and from either side behind her: ringlets that hung apart
+// there left diamonds of neck and dress between them, and a strip of skin showed under them at a three-quarter view.
+// Lines of sight towards the back of her neck, from her nape down to her shoulders, all meet hair on their way.
+TEST(Hair, LongHairLeavesNoGapAtTheBackOfHerNeck) {
+    for (const char* back : {"waves", "straight", "ringlets"}) {
+        const Shape hair = FindHairBack(back)();
+        for (float turn : {-40.f, 0.f, 40.f}) {
+            const Vec3 away{sin(glm::radians(turn)), 0, -cos(glm::radians(turn))}, across = cross(kUp, away);
+            int bare = 0;
+            Vec3 worst(0);
+            for (float y = -420; y <= -220; y += 10)
+                for (float off = -60; off <= 60; off += 10) {
+                    const Vec3 neck = Vec3(0, y, -100) + across * off;
+                    if (!Hit(hair, neck, away)) ++bare, worst = neck;
+                }
+            EXPECT_EQ(bare, 0) << back << " turned " << turn << " shows her neck at " << bare << ", such as at "
+                               << worst.x << ", " << worst.y << ", " << worst.z;
+        }
+    }
 }
 
 }  // namespace

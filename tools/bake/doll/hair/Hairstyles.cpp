@@ -169,6 +169,11 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
             lock.path.push_back(out * Vec3(reach(t), 0, reach(t) * 1.04f - back * 1.5f) +
                                 Vec3(0, 20 - length * t * (.88f + around / 1400), -back * 1.25f));
         }
+        // Over her crown each lies as flat as the next, and thickens only on its way down: full from the start, the
+        // locks beside her face stood up over the top of her head as a ridge that broke her outline in profile.
+        const float flat = std::min(30 / lock.thickness, 1.f);
+        lock.depths.assign(lock.path.size(), 1);
+        for (size_t k = 0; k < 3; ++k) lock.depths[k] = mix(flat, 1.f, k / 3.f);
         half += Sweep(lock);
     }
     Shape hair = UnderCap();
@@ -196,10 +201,12 @@ Shape Bob() {
     return Falling({86, 112, 139, 166}, 310, reach, {.25, .7, .92, 1, 1.05, 1.1, 1.1, 1.08, 1, .8, 0}, 25);
 }
 
-// Short locks fall from the crown over the roots of the ringlets, so that nowhere do many strands meet in one point.
+// Locks fall from the crown over the roots of the ringlets, so that nowhere do many strands meet in one point, and on
+// behind them down to her shoulders, full nearly to their ends: short, they left her neck and dress showing between
+// the ringlets from behind.
 Shape Ringlets() {
     Shape hair = Falling(
-        {106, 136, 165}, 150, [](float t) { return 345 - 30 * t; }, {.3, .9, 1.05, 1.1, .9, 0}, 8);
+        {106, 136, 165}, 640, [](float t) { return 345 - 30 * t; }, {.3, .9, 1, 1, 1, 1.05, 1.1, 1, .8, 0}, 8);
     for (Vec3 coil : {Vec3(114, 640, 2.5), Vec3(164, 700, 2.4)}) {  // around, length, turns
         const Vec3 root = Scalp(coil.x, 12, 4), out = normalize(root * Vec3(1, 0, 1));
         const Vec3 end = root + out * 90.f + Vec3(0, -coil.y, coil.x < 130 ? -110 : -20);

@@ -125,7 +125,8 @@ Shape Sweep(const Lock& lock) {
         const float size = std::max(Spline(lock.taper, v), 0.f);
         const glm::mat3 frame = frameAt(v);
         // A lock that hangs free grows from a closed edge, for an open end showed its inside as a dark fleck.
-        const float depth = lock.thickness * std::sqrt(size) * (lock.hangsFree ? smoothstep(0.f, .02f, v) : 1);
+        const float depth = lock.thickness * std::sqrt(size) * (lock.hangsFree ? smoothstep(0.f, .02f, v) : 1) *
+                            (lock.depths.empty() ? 1 : Spline(lock.depths, v));
         const Vec3 p = Spline(lock.path, v) + frame * Vec3(s.x * lock.width * size, s.y * depth, 0);
         // Undersides are darkest behind the neck and catch light as they spread out.
         const bool under = s.y < -.3f;

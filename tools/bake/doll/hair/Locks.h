@@ -11,9 +11,10 @@ struct Lock {
     float width, thickness;  // from the middle to the edge
     std::vector<float> taper{.55, .92, 1, .92, .62, 0};
     int rows = 16;
-    std::vector<Vec3> core;  // it faces away from this line, or else from the head
-    bool hangsFree = false;  // one that lies on the scalp needs no underside
-    bool coiled = false;     // a ringlet's: round on top, and each row turns it alike, so its outline stays round
+    std::vector<Vec3> core;     // it faces away from this line, or else from the head
+    bool hangsFree = false;     // one that lies on the scalp needs no underside
+    bool coiled = false;        // a ringlet's: round on top, and each row turns it alike, so its outline stays round
+    std::vector<float> depths;  // how much of its thickness it has along its way, if not all of it everywhere
 };
 
 Shape Sweep(const Lock& lock);
