@@ -127,6 +127,30 @@ TEST(Motion, KneesAndThighsStayInsideANarrowSkirt) {
     });
 }
 
+// A full skirt may lift at the knee that rises, but from her side round her front its hem stays well below her hips,
+// measured against them however she leans: higher, it shows the inside of the skirt and the shorts beneath it.
+TEST(Motion, AFullSkirtNeverLiftsToHerHipsInFront) {
+    std::vector<ShapeVertex> hem;
+    for (int i = 0; i <= 24; ++i) {
+        const float u = .25f + .5f * i / 24;  // from her right side round the front to her left
+        const Vec3 p{.15f * sin(kTurn * u), .19f, -.12f * cos(kTurn * u)};
+        hem.push_back({p, {}, Vec4(1), SkirtWeights(p)});
+    }
+    ExpectAlwaysBelow(-.05f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        const Mat4 toPelvis = inverse(now[Bone::Pelvis]);
+        float highest = -1;
+        for (const ShapeVertex& vertex : hem) {
+            Vec3 at(0);
+            for (int i = 0; i < 4; ++i) {
+                const int bone = vertex.weights.bones[i];
+                at += vertex.weights.shares[i] * At(now, bone, vertex.position - Pivot(bone));
+            }
+            highest = std::max(highest, Vec3(toPelvis * Vec4(at, 1)).y + Pivot(Bone::Pelvis).y - kHip.y);
+        }
+        return highest;
+    });
+}
+
 // A rounded rod that tapers from one end to the other.
 struct Capsule {
     Vec3 from, to;

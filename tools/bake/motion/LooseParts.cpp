@@ -312,10 +312,16 @@ public:
         const float lower = std::max({mix(Flare(swing[1], now), mix(swung, upper, .4f), .7f),
                                       mLower.Advance(std::max(kicked, kneedBelow), now), offFloor});
 
+        // However a knee or a swing lifts it, cloth that faces ahead or aside never rises so far that the inside of
+        // the skirt, or what she wears beneath it, shows from ahead.
+        const float seen = smoothstep(-.75f, -.25f, mOutward.z);
+        const float shownUpper = std::min(upper, mix(90.f, kMostUpper, seen)),
+                    shownLower = std::min(lower, mix(90.f, kMostLower, seen));
+
         const Vec3 hinge = cross(mOutward, kUp);
         const auto trail = [&](int level) { return AngleAxis(SoftLimit(-200 * dot(swing[level], hinge), 9), kUp); };
-        pose[SkirtBone(mPanel, 0)].rotation = trail(0) * AngleAxis(upper, hinge);
-        pose[SkirtBone(mPanel, 1)].rotation = AngleAxis(lower - upper, hinge);
+        pose[SkirtBone(mPanel, 0)].rotation = trail(0) * AngleAxis(shownUpper, hinge);
+        pose[SkirtBone(mPanel, 1)].rotation = AngleAxis(shownLower - shownUpper, hinge);
     }
 
 private:
@@ -357,6 +363,7 @@ private:
         return -Carried(now.bones, Bone::Pelvis, mOutward * .16f + kUp * .012f).y / kRisePerDegree;
     }
 
+    static constexpr float kMostUpper = 40, kMostLower = 55;  // degrees from hanging straight down
     int mPanel;
     Vec3 mOutward;
     Bob mBob;
