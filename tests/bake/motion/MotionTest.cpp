@@ -151,6 +151,25 @@ TEST(Motion, AFullSkirtNeverLiftsToHerHipsInFront) {
     });
 }
 
+// She waves beside her face, never over it: seen from ahead, close up, a waving hand that lay on her cheek seemed
+// pressed flat against it. Measured on the middle of the hand, the fingers and their tips, at the height of her face.
+TEST(Motion, AWaveStaysBesideHerFaceClearOfHerCheek) {
+    constexpr float kCheek = .065f;  // from the middle of her face to beyond her cheek, less half a hand
+    for (const char* name : {"facehi", "hi", "entrance02circle"}) {
+        const std::vector<LocalPose> poses = PosesOf(Clip(name));
+        const Frames frames(Clip(name).Seconds());
+        float nearest = 1, at = 0;
+        for (int frame = 0; frame < frames.count; ++frame) {
+            const BoneMatrices now = ToDollSpace(poses[frame]);
+            for (Bone::Id part : {Bone::Hand, Bone::Fingers, Bone::FingerTip}) {
+                const Vec3 p = Vec3(inverse(now[Bone::Head]) * now[Sided(part, 1)][3]) + Pivot(Bone::Head);
+                if (p.y > .5f && p.y < .62f && p.x < nearest) nearest = p.x, at = frames.Time(frame);
+            }
+        }
+        EXPECT_GT(nearest, kCheek) << name << " at " << at << " s";
+    }
+}
+
 // A rounded rod that tapers from one end to the other.
 struct Capsule {
     Vec3 from, to;
