@@ -170,6 +170,38 @@ TEST(Motion, AWaveStaysBesideHerFaceClearOfHerCheek) {
     }
 }
 
+// Arms that open to her sides stay soft, the elbows bent and the hands lifted: held still, straight out from the
+// shoulder at about its height, an arm looks like a doll's that is still in the pose she was made in. She may pass
+// through that, but never holds it for longer than a moment.
+TEST(Motion, NoArmIsHeldStraightOutAndLevel) {
+    constexpr float kLongest = .4f, kStill = .08f;  // seconds; how fast the hand moves against the shoulder
+    for (const Phrase& clip : Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        const Frames frames(clip.Seconds());
+        for (float side : kSides) {
+            const auto armOf = [&](int frame) {
+                const BoneMatrices bones = ToDollSpace(poses[frame]);
+                return std::array{At(bones, Sided(Bone::UpperArm, side)), At(bones, Sided(Bone::Forearm, side)),
+                                  At(bones, Sided(Bone::Hand, side))};
+            };
+            float held = 0, longest = 0, until = 0;
+            for (int frame = 1; frame < frames.count; ++frame) {
+                const auto [shoulder, elbow, wrist] = armOf(frame);
+                const auto before = armOf(frame - 1);
+                const float reach =
+                    side * (wrist.x - shoulder.x) / (distance(shoulder, elbow) + distance(elbow, wrist));
+                const float rise = glm::degrees(std::asin(normalize(wrist - shoulder).y));
+                const float speed = distance(wrist - shoulder, before[2] - before[0]) / frames.Step();
+                const bool stiff = reach > .75f && rise > -35 && rise < 20 && speed < kStill;
+                held = stiff ? held + frames.Step() : 0;
+                if (held > longest) longest = held, until = frames.Time(frame);
+            }
+            EXPECT_LT(longest, kLongest) << clip.name << (side > 0 ? ", right" : ", left") << " until " << until
+                                         << " s";
+        }
+    }
+}
+
 // A rounded rod that tapers from one end to the other.
 struct Capsule {
     Vec3 from, to;
