@@ -128,6 +128,81 @@ TEST(Motion, KneesAndThighsStayInsideANarrowSkirt) {
     });
 }
 
+// A full skirt may lift at the knee that rises, but from her side round her front its hem stays well below her hips,
+// measured against them however she leans: higher, it shows the inside of the skirt and the shorts beneath it.
+TEST(Motion, AFullSkirtNeverLiftsToHerHipsInFront) {
+    std::vector<ShapeVertex> hem;
+    for (int i = 0; i <= 24; ++i) {
+        const float u = .25f + .5f * i / 24;  // from her right side round the front to her left
+        const Vec3 p{.15f * sin(kTurn * u), .19f, -.12f * cos(kTurn * u)};
+        hem.push_back({p, {}, Vec4(1), SkirtWeights(p)});
+    }
+    ExpectAlwaysBelow(-.05f, [&](const BoneMatrices& now, const BoneMatrices&) {
+        const Mat4 toPelvis = inverse(now[Bone::Pelvis]);
+        float highest = -1;
+        for (const ShapeVertex& vertex : hem) {
+            Vec3 at(0);
+            for (int i = 0; i < 4; ++i) {
+                const int bone = vertex.weights.bones[i];
+                at += vertex.weights.shares[i] * At(now, bone, vertex.position - Pivot(bone));
+            }
+            highest = std::max(highest, Vec3(toPelvis * Vec4(at, 1)).y + Pivot(Bone::Pelvis).y - kHip.y);
+        }
+        return highest;
+    });
+}
+
+// She waves beside her face, never over it: seen from ahead, close up, a waving hand that lay on her cheek seemed
+// pressed flat against it. Measured on the middle of the hand, the fingers and their tips, at the height of her face.
+TEST(Motion, AWaveStaysBesideHerFaceClearOfHerCheek) {
+    constexpr float kCheek = .065f;  // from the middle of her face to beyond her cheek, less half a hand
+    for (const char* name : {"facehi", "hi", "entrance02circle"}) {
+        const std::vector<LocalPose> poses = PosesOf(Clip(name));
+        const Frames frames(Clip(name).Seconds());
+        float nearest = 1, at = 0;
+        for (int frame = 0; frame < frames.count; ++frame) {
+            const BoneMatrices now = ToDollSpace(poses[frame]);
+            for (Bone::Id part : {Bone::Hand, Bone::Fingers, Bone::FingerTip}) {
+                const Vec3 p = Vec3(inverse(now[Bone::Head]) * now[Sided(part, 1)][3]) + Pivot(Bone::Head);
+                if (p.y > .5f && p.y < .62f && p.x < nearest) nearest = p.x, at = frames.Time(frame);
+            }
+        }
+        EXPECT_GT(nearest, kCheek) << name << " at " << at << " s";
+    }
+}
+
+// Arms that open to her sides stay soft, the elbows bent and the hands lifted: held still, straight out from the
+// shoulder at about its height, an arm looks like a doll's that is still in the pose she was made in. She may pass
+// through that, but never holds it for longer than a moment.
+TEST(Motion, NoArmIsHeldStraightOutAndLevel) {
+    constexpr float kLongest = .4f, kStill = .08f;  // seconds; how fast the hand moves against the shoulder
+    for (const Phrase& clip : Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        const Frames frames(clip.Seconds());
+        for (float side : kSides) {
+            const auto armOf = [&](int frame) {
+                const BoneMatrices bones = ToDollSpace(poses[frame]);
+                return std::array{At(bones, Sided(Bone::UpperArm, side)), At(bones, Sided(Bone::Forearm, side)),
+                                  At(bones, Sided(Bone::Hand, side))};
+            };
+            float held = 0, longest = 0, until = 0;
+            for (int frame = 1; frame < frames.count; ++frame) {
+                const auto [shoulder, elbow, wrist] = armOf(frame);
+                const auto before = armOf(frame - 1);
+                const float reach =
+                    side * (wrist.x - shoulder.x) / (distance(shoulder, elbow) + distance(elbow, wrist));
+                const float rise = glm::degrees(std::asin(normalize(wrist - shoulder).y));
+                const float speed = distance(wrist - shoulder, before[2] - before[0]) / frames.Step();
+                const bool stiff = reach > .75f && rise > -35 && rise < 20 && speed < kStill;
+                held = stiff ? held + frames.Step() : 0;
+                if (held > longest) longest = held, until = frames.Time(frame);
+            }
+            EXPECT_LT(longest, kLongest) << clip.name << (side > 0 ? ", right" : ", left") << " until " << until
+                                         << " s";
+        }
+    }
+}
+
 // A rounded rod that tapers from one end to the other.
 struct Capsule {
     Vec3 from, to;

@@ -16,6 +16,12 @@ namespace {
 Quat RotationOf(const Mat4& matrix) { return glm::quat_cast(glm::mat3(matrix)); }
 float Degrees(float across, float along) { return glm::degrees(std::atan2(across, along)); }
 float SoftLimit(float value, float limit) { return limit * std::tanh(value / limit); }
+// Unchanged up to `most - give`, and beyond that easing ever more slowly towards `most`, so that what it limits
+// comes to rest there rather than stopping short.
+float EaseBelow(float value, float most, float give) {
+    const float free = most - give;
+    return value < free ? value : free + SoftLimit(value - free, give);
+}
 
 // Where a point of the bind pose is while it rides on the bone.
 Vec3 Carried(const BoneMatrices& bones, int bone, Vec3 point) { return bones[bone] * Vec4(point - Pivot(bone), 1); }
@@ -312,10 +318,16 @@ public:
         const float lower = std::max({mix(Flare(swing[1], now), mix(swung, upper, .4f), .7f),
                                       mLower.Advance(std::max(kicked, kneedBelow), now), offFloor});
 
+        // However a knee or a swing lifts it, cloth that faces ahead or aside never rises so far that the inside of
+        // the skirt, or what she wears beneath it, shows from ahead.
+        const float seen = smoothstep(-.75f, -.25f, mOutward.z);
+        const float shownUpper = EaseBelow(upper, mix(90.f, kMostUpper, seen), kGive),
+                    shownLower = EaseBelow(lower, mix(90.f, kMostLower, seen), kGive);
+
         const Vec3 hinge = cross(mOutward, kUp);
         const auto trail = [&](int level) { return AngleAxis(SoftLimit(-200 * dot(swing[level], hinge), 9), kUp); };
-        pose[SkirtBone(mPanel, 0)].rotation = trail(0) * AngleAxis(upper, hinge);
-        pose[SkirtBone(mPanel, 1)].rotation = AngleAxis(lower - upper, hinge);
+        pose[SkirtBone(mPanel, 0)].rotation = trail(0) * AngleAxis(shownUpper, hinge);
+        pose[SkirtBone(mPanel, 1)].rotation = AngleAxis(shownLower - shownUpper, hinge);
     }
 
 private:
@@ -357,6 +369,7 @@ private:
         return -Carried(now.bones, Bone::Pelvis, mOutward * .16f + kUp * .012f).y / kRisePerDegree;
     }
 
+    static constexpr float kMostUpper = 41, kMostLower = 56, kGive = 6;  // degrees from hanging straight down
     int mPanel;
     Vec3 mOutward;
     Bob mBob;
