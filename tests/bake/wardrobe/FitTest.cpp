@@ -1178,9 +1178,10 @@ TEST(Fit, MasksLieCloseOverHerFace) {
 }
 
 // A mask is seen to be held on: beside her head something solid of it, a ribbon or a band, reaches back from her
-// temple as far as her ear. The cut-out plate does not count, as its drawing may end anywhere on it.
-TEST(Fit, MasksReachBackToHerEars) {
-    const float kEarFront = kEarLobe.z + 50, kBesideHead = 240;  // in face units
+// temple past her ear, into the hair behind it. The cut-out plate does not count, as its drawing may end anywhere on
+// it.
+TEST(Fit, MasksReachBackPastHerEars) {
+    const float kEarFront = kEarBack.z, kBesideHead = 240;  // in face units
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
         float furthestBack = 1e9f;
@@ -1188,7 +1189,7 @@ TEST(Fit, MasksReachBackToHerEars) {
             if (piece.finish.shader != "Doll/Lace")
                 for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
                     if (vertex.position.x > kBesideHead) furthestBack = std::min(furthestBack, vertex.position.z);
-        EXPECT_LT(furthestBack, kEarFront) << item.Name() << " stops at her temple, with nothing to hold it on";
+        EXPECT_LT(furthestBack, kEarFront) << item.Name() << " stops before her ear, with nothing to hold it on";
     }
 }
 
@@ -1342,6 +1343,25 @@ TEST(Fit, GlassesArmsReachOverHerEars) {
     }
 }
 
+// From the frame to her ear, each arm of the glasses runs on the side of her head, where it is seen joining the rim,
+// and never sinks under her skin on the way.
+TEST(Fit, GlassesArmsRunOverHerTemples) {
+    constexpr float kBehindRims = 220;  // in face units: a rim bends back round her temple to a depth of 225
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items) {
+        float deepest = 0;
+        int beside = 0;
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
+            if (const Vec3 p = vertex.position; p.x > 240 && p.z > kEarTop.z + 20 && p.z < kBehindRims) {
+                const Vec3 out = p - kScalpCentre;
+                deepest = std::max(deepest, distance(ScalpTowards(out, 0), kScalpCentre) - length(out));
+                ++beside;
+            }
+        EXPECT_GT(beside, 0) << item.Name() << " has no arms beside her head";
+        EXPECT_LT(deepest, 2) << item.Name() << "'s arms sink " << deepest << " face units under her temple";
+    }
+}
+
 // The lenses of glasses sit just clear of her lashes, however they curl, and not a finger's width before her eyes.
 TEST(Fit, GlassesSitJustClearOfHerLashes) {
     constexpr float kClearOfLashes = 2, kFurthestBeforeEye = 25;  // in face units
@@ -1382,7 +1402,7 @@ TEST(Fit, GlassesSitJustClearOfHerLashes) {
 // Turned three quarters away, she shows the far rim of her glasses within the outline of her face, and not past it
 // in the air beside her cheek.
 TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
-    constexpr float kInside = 0;  // in face units
+    constexpr float kInside = 0, kRimReach = 270;  // in face units
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     const Shape face = wardrobe.Item("face").design.pieces.at(0).shape().Moved(inverse(kFaceToDoll));
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items)
@@ -1403,7 +1423,8 @@ TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
             };
             float worst = -1e9f;
             for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
-                if (const Vec3 p = vertex.position; p.x > kEyeX && p.z > 150)  // the far rim, not the arm going back
+                // The far rim, not the arm that lies on the side of her head behind it.
+                if (const Vec3 p = vertex.position; p.x > kEyeX && p.x < kRimReach && p.z > 150)
                     worst = std::max(worst, across(p) - outline(p.y));
             EXPECT_LT(worst, -kInside) << item.Name() << " turned " << degrees << " degrees away show their far rim "
                                        << worst << " past her face";
