@@ -1431,6 +1431,53 @@ TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
         }
 }
 
+// A flared trouser leg leaves room round her shoe, between her legs too, so that in no clip does a lifted or pointed
+// foot take the shoe, its charm or its shaft through the hem and out of the cloth. Boots are not worn with wide legs.
+TEST(Fit, ShoesStayUnderEveryFlaredHemInEveryClip) {
+    constexpr size_t kEvery = 4;    // frames
+    constexpr float kBelow = .12f;  // the part of a trouser leg near the shoe
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<std::pair<const WardrobeItem*, Shape>> trousers, shoes;
+    // What is on her right.
+    const auto whole = [](const WardrobeItem& item, float below) {
+        Shape shape;
+        for (const Piece& piece : item.design.pieces) shape += piece.shape();
+        return shape.Keeping([&](glm::uvec3 t) {
+            const Vec3 a = shape.vertices[t.x].position, b = shape.vertices[t.y].position,
+                       c = shape.vertices[t.z].position;
+            return std::min({a.y, b.y, c.y}) < below && std::min({a.x, b.x, c.x}) > 0;
+        });
+    };
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items)
+        if (item.row.Text("legs") == "flares") trousers.emplace_back(&item, whole(item, kBelow));
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("shoes_001")).items)
+        if (!item.row.Text("style").ends_with("boot")) shoes.emplace_back(&item, whole(item, 1));
+    ASSERT_GE(shoes.size(), 4u);
+    ASSERT_FALSE(trousers.empty());
+    const auto posed = [](Shape shape, const BoneMatrices& skinning) {
+        for (ShapeVertex& vertex : shape.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
+        return shape;
+    };
+    std::map<std::string, std::string> through;
+    const Choreography choreography = Choreography::FromFolder("content/motion");
+    for (const Phrase& clip : choreography.Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        const Frames frames(clip.Seconds());
+        for (size_t frame = 0; frame < poses.size(); frame += kEvery) {
+            const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+            for (const auto& [pair, legs] : trousers) {
+                const Shape cloth = posed(legs, skinning);
+                for (const auto& [shoe, leather] : shoes)
+                    if (const std::string what = pair->Name() + " with " + shoe->Name();
+                        !through.contains(what) && Crossings(cloth, posed(leather, skinning)) > 0)
+                        through[what] = fmt::format("{} at {:.2f} s", clip.name, frames.Time(int(frame)));
+            }
+        }
+    }
+    for (const auto& [what, where] : through)
+        ADD_FAILURE() << "a shoe goes through the hem of " << what << " in " << where;
+}
+
 // A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her
 // cheek, each turns it by as little as the next, and no bend shows as a corner in a close-up.
 // A stocking's foot turns with her skin, and a boot's with its firmer shaft; over the front of her instep the boot
