@@ -279,7 +279,7 @@ Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row) + swatch);
     picture.mipmaps = true;
     return {
-        {{{.shader = "Doll/Lace", .textures = {{"_MainTex", picture}}, .floats = {{"_EdgeFade", .25f}}}, [] {
+        {{{.shader = "Doll/Lace", .textures = {{"_MainTex", picture}}, .floats = {{"_EdgeFade", .4f}}}, [] {
               const std::vector<Vec2> spans{{-25, 35}, {-65, 85}, {-100, 130}, {-105, 145}, {-105, 145}, {-60, 145}};
               const Shape wing = Surface(7, 2, [&](float u, float v) {
                   const Vec2 span = Spline(spans, u);
