@@ -23,7 +23,12 @@ vec3 Dyed(vec3 base, vec4 dye) {
     // A yellow as deep as a deep cloth is olive: yellows lighten it towards gold, keeping its shades.
     float yellow = smoothstep(.06, .13, tint.x) * (1. - smoothstep(.2, .27, tint.x));
     float value = mix(own.z, 1., yellow * .6) * sqrt(tint.z);
-    vec3 dyed = FromHueSaturationValue(vec3(tint.x, own.y * min(tint.y / .55, 1.) * (1. - yellow * .25), value));
+    // Only deep cloth gives up some of its yellow, as gold; a pale yellow is nearly as light as white, so a pastel takes
+    // a little more of it to stay in sight beside the cloth's whites, which themselves stay white.
+    float saturation = own.y * min(tint.y / .55, 1.);
+    float pastel = smoothstep(.06, .14, saturation) * (1. - smoothstep(.1, .35, saturation));
+    saturation = saturation * (1. - yellow * .25 * smoothstep(.3, .6, saturation)) + yellow * .1 * pastel;
+    vec3 dyed = FromHueSaturationValue(vec3(tint.x, saturation, value));
     vec3 hue = base - dot(base, vec3(1. / 3.)), key = _DyeKey.rgb - dot(_DyeKey.rgb, vec3(1. / 3.));
     float alike = smoothstep(.55, .85, dot(hue, key) * inversesqrt(dot(hue, hue) * dot(key, key) + 1e-8));
     return mix(base, dyed, dye.a * mix(1., alike, _DyeKey.a));

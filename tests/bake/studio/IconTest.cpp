@@ -70,5 +70,20 @@ TEST_F(Icons, ShowACategoryAtOneScale) {
         EXPECT_LT(SizeOf(pair.small), pair.atMost * SizeOf(pair.large)) << pair.small << " beside " << pair.large;
 }
 
+// Every item stands out from the pale cell that the panel shows it on, white and pastel ones and thin frames too: over
+// the whole icon, its texels differ from the cell's colour by a fair amount on average. In the cell's colours of 0 to
+// 255, a pale thin frame with a faint edge once made 6, and the paler dresses and wings make about 12.
+TEST_F(Icons, StandOutFromTheirCells) {
+    constexpr Vec3 kCellTop{255, 228, 237}, kCellBottom{235, 224, 247};  // the ends of the cell's gradient
+    constexpr float kLeast = 11;
+    for (const auto& [name, icon] : *icons)
+        for (const Vec3& cell : {kCellTop, kCellBottom}) {
+            float difference = 0;
+            for (const Color32 c : icon.pixels)
+                difference += distance(mix(cell, Vec3(c.r, c.g, c.b), c.a / 255.f), cell);
+            EXPECT_GT(difference / float(icon.pixels.size()), kLeast) << name << " fades into its cell";
+        }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -74,5 +74,37 @@ TEST(Dye, GivesClothTheSlidersHueAtTheClothsOwnSoftnessAndLightness) {
     }
 }
 
+// On a pale dress, a pastel and its prints stay in sight at every stop of the slider, yellow too, whose pastels are
+// nearly as light as white: the tinted cloth keeps most of its own saturation, and stands apart from the whites.
+TEST(Dye, KeepsPalePastelsInSight) {
+    constexpr float kKept = .8f;  // of the saturation of the pale cloth, at the least
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const SliderPalette palette = SliderPalette::Read("content");
+    Studio studio(wardrobe, SkeletonModel());
+    studio.Pose(DollPose());
+    const Framing skirt{{0, .27f, 0}, .2f};
+    for (const char* dress : {"dress_005", "dress_018", "dress_022"}) {
+        Outfit outfit = Outfit::Completed(wardrobe, {dress});
+        studio.Dress(outfit);
+        const Image own = studio.Shoot(skirt, 96, 96);
+        for (float value : {.1f, .19f, .28f, .37f, .5f, .64f, .73f}) {
+            outfit.dye = {palette.At(value), 1};
+            studio.Dress(outfit);
+            const Image dyed = studio.Shoot(skirt, 96, 96);
+            float ownSaturation = 0, dyedSaturation = 0;
+            int pale = 0;
+            for (size_t i = 0; i < own.pixels.size(); ++i) {
+                const Vec3 before = HueSaturationValue(own.pixels[i]);
+                if (before.y < .08f || before.y > .45f || before.z < .8f) continue;
+                ++pale;
+                ownSaturation += before.y, dyedSaturation += HueSaturationValue(dyed.pixels[i]).y;
+            }
+            ASSERT_GT(pale, 500) << dress;
+            EXPECT_GT(dyedSaturation, ownSaturation * kKept)
+                << dress << " at " << value << " keeps " << dyedSaturation / ownSaturation << " of its saturation";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -1178,9 +1178,10 @@ TEST(Fit, MasksLieCloseOverHerFace) {
 }
 
 // A mask is seen to be held on: beside her head something solid of it, a ribbon or a band, reaches back from her
-// temple as far as her ear. The cut-out plate does not count, as its drawing may end anywhere on it.
-TEST(Fit, MasksReachBackToHerEars) {
-    const float kEarFront = kEarLobe.z + 50, kBesideHead = 240;  // in face units
+// temple past her ear, into the hair behind it. The cut-out plate does not count, as its drawing may end anywhere on
+// it.
+TEST(Fit, MasksReachBackPastHerEars) {
+    const float kEarFront = kEarBack.z, kBesideHead = 240;  // in face units
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("ball_mask_001")).items) {
         float furthestBack = 1e9f;
@@ -1188,7 +1189,7 @@ TEST(Fit, MasksReachBackToHerEars) {
             if (piece.finish.shader != "Doll/Lace")
                 for (const ShapeVertex& vertex : piece.shape().Moved(inverse(kFaceToDoll)).vertices)
                     if (vertex.position.x > kBesideHead) furthestBack = std::min(furthestBack, vertex.position.z);
-        EXPECT_LT(furthestBack, kEarFront) << item.Name() << " stops at her temple, with nothing to hold it on";
+        EXPECT_LT(furthestBack, kEarFront) << item.Name() << " stops before her ear, with nothing to hold it on";
     }
 }
 
@@ -1342,6 +1343,25 @@ TEST(Fit, GlassesArmsReachOverHerEars) {
     }
 }
 
+// From the frame to her ear, each arm of the glasses runs on the side of her head, where it is seen joining the rim,
+// and never sinks under her skin on the way.
+TEST(Fit, GlassesArmsRunOverHerTemples) {
+    constexpr float kBehindRims = 220;  // in face units: a rim bends back round her temple to a depth of 225
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items) {
+        float deepest = 0;
+        int beside = 0;
+        for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
+            if (const Vec3 p = vertex.position; p.x > 240 && p.z > kEarTop.z + 20 && p.z < kBehindRims) {
+                const Vec3 out = p - kScalpCentre;
+                deepest = std::max(deepest, distance(ScalpTowards(out, 0), kScalpCentre) - length(out));
+                ++beside;
+            }
+        EXPECT_GT(beside, 0) << item.Name() << " has no arms beside her head";
+        EXPECT_LT(deepest, 2) << item.Name() << "'s arms sink " << deepest << " face units under her temple";
+    }
+}
+
 // The lenses of glasses sit just clear of her lashes, however they curl, and not a finger's width before her eyes.
 TEST(Fit, GlassesSitJustClearOfHerLashes) {
     constexpr float kClearOfLashes = 2, kFurthestBeforeEye = 25;  // in face units
@@ -1382,7 +1402,7 @@ TEST(Fit, GlassesSitJustClearOfHerLashes) {
 // Turned three quarters away, she shows the far rim of her glasses within the outline of her face, and not past it
 // in the air beside her cheek.
 TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
-    constexpr float kInside = 0;  // in face units
+    constexpr float kInside = 0, kRimReach = 270;  // in face units
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
     const Shape face = wardrobe.Item("face").design.pieces.at(0).shape().Moved(inverse(kFaceToDoll));
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("glasses_001")).items)
@@ -1403,11 +1423,59 @@ TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
             };
             float worst = -1e9f;
             for (const ShapeVertex& vertex : item.design.pieces.at(0).shape().Moved(inverse(kFaceToDoll)).vertices)
-                if (const Vec3 p = vertex.position; p.x > kEyeX && p.z > 150)  // the far rim, not the arm going back
+                // The far rim, not the arm that lies on the side of her head behind it.
+                if (const Vec3 p = vertex.position; p.x > kEyeX && p.x < kRimReach && p.z > 150)
                     worst = std::max(worst, across(p) - outline(p.y));
             EXPECT_LT(worst, -kInside) << item.Name() << " turned " << degrees << " degrees away show their far rim "
                                        << worst << " past her face";
         }
+}
+
+// A flared trouser leg leaves room round her shoe, between her legs too, so that in no clip does a lifted or pointed
+// foot take the shoe, its charm or its shaft through the hem and out of the cloth. Boots are not worn with wide legs.
+TEST(Fit, ShoesStayUnderEveryFlaredHemInEveryClip) {
+    constexpr size_t kEvery = 4;    // frames
+    constexpr float kBelow = .12f;  // the part of a trouser leg near the shoe
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<std::pair<const WardrobeItem*, Shape>> trousers, shoes;
+    // What is on her right.
+    const auto whole = [](const WardrobeItem& item, float below) {
+        Shape shape;
+        for (const Piece& piece : item.design.pieces) shape += piece.shape();
+        return shape.Keeping([&](glm::uvec3 t) {
+            const Vec3 a = shape.vertices[t.x].position, b = shape.vertices[t.y].position,
+                       c = shape.vertices[t.z].position;
+            return std::min({a.y, b.y, c.y}) < below && std::min({a.x, b.x, c.x}) > 0;
+        });
+    };
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items)
+        if (item.row.Text("legs") == "flares") trousers.emplace_back(&item, whole(item, kBelow));
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("shoes_001")).items)
+        if (!item.row.Text("style").ends_with("boot")) shoes.emplace_back(&item, whole(item, 1));
+    ASSERT_GE(shoes.size(), 4u);
+    ASSERT_FALSE(trousers.empty());
+    const auto posed = [](Shape shape, const BoneMatrices& skinning) {
+        for (ShapeVertex& vertex : shape.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
+        return shape;
+    };
+    std::map<std::string, std::string> through;
+    const Choreography choreography = Choreography::FromFolder("content/motion");
+    for (const Phrase& clip : choreography.Clips()) {
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        const Frames frames(clip.Seconds());
+        for (size_t frame = 0; frame < poses.size(); frame += kEvery) {
+            const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+            for (const auto& [pair, legs] : trousers) {
+                const Shape cloth = posed(legs, skinning);
+                for (const auto& [shoe, leather] : shoes)
+                    if (const std::string what = pair->Name() + " with " + shoe->Name();
+                        !through.contains(what) && Crossings(cloth, posed(leather, skinning)) > 0)
+                        through[what] = fmt::format("{} at {:.2f} s", clip.name, frames.Time(int(frame)));
+            }
+        }
+    }
+    for (const auto& [what, where] : through)
+        ADD_FAILURE() << "a shoe goes through the hem of " << what << " in " << where;
 }
 
 // A thick tail shows its whole outline, so rows crowd where it bends: from the tie over its arch and down past her

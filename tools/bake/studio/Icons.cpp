@@ -48,14 +48,27 @@ void CutRound(Image& image) {
         }
 }
 
-// A soft plum edge lets pale items stand out from a pale panel.
+// A soft plum edge lets items stand out from the pale cell that the panel shows them on. Round white and pastel ones,
+// which would fade into it, it is darker and reaches further out, so that a thin white frame still reads as a shape.
+constexpr Vec3 kCell{245, 226, 242};  // between the ends of the cell's gradient
+constexpr float kPaleWithin = 120;    // how near in colour to the cell an item is pale
+
 Image Edged(const Image& image) {
+    constexpr int kReach = 3;
     Image edged(image.width, image.height, {0x6c, 0x3c, 0x88, 0});
-    for (int y = 2; y < image.height - 2; ++y)
-        for (int x = 2; x < image.width - 2; ++x) {
-            int near = 0;
-            for (int i = 0; i < 25; ++i) near += image.At(x + i % 5 - 2, y + i / 5 - 2).a;
-            edged.At(x, y).a = std::clamp(near / 16 - 2 * image.At(x, y).a, 0, std::min(130, 255 - image.At(x, y).a));
+    for (int y = kReach; y < image.height - kReach; ++y)
+        for (int x = kReach; x < image.width - kReach; ++x) {
+            int near = 0, wide = 0;
+            Vec3 colour(0);
+            for (int dy = -kReach; dy <= kReach; ++dy)
+                for (int dx = -kReach; dx <= kReach; ++dx) {
+                    const Color32 c = image.At(x + dx, y + dy);
+                    if (std::max(abs(dx), abs(dy)) < kReach) near += c.a;
+                    wide += c.a, colour += Vec3(c.r, c.g, c.b) * float(c.a);
+                }
+            const float pale = wide ? Clamp01(1 - distance(colour / float(wide), kCell) / kPaleWithin) : 0;
+            const int own = image.At(x, y).a, strength = int(mix(near / 16.f, wide / 24.f, pale)) - 2 * own;
+            edged.At(x, y).a = std::clamp(strength, 0, std::min(int(130 + 90 * pale), 255 - own));
         }
     Paste(edged, image);
     return edged;

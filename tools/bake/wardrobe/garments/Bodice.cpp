@@ -33,15 +33,19 @@ Shape Ruffle(float from, float to, float grow, float flare, Vec3 color, int wave
 }
 
 // A ruffle over her shoulder, open under her arm as a flutter sleeve is, so that no cloth of it lies behind the side of
-// her bodice, where only an outline would part the two. It lifts off at once where it is sewn on.
+// her bodice, where only an outline would part the two. It lifts off at once where it is sewn on and rounds over
+// towards its hem, in rows enough that it is seen as cloth curving with her arm and not as a flat flange.
 Shape Flutter(float from, float to, float grow, float flare, Vec3 color) {
+    constexpr int kWaves = 6, kRows = 3;
     constexpr float kOpen = kTurn / 3;  // the opening, centred under her arm
-    const auto over = [=](float angle, float along, float out) {
-        const float around = -kTurn / 4 + kOpen / 2 + angle * (kTurn - kOpen) / kTurn;
-        const float lift = flare * std::sqrt(Clamp01((out - grow) / flare));
-        return OnArm(around, along, grow + lift * mix(.3f, 1.f, smoothstep(-.6f, .8f, sin(around))));
-    };
-    return OnBothArms(Frill(over, from, to, grow, flare, color, 6));
+    return OnBothArms(Surface(kWaves * 4, kRows, [=](float u, float v) {
+        const float lobe = abs(sin(kPi * u * kWaves)), reach = 1 - (1 - lobe) * std::min(.003f / abs(to - from), .3f);
+        const float around = -kTurn / 4 + kOpen / 2 + u * (kTurn - kOpen);
+        const float lift = flare * std::sqrt(v * (.7f + .3f * lobe));
+        const Vec3 p =
+            OnArm(around, mix(from, to, v * reach), grow + lift * mix(.3f, 1.f, smoothstep(-.6f, .8f, sin(around))));
+        return ShapeVertex{p, {}, {color, mix(1.f, .45f + .55f * lobe, v)}};
+    }));
 }
 
 struct SleeveCut {

@@ -10,8 +10,9 @@
 namespace lark::bake {
 namespace {
 
-constexpr float kLegGirth = 110;         // in thousandths
-constexpr float kInsideFullness = .12f;  // of a leg's ease, where it faces the other leg
+constexpr float kLegGirth = 110;                            // in thousandths
+constexpr float kInsideFullness = .12f;                     // of a leg's ease, where it faces the other leg
+constexpr float kRoomOverShoes = .01f, kOverShoes = .055f;  // round a shoe's top, and how high it reaches
 
 struct TrouserLeg {
     std::string_view name;
@@ -91,9 +92,11 @@ Design MakeDress(const Row& row) {
 
 Design MakeTrousers(const Row& row) {
     const TrouserLeg& leg = Chosen(kTrouserLegs, row, "legs");
+    // Round her ankle a wide leg leaves her shoe room all round, between her legs too.
     const auto ease = [&leg](Vec3 p) {
         const float full = Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000;
-        return mix(LegEase(p, full, kInsideFullness), .0028f, smoothstep(.34f, .4f, p.y));
+        const float room = std::min(full, kRoomOverShoes) * (1 - smoothstep(kOverShoes, kOverShoes + .015f, p.y));
+        return mix(std::max(LegEase(p, full, kInsideFullness), room), .0028f, smoothstep(.34f, .4f, p.y));
     };
     const auto rise = [&leg](Vec3 p) { return HemRise(leg, p); };
     // Along the hem, over the cloth: `along` is above the hem and `grow` above the cloth.

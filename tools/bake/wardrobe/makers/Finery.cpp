@@ -86,10 +86,41 @@ Shape Beads(const Row& row, const std::vector<Vec3>& loop) {
     return half.OnBothSides();
 }
 
-Shape Collar(const Row& row) { return Fluff(NeckLoop(.022f, .0095f), .0098f, row.Tone("color"), 12); }
+// Tufts of uneven size, each fringed with feathers that stand out unevenly round it, over a tube of `around` columns
+// and `along` rows round `path`: its outline is soft and ragged rather than a string of beads. The row's colours run
+// along it.
+void Feathered(Shape& tube, const std::vector<Vec3>& path, const Row& row, int around, int along) {
+    std::vector<float> tufts;
+    for (int i = 0; i <= along / 3; ++i) tufts.push_back(Scatter(i * 13 + 5));
+    std::vector<Vec3> tones;
+    for (const std::string& tone : row.Words("color")) tones.push_back(row.ToTone(tone));
+    tones.resize(std::max<size_t>(tones.size(), 2), tones.at(0));
+    for (ShapeVertex& vertex : tube.vertices) {
+        const int column = int(std::lround(vertex.uv.x * around)) % around,
+                  step = int(std::lround(vertex.uv.y * along));
+        const float tuft = Spline(tufts, vertex.uv.y), feather = Scatter(step * 31 + column * 7 + 3);
+        const float out = .7f + .3f * tuft + .38f * feather * feather;
+        const Vec3 middle = Spline(path, vertex.uv.y);
+        vertex.position = middle + (vertex.position - middle) * out;
+        // Fur scatters light, so it is lit more evenly than its shape would be, and shaded deep between feathers.
+        vertex.normal = normalize(vertex.normal + Vec3(0, .35, 0));
+        const Vec3 tone = mix(Spline(tones, vertex.uv.y), Vec3(1), .3f * feather * feather);
+        vertex.color = Vec4(tone, .45f + .55f * std::min(out, 1.f));
+    }
+}
 
-// Its tufts are of uneven size and its feathers stand out unevenly, so that its outline is soft and ragged rather than
-// a string of beads. It lies round her nape, over her collarbones, and hangs down her front on either side.
+// A deep ruff of fur round her neck, closed at the front under its clasp: seen whole, it is a fluffy ring far larger
+// than any dress's own collar.
+Shape Collar(const Row& row) {
+    constexpr int kAround = 7, kAlong = 54;
+    constexpr float kRadius = .0142f;
+    std::vector<Vec3> loop = NeckLoop(.024f, .0125f);
+    Shape collar = Tube(loop, std::vector<float>(kAlong + 1, kRadius), Vec3(1), kAround, kAlong);
+    Feathered(collar, loop, row, kAround, kAlong);
+    return collar;
+}
+
+// It lies round her nape, over her collarbones, and hangs down her front on either side.
 Shape Boa(const Row& row) {
     constexpr int kAround = 7, kAlong = 80;
     constexpr float kRadius = .0088f;
@@ -99,24 +130,7 @@ Shape Boa(const Row& row) {
     std::vector<float> radii(kAlong + 1, kRadius);
     radii.front() = radii.back() = kRadius * .35f;
     Shape boa = Tube(path, radii, Vec3(1), kAround, kAlong);
-    std::vector<float> tufts;
-    for (int i = 0; i <= kAlong / 3; ++i) tufts.push_back(Scatter(i * 13 + 5));
-    std::vector<Vec3> tones;
-    for (const std::string& tone : row.Words("color")) tones.push_back(row.ToTone(tone));
-    tones.resize(std::max<size_t>(tones.size(), 2), tones.at(0));
-    for (ShapeVertex& vertex : boa.vertices) {
-        const int around = int(std::lround(vertex.uv.x * kAround)) % kAround,
-                  along = int(std::lround(vertex.uv.y * kAlong));
-        // Tufts of uneven size, a few rows long, each fringed with feathers that stand out unevenly round it.
-        const float tuft = Spline(tufts, vertex.uv.y), feather = Scatter(along * 31 + around * 7 + 3);
-        const float out = .7f + .3f * tuft + .38f * feather * feather;
-        const Vec3 middle = Spline(path, vertex.uv.y);
-        vertex.position = middle + (vertex.position - middle) * out;
-        // Fur scatters light, so it is lit more evenly than its shape would be, and shaded deep between feathers.
-        vertex.normal = normalize(vertex.normal + Vec3(0, .35, 0));
-        const Vec3 tone = mix(Spline(tones, vertex.uv.y), Vec3(1), .3f * feather * feather);
-        vertex.color = Vec4(tone, .45f + .55f * std::min(out, 1.f));
-    }
+    Feathered(boa, path, row, kAround, kAlong);
     return boa;
 }
 
@@ -178,7 +192,8 @@ struct Wrap {
     float claspOut = .019f;
 };
 
-const Wrap kWraps[] = {{"collar", Collar}, {"boa", Boa}, {"bolero", Bolero, true, .011f}, {"cape", Cape, true}};
+const Wrap kWraps[] = {
+    {"collar", Collar, false, .028f}, {"boa", Boa}, {"bolero", Bolero, true, .011f}, {"cape", Cape, true}};
 
 Shape GloveTrimmings(const Row& row, float top) {
     const Vec3 trim = row.Tone("trim");
@@ -210,7 +225,6 @@ Design MakeNecklace(const Row& row) {
                      }),
              OnChest(Unprinted(row), [row, hung] {
                  std::vector<Vec3> loop = hung();
-                 loop.push_back(loop.front());
                  // The pendant hangs from the lowest link.
                  const Vec3 lowest = *std::ranges::min_element(loop, {}, [](Vec3 p) { return p.y; });
                  return Beads(row, loop) += OrnamentAt(row, "pendant", lowest + Vec3(0, -.004, .003), {0, .2, 1}, 2.5f);
@@ -265,7 +279,7 @@ Design MakeWings(const Row& row) {
     Picture picture = Drawn(360, 500, "0 -145 180 250", Fragment("wings/" + row.Text("wing"), row) + swatch);
     picture.mipmaps = true;
     return {
-        {{{.shader = "Doll/Lace", .textures = {{"_MainTex", picture}}, .floats = {{"_EdgeFade", .25f}}}, [] {
+        {{{.shader = "Doll/Lace", .textures = {{"_MainTex", picture}}, .floats = {{"_EdgeFade", .4f}}}, [] {
               const std::vector<Vec2> spans{{-25, 35}, {-65, 85}, {-100, 130}, {-105, 145}, {-105, 145}, {-60, 145}};
               const Shape wing = Surface(7, 2, [&](float u, float v) {
                   const Vec2 span = Spline(spans, u);

@@ -114,6 +114,27 @@ Vec3 OnLens(const Rim& rim, float u, float out) {
     return OnShield(Vec2(kEyeX + 8, 6) + p) + kForward * 8.f;
 }
 
+// Each arm leaves the outer side of its rim and runs back on the side of her head, lying on it as a mask's ribbon does,
+// so that seen from aside it joins the frame and is never lost under her temple; then it goes over the top of her ear
+// and hooks down behind it.
+std::vector<Vec3> TemplePath(const Rim& rim) {
+    constexpr float kStep = 40, kEarFront = 36;  // the arm leaves her temple this far before the ear's top
+    constexpr float kOverEar = 27;               // the height at which it comes to the ear, just over its top
+    const Vec3 hinge = OnLens(rim, .21f, 1);
+    std::vector<Vec3> path{hinge};
+    float along = 0;
+    while (OnMask(along, hinge.y).z > hinge.z - kStep) along += 4;
+    // It falls gently from the hinge to the top of her ear.
+    const auto onTemple = [&](float along) {
+        const Vec3 level = OnMask(along, hinge.y);
+        const float share = Clamp01((hinge.z - level.z) / (hinge.z - kEarTop.z - kEarFront));
+        return OnMask(along, mix(hinge.y, kOverEar, share));
+    };
+    for (Vec3 on = onTemple(along); on.z > kEarTop.z + kEarFront; on = onTemple(along += kStep)) path.push_back(on);
+    for (const Vec3& p : {Vec3(301, kOverEar, 14), Vec3(303, 18, -4), Vec3(296, -6, -34)}) path.push_back(p);
+    return path;
+}
+
 Shape Frames(const Row& row, const Rim& rim) {
     const Vec3 color = row.Tone("color");
     const float thickness = row.Number("thickness", 11);
@@ -123,9 +144,7 @@ Shape Frames(const Row& row, const Rim& rim) {
     });
     half += Tube({OnShield({0, 32}) + kForward * 10.f, OnShield({16, 30}) + kForward * 10.f, OnLens(rim, .78f, 1)},
                  {8, 8}, color, 4, 2);
-    // Each arm runs back along her head, over the top of her ear, and hooks down behind it.
-    half +=
-        Tube({OnLens(rim, .21f, 1), {282, 36, 150}, {296, 26, 50}, {303, 18, -4}, {296, -6, -34}}, {8, 6}, color, 4, 6);
+    half += Tube(TemplePath(rim), {8, 6}, color, 4, 7);
     half += OrnamentAt(row, "charm", Vec3(0), {.3, 0, 1})
                 .Moved(Shift(OnLens(rim, .04f, 1.08f) + kForward * 6.f) * Stretch(Vec3(1 / kFaceUnit)));
     return half.OnBothSides();
@@ -145,8 +164,12 @@ Design MakeHeadwear(const Row& row) {
     return design;
 }
 
-// Along her face from its middle, and up from her eyes, in face units: it ends above the front of her ear.
-constexpr float kRibbonFrom = 240, kRibbonTo = 460, kRibbonY = 26, kRibbonWidth = 22, kBowSize = 36;
+// Along her face from its middle, and up from her eyes, in face units. It rises to pass over her ear, from its front to
+// its back, and ends behind it, where the hair over the side of her head takes it in.
+constexpr float kRibbonFrom = 240, kRibbonTo = 560, kRibbonY = 26, kRibbonRise = 20, kRibbonWidth = 22, kBowSize = 34;
+constexpr Vec2 kRibbonRising{380, 470};
+
+float RibbonY(float along) { return kRibbonY + kRibbonRise * glm::smoothstep(kRibbonRising.x, kRibbonRising.y, along); }
 
 // The drawing is of her right half, with the origin between the eyes.
 Design MakeMask(const Row& row) {
@@ -164,19 +187,20 @@ Design MakeMask(const Row& row) {
             if (vertex.uv.x == 0) vertex.normal = normalize(vertex.normal * Vec3(0, 1, 1));
         return half.OnBothSides();
     };
-    // A ribbon runs from under its far side back to her ear, a little under the mask where they meet, and is tied
-    // there in a bow, so that the mask is seen to be held on.
+    // A ribbon runs from under its far side back over her ear, a little under the mask where they meet, and is tied
+    // behind the ear in a bow that lies on her head, so that the mask is seen to be held on.
     const auto ribbon = [row, tone = row.Tone("color")] {
         const auto at = [](float u, float v) {
-            const Vec3 on = OnMask(mix(kRibbonFrom, kRibbonTo, u), kRibbonY + kRibbonWidth * (v - .5f));
+            const float along = mix(kRibbonFrom, kRibbonTo, u);
+            const Vec3 on = OnMask(along, RibbonY(along) + kRibbonWidth * (v - .5f));
             return std::pair{on, normalize(Vec3(on.x, 0, on.z - SliceOfHead(on.y).middle))};
         };
-        Shape half = Surface(6, 1, [&](float u, float v) {
+        Shape half = Surface(10, 1, [&](float u, float v) {
             const auto [on, out] = at(u, v);
-            return ShapeVertex{on - out * 3.f * (1 - u), {u, v}, {tone, 1}};
+            return ShapeVertex{on - out * 3.f * smoothstep(.3f, 0.f, u), {u, v}, {tone, 1}};
         });
-        const auto [knot, out] = at(1, .5f);
-        half += Ornament(row, "bow", tone, 40).Moved(Place(knot + out * 4.f, out, kBowSize));
+        const auto [knot, out] = at(.94f, .5f);
+        half += Ornament(row, "bow", tone, 40).Moved(Place(knot + out * 2.f, out, kBowSize));
         return half.OnBothSides();
     };
     Design design{{OnHead(CutOut(324, 360, "0 -260 360 400", drawing), shield), OnHead({"Doll/Cloth"}, ribbon)}};
