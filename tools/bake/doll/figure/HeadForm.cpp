@@ -9,10 +9,12 @@ constexpr float kWidestY = 50;
 // corners and hide the far eye when she turns; above and below it rounds off again. Level with the eyes it is squarer
 // still, so that the skin under her far eye faces the camera nearly as much as under the near one and, turned half
 // away, that eye shows whole and only a little narrower; round as the cheeks, it showed barely half as wide. The
-// extra squareness fades out above the cheeks, where it drew a notch into her jaw's line at three quarters.
+// extra squareness fades out above the cheeks, where it drew a notch into her jaw's line at three quarters. Below the
+// eyes the slices round off soon, so that turned half away her far cheek tucks in under its eye towards her chin;
+// square down to the mouth, it swelled far past that eye and her face read as a ball.
 float FlatnessAt(float y) {
-    const float band = smoothstep(-200.f, -90.f, y) * (1 - smoothstep(110.f, 220.f, y));
-    const float eyes = smoothstep(-120.f, -30.f, y) * (1 - smoothstep(100.f, 200.f, y));
+    const float band = smoothstep(-200.f, -60.f, y) * (1 - smoothstep(110.f, 220.f, y));
+    const float eyes = smoothstep(-150.f, -30.f, y) * (1 - smoothstep(100.f, 200.f, y));
     return mix(2.35f, 3.5f, band) + .5f * eyes;
 }
 
@@ -36,10 +38,11 @@ float ShutLineAt(float x) {
 // turns; a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. It keeps
 // its depth all the way down a lid's path, and below the line where the lid shuts it fades out, sooner than the
 // hollows do: reaching on down to the cheek, it cut a notch into her far outline below the eye when she turned, and
-// the cheek bulged out under it.
+// the cheek bulged out under it. The fade is long enough to meet the rounder cheek below without a ridge under the
+// outer corner.
 float EyeCurve(Vec2 p) {
     const float shut = ShutLineAt(p.x);
-    const float band = smoothstep(shut - 90, shut - 8, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
+    const float band = smoothstep(shut - 105, shut - 8, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
     return 15 * smoothstep(125.f, 212.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
 }
 
