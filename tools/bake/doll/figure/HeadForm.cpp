@@ -13,7 +13,7 @@ constexpr float kWidestY = 50;
 // eyes the slices round off soon, so that turned half away her far cheek tucks in under its eye towards her chin;
 // square down to the mouth, it swelled far past that eye and her face read as a ball.
 float FlatnessAt(float y) {
-    const float band = smoothstep(-200.f, -60.f, y) * (1 - smoothstep(110.f, 220.f, y));
+    const float band = smoothstep(-200.f, -75.f, y) * (1 - smoothstep(110.f, 220.f, y));
     const float eyes = smoothstep(-150.f, -30.f, y) * (1 - smoothstep(100.f, 200.f, y));
     return mix(2.35f, 3.5f, band) + .5f * eyes;
 }
