@@ -234,7 +234,12 @@ Vec3 MorphOffset(int morph, Vec3 p) {
         // Each eye keeps its height and its depth, or the shut lid would stop short of the lower lid or sink behind
         // the iris; wide eyes are also a little wider, and narrow ones narrower.
         case FaceMorph::EyesUp: return sign * eye * Vec3(0, 40, 0);
-        case FaceMorph::EyesWide: return sign * eye * Vec3(SideOf(p.x) * (9 + (q.x - kEyeX) * .2f), 0, -4);
+        // Wider or narrower, the eyes slide round her head, not straight across it, so that the skin beyond their
+        // outer corners stays on her face and a mask laid over it need not stand off to clear it.
+        case FaceMorph::EyesWide: {
+            const Vec2 by{sign * eye * SideOf(p.x) * (9 + (q.x - kEyeX) * .2f), 0};
+            return {by, FaceDepth(Vec2(p) + by) - FaceDepth(p) - 4 * sign * eye};
+        }
         case FaceMorph::NoseDown: return {0, -sign * 22 * nose, 0};
         // Narrowed as far as it is widened, the button of her nose would all but vanish.
         case FaceMorph::NoseWide: return {sign * p.x * (sign > 0 ? .9f : .5f) * nose, 0, 0};

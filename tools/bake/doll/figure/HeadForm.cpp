@@ -9,18 +9,21 @@ constexpr float kWidestY = 50;
 // corners and hide the far eye when she turns; above and below it rounds off again. Level with the eyes it is squarer
 // still, so that the skin under her far eye faces the camera nearly as much as under the near one and, turned half
 // away, that eye shows whole and only a little narrower; round as the cheeks, it showed barely half as wide. The
-// extra squareness fades out above the cheeks, where it drew a notch into her jaw's line at three quarters.
+// extra squareness fades out above the cheeks, where it drew a notch into her jaw's line at three quarters. Below the
+// eyes the slices round off soon, so that turned half away her far cheek tucks in under its eye towards her chin;
+// square down to the mouth, it swelled far past that eye and her face read as a ball.
 float FlatnessAt(float y) {
-    const float band = smoothstep(-200.f, -90.f, y) * (1 - smoothstep(110.f, 220.f, y));
-    const float eyes = smoothstep(-120.f, -30.f, y) * (1 - smoothstep(100.f, 200.f, y));
+    const float band = smoothstep(-200.f, -75.f, y) * (1 - smoothstep(110.f, 220.f, y));
+    const float eyes = smoothstep(-150.f, -30.f, y) * (1 - smoothstep(100.f, 200.f, y));
     return mix(2.35f, 3.5f, band) + .5f * eyes;
 }
 
 // The height of the eyes, from below the lower lids to above the open upper lids, and a little beyond. The hollows
 // round the eyes keep one depth all the way down it, for a lid's light does not change as it comes down: where the
 // skin under its path tilted another way, a half-shut lid showed a fold against the skin round it. Above and below it
-// they fade out slowly, into the brows and cheeks; a quicker fade drew a fold from each eye up to its brow.
-float AcrossTheLids(float y) { return smoothstep(-117.f, -45.f, y) * (1 - smoothstep(85.f, 190.f, y)); }
+// they fade out slowly, into the brows and cheeks; a quicker fade drew a fold from each eye up to its brow, and below
+// the outer corner a ridge against the temple.
+float AcrossTheLids(float y) { return smoothstep(-140.f, -45.f, y) * (1 - smoothstep(85.f, 190.f, y)); }
 
 // Roughly where a shut lid's edge lies at a distance from the middle of the face: along the lower lid, rising to the
 // outer corner and level beyond it.
@@ -36,19 +39,22 @@ float ShutLineAt(float x) {
 // turns; a steeper rise there, or one that began right at the corners, drew a dent down beside the near eye. It keeps
 // its depth all the way down a lid's path, and below the line where the lid shuts it fades out, sooner than the
 // hollows do: reaching on down to the cheek, it cut a notch into her far outline below the eye when she turned, and
-// the cheek bulged out under it.
+// the cheek bulged out under it. The fade is long enough to meet the rounder cheek below without a ridge under the
+// outer corner.
 float EyeCurve(Vec2 p) {
     const float shut = ShutLineAt(p.x);
-    const float band = smoothstep(shut - 90, shut - 8, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
-    return 15 * smoothstep(125.f, 212.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
+    const float band = smoothstep(shut - 105, shut - 8, p.y) * (1 - smoothstep(85.f, 190.f, p.y));
+    return 10 * smoothstep(125.f, 212.f, p.x) * (1 - smoothstep(225.f, 288.f, p.x)) * band;
 }
 
 // The hollows that set the eyes in. They deepen steadily from the bridge of her nose out to the eyes and stay deep
 // across them, rounding back up into the temples only beyond the outer corners. Shallowest in the middle of each eye
 // and rising again towards its inner corner, they left a rim beside the nose that turned away from the camera and
-// back towards it, and the light drew a crease from her far brow down beside her nose as she turned.
+// back towards it, and the light drew a crease from her far brow down beside her nose as she turned. They are deep
+// enough that from the side her eye sits well back from the line of her nose, not on it like a sticker; the eyes bend
+// back round the head less, so that turned half away the far eye still shows nearly as wide.
 float Hollows(Vec2 p) {
-    return 11 * smoothstep(-30.f, 150.f, p.x) * (1 - smoothstep(150.f, 290.f, p.x)) * AcrossTheLids(p.y) + EyeCurve(p);
+    return 24 * smoothstep(-30.f, 150.f, p.x) * (1 - smoothstep(150.f, 290.f, p.x)) * AcrossTheLids(p.y) + EyeCurve(p);
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }

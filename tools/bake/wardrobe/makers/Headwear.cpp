@@ -31,11 +31,15 @@ Shape TiaraPlate() {
 
 // Glasses lie on a smooth shield just clear of her lashes. It is nearly flat over the eyes, where the lashes curl
 // forward, and bends back round her temples and down to her cheeks, so that turned three quarters away she shows the
-// far rim within the outline of her face. Towards the middle its top leans out over a fringe.
+// far rim within the outline of her face. Towards the middle its top leans out over a fringe. Over each eye, which sits
+// deeper than her nose and temples, it dips a little, so that the lenses stay close before her eyes.
 Vec3 OnShield(Vec2 p) {
     const float temple = std::max(abs(p.x) - 222, 0.f), fringe = 1 - glm::smoothstep(150.f, 230.f, abs(p.x));
-    const float cheek = .12f * std::max(-60 - p.y, 0.f) * (1 + std::max(abs(p.x) - 150, 0.f) / 70);
-    return {p, 286 - .0009f * p.x * p.x - .01f * temple * temple - cheek + .3f * fringe * std::max(p.y - 60, 0.f)};
+    const float cheek = .14f * std::max(-60 - p.y, 0.f) * (1 + std::max(abs(p.x) - 150, 0.f) / 70);
+    const float overEye = 12 * glm::smoothstep(40.f, 100.f, abs(p.x)) * (1 - glm::smoothstep(150.f, 220.f, abs(p.x))) *
+                          glm::smoothstep(-100.f, -40.f, p.y);
+    return {p, 286 - .0009f * p.x * p.x - .01f * temple * temple - cheek - overEye +
+                   .3f * fringe * std::max(p.y - 60, 0.f)};
 }
 
 // The skin at height y with its nose filled in, so that a mask drawn over it rests on the bridge of the nose and
