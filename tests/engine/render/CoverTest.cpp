@@ -4,6 +4,7 @@
 #include "engine/render/LookAhead.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
+#include "engine/system/WorkerContext.h"
 #include "support/CodeCounter.h"
 #include "support/EngineTest.h"
 
@@ -230,12 +231,18 @@ TEST_F(CoverTest, WhatALookAheadShowedUnderTheCoverMeetsNoNewKindWhenItFirstShow
 
 // The driver makes each new kind on the frame's thread, taking anything up to most of a second: a covered frame makes
 // one, so that the curtain keeps moving, and a scene switch lasts as many frames in a window as off-screen, whatever
-// the load of the machine.
+// the load of the machine. That holds without a rehearsal; with one, off-screen frames still take as many frames as
+// without, and only a window's curtain waits for the worker by the clock.
 TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWindowAsOffScreen) {
     std::vector<int> framesTaken;
-    for (const bool headless : {true, false}) {
-        SCOPED_TRACE(headless ? "off-screen" : "in a window");
+    struct Case {
+        bool headless, rehearsed;
+    };
+    for (const auto [headless, rehearsed] : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", headless ? "off-screen" : "in a window",
+                                 rehearsed ? "with a rehearsal" : "without one"));
         Restart();
+        if (!rehearsed) Shared<Graphics>().SetWorkerContext(nullptr);
         AddCamera();
         AddSquare(Shader::kUnlit, -2);
         if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
@@ -258,7 +265,8 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
         graphics.SetScreenCovered(false);
         EXPECT_EQ(DrawFrame(), 0) << "for the first frame in view";
     }
-    EXPECT_EQ(framesTaken[0], framesTaken[1]);
+    EXPECT_EQ(framesTaken[0], framesTaken[1]) << "in a window and off-screen";
+    EXPECT_EQ(framesTaken[0], framesTaken[2]) << "off-screen, with a rehearsal and without";
 }
 
 }  // namespace
