@@ -28,6 +28,8 @@ constexpr std::array<QuadVertex, 3> kQuadTriangle{QuadVertex{{-1, -1, .5f}, {}, 
                                                   QuadVertex{{-1, 3, .5f}, {}, {255, 255, 255, 255}}};
 constexpr std::array<uint32_t, 3> kCorners{0, 1, 2};
 
+constexpr std::chrono::milliseconds kCacheWriteTime(20);
+
 }  // namespace
 
 bool DrawRehearsal::DriverCachesOnDisk() {
@@ -74,7 +76,11 @@ void DrawRehearsal::Work() {
         auto [recipe, done] = std::move(mQueue.front());
         mQueue.pop_front();
         lock.unlock();
-        if (current) Make(recipe);
+        if (current) {
+            Make(recipe);
+            // The driver writes its cache on a thread of its own: a kind asked for at once would miss it.
+            std::this_thread::sleep_for(kCacheWriteTime);
+        }
         done.set_value();
     }
     if (!current) return;
