@@ -73,10 +73,11 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
         AddSquare(Shader::kUnlitAdditive, 2.5f, look);
         graphics.SetScreenCovered(true, hiddenUnderTheCover ? Handle<Camera>(curtain) : Handle<Camera>());
         graphics.ExpectCaptures();
-        // In a window the new kinds are spread over frames, as many as the machine needs.
+        // In a window the new kinds are spread over frames, as many as the machine needs, and on a cold driver cache
+        // as many more as the worker that rehearses them takes.
         Shared<Application>().headless = false;
         int frames = 1;
-        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 3000; ++frames) DrawFrame();
         Shared<Application>().headless = true;
         EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
         graphics.SetScreenCovered(false);
@@ -238,7 +239,8 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
     struct Case {
         bool headless, rehearsed;
     };
-    for (const auto [headless, rehearsed] : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+    for (const auto [headless, rehearsed] :
+         {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
         SCOPED_TRACE(fmt::format("{}, {}", headless ? "off-screen" : "in a window",
                                  rehearsed ? "with a rehearsal" : "without one"));
         Restart();
@@ -255,7 +257,7 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
         graphics.ExpectCaptures();
         Shared<Application>().headless = headless;
         int frames = 1;
-        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 200; ++frames) DrawFrame();
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 3000; ++frames) DrawFrame();
         Shared<Application>().headless = true;
         EXPECT_FALSE(graphics.IsPreparingDraws());
         // Three shaders new to the driver, each in several kinds: one a frame takes more frames than that.
@@ -267,6 +269,8 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
     }
     EXPECT_EQ(framesTaken[0], framesTaken[1]) << "in a window and off-screen";
     EXPECT_EQ(framesTaken[0], framesTaken[2]) << "off-screen, with a rehearsal and without";
+    // A window's curtain may wait for the worker, but never makes more than one kind a frame.
+    EXPECT_GE(framesTaken[3], framesTaken[0]) << "in a window, with a rehearsal";
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ bool PassPainter::MayMakeNewKind(const DrawKind& kind) {
 bool PassPainter::IsRehearsed(const DrawKind& kind) {
     // In a window the curtain waits this long at most for a kind, which then makes its code alone.
     constexpr std::chrono::seconds kLongestWait(3);
+    constexpr std::chrono::milliseconds kFrameWait(8);
     if (!mRehearsal) return true;
     const auto [known, isNew] = mRehearsed.try_emplace(kind);
     Rehearsed& rehearsed = known->second;
@@ -313,6 +314,8 @@ bool PassPainter::IsRehearsed(const DrawKind& kind) {
         Shared<FileWait>().HoldStillFor(rehearsed.done);
         return true;
     }
+    // In a window a frame with nothing else to make gives the worker a little of its time rather than spin.
+    if (rehearsed.done.wait_for(kFrameWait) == std::future_status::ready) return true;
     return std::chrono::steady_clock::now() - rehearsed.asked > kLongestWait;
 }
 
