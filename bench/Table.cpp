@@ -130,11 +130,14 @@ private:
             const Log::Listener listener([&](Log::Level, std::string_view line) {
                 if (line.find("first met in view") != std::string_view::npos) firstMet.emplace_back(line);
             });
-            mDriver->afterFrame = [&, before = ProcessorMs(), code = CodeGenerated(),
+            mDriver->afterFrame = [&, before = ProcessorMs(), code = CodeGenerated(), own = CodeGeneratedOnThisThread(),
                                    frame = 0](Engine::FrameCost cost) mutable {
                 NotePeak();
                 const GeneratedCode generated = CodeGenerated() - code;
                 code = CodeGenerated();
+                // What a worker makes meanwhile, ahead of the frame's thread, is counted in `generated` as well.
+                const GeneratedCode generatedHere = CodeGeneratedOnThisThread() - own;
+                own = CodeGeneratedOnThisThread();
                 if (!timed) return;
                 Row& row = mRows[section.row];
                 row.codeModules += generated.modules;
@@ -147,10 +150,12 @@ private:
                 if (mSettings.hitches && (cost.totalMs > kHitchMs || cost.logicMs > kLogicHitchMs || !met.empty())) {
                     fmt::print(
                         "{} in {}{}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
-                        "more held still for files; {} modules of code generated in {:.0f} ms\n",
+                        "more held still for files and workers; {} modules of code generated in {:.0f} ms, {} in "
+                        "{:.0f} "
+                        "ms on the frame's thread\n",
                         section.row, GameProbe::SceneName(), covered ? " (covered)" : "",
                         float(frame) * Driver::kFrameSeconds, cost.totalMs, cost.logicMs, row.processorMs.back(),
-                        cost.waitMs, generated.modules, generated.ms);
+                        cost.waitMs, generated.modules, generated.ms, generatedHere.modules, generatedHere.ms);
                     for (const std::string& line : met) fmt::print("    {}\n", line);
                 }
                 ++frame;

@@ -314,8 +314,8 @@ bool PassPainter::IsRehearsed(const DrawKind& kind) {
         Shared<FileWait>().HoldStillFor(rehearsed.done);
         return true;
     }
-    // In a window a frame with nothing else to make gives the worker a little of its time rather than spin.
-    if (rehearsed.done.wait_for(kFrameWait) == std::future_status::ready) return true;
+    // In a window a frame with nothing else to make gives the worker a little of its time rather than spin, once.
+    if (!mPostponed && rehearsed.done.wait_for(kFrameWait) == std::future_status::ready) return true;
     return std::chrono::steady_clock::now() - rehearsed.asked > kLongestWait;
 }
 
