@@ -72,7 +72,8 @@ Engine::Engine(const EngineOptions& options)
     application.cameraFiles = options.cameraFiles;
     application.headless = options.headless;
     mDisplay->PublishSize();
-    if (DrawRehearsal::DriverCachesOnDisk()) Shared<Graphics>().SetWorkerContext(mDisplay->MakeWorkerContext());
+    if (options.rehearseDraws && DrawRehearsal::DriverCachesOnDisk())
+        Shared<Graphics>().SetWorkerContext(mDisplay->MakeWorkerContext());
     // The sound card opens in the background while the first level loads.
     if (!options.headless) Shared<Mixer>();
 

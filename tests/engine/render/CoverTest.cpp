@@ -4,7 +4,6 @@
 #include "engine/render/LookAhead.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
-#include "engine/system/WorkerContext.h"
 #include "support/CodeCounter.h"
 #include "support/EngineTest.h"
 
@@ -243,8 +242,8 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
          {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
         SCOPED_TRACE(fmt::format("{}, {}", headless ? "off-screen" : "in a window",
                                  rehearsed ? "with a rehearsal" : "without one"));
+        options.rehearseDraws = rehearsed;
         Restart();
-        if (!rehearsed) Shared<Graphics>().SetWorkerContext(nullptr);
         AddCamera();
         AddSquare(Shader::kUnlit, -2);
         if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
