@@ -35,6 +35,7 @@ struct Settings {
     int quality = -1;
     bool hitches = false;
     bool everyLap = false;
+    bool rehearse = false;
 };
 
 struct Section {
@@ -110,7 +111,9 @@ public:
 private:
     double Start() {
         const auto start = std::chrono::steady_clock::now();
-        mDriver.emplace(Options{.drawEveryFrame = true}, [this] {
+        Options options{.drawEveryFrame = true};
+        options.engine.rehearseDraws = mSettings.rehearse;
+        mDriver.emplace(options, [this] {
             // A child who has been through the tutorial and has answered rate-us, so that no popup covers the town.
             Shared<Preferences>().SetInt("isFristOpenGame", 1);
             Shared<Preferences>().SetInt("record_version", 1);
@@ -130,11 +133,14 @@ private:
             const Log::Listener listener([&](Log::Level, std::string_view line) {
                 if (line.find("first met in view") != std::string_view::npos) firstMet.emplace_back(line);
             });
-            mDriver->afterFrame = [&, before = ProcessorMs(), code = CodeGenerated(),
+            mDriver->afterFrame = [&, before = ProcessorMs(), code = CodeGenerated(), own = CodeGeneratedOnThisThread(),
                                    frame = 0](Engine::FrameCost cost) mutable {
                 NotePeak();
                 const GeneratedCode generated = CodeGenerated() - code;
                 code = CodeGenerated();
+                // What a worker makes meanwhile, ahead of the frame's thread, is counted in `generated` as well.
+                const GeneratedCode generatedHere = CodeGeneratedOnThisThread() - own;
+                own = CodeGeneratedOnThisThread();
                 if (!timed) return;
                 Row& row = mRows[section.row];
                 row.codeModules += generated.modules;
@@ -147,10 +153,12 @@ private:
                 if (mSettings.hitches && (cost.totalMs > kHitchMs || cost.logicMs > kLogicHitchMs || !met.empty())) {
                     fmt::print(
                         "{} in {}{}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
-                        "more held still for files; {} modules of code generated in {:.0f} ms\n",
+                        "more held still for files and workers; {} modules of code generated in {:.0f} ms, {} in "
+                        "{:.0f} "
+                        "ms on the frame's thread\n",
                         section.row, GameProbe::SceneName(), covered ? " (covered)" : "",
                         float(frame) * Driver::kFrameSeconds, cost.totalMs, cost.logicMs, row.processorMs.back(),
-                        cost.waitMs, generated.modules, generated.ms);
+                        cost.waitMs, generated.modules, generated.ms, generatedHere.modules, generatedHere.ms);
                     for (const std::string& line : met) fmt::print("    {}\n", line);
                 }
                 ++frame;
@@ -258,6 +266,7 @@ int main(int argc, char** argv) {
     app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
         ->check(CLI::Range(0, 2));
     app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms, or with over 2 ms of logic, comes");
+    app.add_flag("--rehearse", settings.rehearse, "Have a worker make the kinds of draw that a curtain meets ahead");
     app.add_flag("--every-lap", settings.everyLap, "Tell the memory after every lap, not only the second and the last");
     CLI11_PARSE(app, argc, argv);
     try {

@@ -11,11 +11,13 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gpu/DrawRehearsal.h"
 #include "engine/system/Display.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Random.h"
+#include "engine/system/WorkerContext.h"
 
 namespace lark {
 namespace {
@@ -70,6 +72,8 @@ Engine::Engine(const EngineOptions& options)
     application.cameraFiles = options.cameraFiles;
     application.headless = options.headless;
     mDisplay->PublishSize();
+    if (options.rehearseDraws && DrawRehearsal::DriverCachesOnDisk())
+        Shared<Graphics>().SetWorkerContext(mDisplay->MakeWorkerContext());
     // The sound card opens in the background while the first level loads.
     if (!options.headless) Shared<Mixer>();
 

@@ -24,6 +24,9 @@ struct EngineOptions {
     std::filesystem::path data;  // empty: the shipped data
     std::vector<std::string> cameraFiles;
     std::optional<uint64_t> seed;  // none: another at every start
+    // A worker with a context of its own makes the kinds of draw that a curtain meets ahead of the window's context.
+    // Off by default: the window's context still misses the driver's cache for most of the game's kinds.
+    bool rehearseDraws = false;
 };
 
 class Engine : public Tracked {

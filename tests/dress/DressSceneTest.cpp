@@ -312,10 +312,11 @@ TEST_F(DressScene, AnImpatientChildNeverLocksTheWardrobeOrGetsASliderWithNothing
     Play("tap object \"Category_hair\"\nwait .7\ntap button Common_Back\nuntil scene Map");
 }
 
-// Every frame drawn, as on a phone: what the curtain covered is ready, and the first sparkle that a tap puts on a
-// garment meets no kind of draw that the renderer has not made.
+// Every frame drawn, as on a phone: what the curtain covered is ready, and what a tap brings meets no kind of draw
+// that the renderer has not made: a garment's sparkle, garments of each category, the make-up on her, its tools and
+// the lesson's ghost of a tool.
 using DrawnDressScene = GameTest;
-TEST_F(DrawnDressScene, TheFirstSparkleOfATapMeetsNoNewKindOfDraw) {
+TEST_F(DrawnDressScene, AfterTheCurtainTheGarmentsAndMakeUpThatTapsBringMeetNoNewKindOfDraw) {
     options.drawEveryFrame = true;
     Start([] { Shared<Preferences>().SetInt("isFristOpenGame", 1); });
     Play("until scene Main\ntap button Main_Start\nuntil scene Map\ntap button Map_Dressup\nuntil scene Dress");
@@ -323,8 +324,37 @@ TEST_F(DrawnDressScene, TheFirstSparkleOfATapMeetsNoNewKindOfDraw) {
     const Log::Listener listener([&](Log::Level, std::string_view line) {
         if (line.find("first met in view") != std::string_view::npos) met.emplace_back(line);
     });
-    Play("wait 1\ntap object \"_dress_002\"\nwait 1");
-    EXPECT_THAT(met, testing::Not(testing::Contains(testing::HasSubstr("Twinkle"))));
+    Play(R"(wait 1
+tap object "_dress_002"
+wait 1
+tap object "_dress_005"
+wait 1
+tap object "Category_suit"
+wait 1.5
+tap object "_suit_002"
+wait 1
+tap object "Category_tops"
+wait 1.5
+tap object "_tops_002"
+wait 1
+tap object "Category_dress"
+wait 1.5
+tap object "_dress_004"
+wait 1)");
+    EXPECT_THAT(met, testing::IsEmpty()) << "in the boutique";
+    met.clear();
+    Play(R"(tap button Common_Next
+until scene MakeUp
+tap object "Category_lipstick"
+tap object "_lipstick_002"
+wait 2
+drag 3 object "Tool" 700 680 500 700 680 690
+tap object "Category_eyeshadow"
+tap object "_eyeshadow_004"
+wait 2
+drag 3 object "Tool" 820 520 700 480 380 500 800 490 390 520
+wait 4)");
+    EXPECT_THAT(met, testing::IsEmpty()) << "in the make-up room";
 }
 
 }  // namespace

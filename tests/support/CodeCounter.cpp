@@ -12,6 +12,9 @@ namespace {
 
 std::atomic<int> gModules{0};
 std::atomic<long long> gNanoseconds{0};
+// The calling thread's share, to tell the frame's thread from a worker's.
+thread_local int tModules = 0;
+thread_local long long tNanoseconds = 0;
 
 // The generator's own library: it is loaded with the driver, after this program.
 void* Generator() {
@@ -39,8 +42,10 @@ Function Real(const char* name) {
 class Timed {
 public:
     ~Timed() {
-        gNanoseconds +=
+        const long long spent =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - mStart).count();
+        gNanoseconds += spent;
+        tNanoseconds += spent;
     }
 
 private:
@@ -50,6 +55,7 @@ private:
 }  // namespace
 
 GeneratedCode CodeGenerated() { return {gModules.load(), double(gNanoseconds.load()) / 1e6}; }
+GeneratedCode CodeGeneratedOnThisThread() { return {tModules, double(tNanoseconds) / 1e6}; }
 
 }  // namespace lark
 
@@ -62,6 +68,7 @@ __attribute__((visibility("default"))) void* CountedEngineCreate(void* builder, 
 __attribute__((visibility("default"))) void* CountedEngineCreate(void* builder, void* machine) {
     static const auto real = lark::Real<void* (*)(void*, void*)>("_ZN4llvm13EngineBuilder6createEPNS_13TargetMachineE");
     ++lark::gModules;
+    ++lark::tModules;
     return real(builder, machine);
 }
 

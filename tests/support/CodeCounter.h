@@ -12,7 +12,8 @@ struct GeneratedCode {
     GeneratedCode operator-(const GeneratedCode& since) const { return {modules - since.modules, ms - since.ms}; }
 };
 
-// Since the process started.
+// Since the process started, on every thread and on the calling one.
 GeneratedCode CodeGenerated();
+GeneratedCode CodeGeneratedOnThisThread();
 
 }  // namespace lark

@@ -115,7 +115,7 @@ void ZimoDressController::SetDressCharacter(const Handle<SceneObject>& pCharacte
     if (!FindCharacterData(pCharacterTrans)) {
         mDressCharacterDatas.push_back(
             std::make_unique<DressCharacterData>(pCharacterTrans, pRootBoneName, CharacterShadowObjectPrefab));
-        if (RestingSparkleObjectPrefab) RestingSparkleObjectPrefab->Instantiate(*pCharacterTrans);
+        if (LooksOnTapObjectPrefab) LooksOnTapObjectPrefab->Instantiate(*pCharacterTrans);
     }
     mCurr = FindCharacterData(pCharacterTrans);
     mCurrentScale = pCharacterTrans->WorldScale();

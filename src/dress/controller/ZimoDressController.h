@@ -26,9 +26,8 @@ public:
 
     TemplateRef DressLightEffectObjectPrefab;  // carries a ZimoSkinnedMeshParticleEffect
     TemplateRef CharacterShadowObjectPrefab;   // carries a renderer
-    // Rests on each character, never playing, with the sparkle's look: under a curtain it hands the renderer a speck,
-    // so that the first sparkle after a tap meets no new kind of draw.
-    TemplateRef RestingSparkleObjectPrefab;
+    // Built on each character: what a tap may show on her, so that a curtain makes its kinds of draw.
+    TemplateRef LooksOnTapObjectPrefab;
 
     static Handle<ZimoDressController> SharedController() { return Shared<Statics>().mSharedController; }
 

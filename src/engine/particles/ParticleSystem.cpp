@@ -189,15 +189,17 @@ std::vector<ParticleHit> ParticleSystem::Move(float seconds) {
     return hits;
 }
 
+void ParticleSystem::Foreshadow(const Camera&, DrawList& list) {
+    const QuadVertex speck{Object().Position(), {}, Color::White.WithAlpha(.01f).ToColor32()};
+    const std::array specks{speck, speck, speck, speck};
+    list.AddQuads(EffectStyle(SharedMaterial()), specks);
+}
+
 void ParticleSystem::Collect(const Camera& camera, DrawList& list) {
     if (mParticles.empty()) {
         // Under a cover, one with nothing to show yet hands over a speck of no size, so that its kind of draw is ready
         // when it first plays.
-        if (!Shared<Graphics>().IsScreenCovered()) return;
-        const Vec3 center = Object().Position();
-        const QuadVertex speck{center, {}, Color::White.WithAlpha(.01f).ToColor32()};
-        const std::array specks{speck, speck, speck, speck};
-        list.AddQuads(EffectStyle(SharedMaterial()), specks);
+        if (Shared<Graphics>().IsScreenCovered()) Foreshadow(camera, list);
         return;
     }
     const Mat4 toWorld = settings.worldSpace ? Mat4(1) : Object().LocalToWorld();

@@ -80,6 +80,7 @@ public:
 
     // They are drawn over the widgets and meshes of their material's queue.
     void Collect(const Camera& camera, DrawList& list) override;
+    void Foreshadow(const Camera& camera, DrawList& list) override;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/particles/Trail.h"
 
 #include "engine/particles/EffectStyle.h"
+#include "engine/render/Graphics.h"
 
 namespace lark {
 namespace {
@@ -61,8 +62,18 @@ Trail::Section Trail::Between(size_t index, float share) const {
             Spline(before.tip, from.tip, to.tip, after.tip, share), Lerp(from.time, to.time, share)};
 }
 
-void Trail::Collect(const Camera&, DrawList& list) {
-    if (mSections.size() < 2 || mSeconds <= 0) return;
+void Trail::Foreshadow(const Camera&, DrawList& list) {
+    const QuadVertex speck{Object().Position(), {}, startColor.ToColor32()};
+    const std::array specks{speck, speck, speck, speck};
+    list.AddQuads(EffectStyle(SharedMaterial()), specks);
+}
+
+void Trail::Collect(const Camera& camera, DrawList& list) {
+    if (mSections.size() < 2 || mSeconds <= 0) {
+        // As a particle system with nothing to show yet, so that its kind of draw is ready when it first shows.
+        if (Shared<Graphics>().IsScreenCovered()) Foreshadow(camera, list);
+        return;
+    }
     const MaterialRef material = SharedMaterial();
     const auto edge = [&](size_t piece) {
         const Section section =

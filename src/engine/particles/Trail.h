@@ -26,6 +26,7 @@ public:
 
     // The texture's u runs from the new end to the old one, and its v from the origin to the height.
     void Collect(const Camera& camera, DrawList& list) override;
+    void Foreshadow(const Camera& camera, DrawList& list) override;
 
 protected:
     void LateUpdate() override;

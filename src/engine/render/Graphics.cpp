@@ -8,6 +8,7 @@
 #include "engine/scene/Roster.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Application.h"
+#include "engine/system/WorkerContext.h"
 
 namespace lark {
 namespace {
@@ -120,8 +121,10 @@ std::vector<RenderPass> Graphics::CollectScreen() {
     return passes;
 }
 
+void Graphics::SetWorkerContext(std::unique_ptr<WorkerContext> context) { mWorkerContext = std::move(context); }
+
 FramePainter& Graphics::Painter() {
-    if (!mPainter) mPainter = std::make_unique<FramePainter>();
+    if (!mPainter) mPainter = std::make_unique<FramePainter>(std::move(mWorkerContext));
     return *mPainter;
 }
 

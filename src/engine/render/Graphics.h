@@ -12,6 +12,7 @@ namespace lark {
 
 class FramePainter;
 class QualityGovernor;
+class WorkerContext;
 struct RenderPass;
 
 class Graphics : public Tracked {
@@ -55,6 +56,10 @@ public:
     // Makes what the next capture of that size draws into, so that a frame before it bears that cost.
     void PrepareCapture(int width, int height);
 
+    // Given before the first frame, a context of its own lets a worker make the kinds of draw that a cover meets
+    // ahead of the window's context, so that the driver's disk cache holds their code when the window's makes them.
+    void SetWorkerContext(std::unique_ptr<WorkerContext> context);
+
     // Raised for each camera that draws, and once for what lies over them all.
     Event<const Camera&, DrawList&> onCollect;
     Event<DrawList&> onCollectOverlay;
@@ -67,8 +72,9 @@ private:
     FramePainter& Painter();
 
     std::unique_ptr<QualityGovernor> mGovernor;
-    std::unique_ptr<FramePainter> mPainter;  // made when it first draws
-    int mFrameTriangles = 0;                 // of the meshes in the frame whose time is still to be reported
+    std::unique_ptr<WorkerContext> mWorkerContext;  // until the painter takes it
+    std::unique_ptr<FramePainter> mPainter;         // made when it first draws
+    int mFrameTriangles = 0;                        // of the meshes in the frame whose time is still to be reported
     bool mCovered = false, mCapturesExpected = false, mDrewCovered = false;
     glm::ivec2 mCaptureSize{0};  // of the captures expected
     Handle<Camera> mCover;

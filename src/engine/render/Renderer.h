@@ -27,6 +27,9 @@ public:
 
     // Adds what the camera sees of this.
     virtual void Collect(const Camera& camera, DrawList& list) {}
+    // Adds a speck of no size in each look that this takes once it shows, for a curtain to make their kinds of draw
+    // ahead of time. A LookAhead asks it of the renderers of a template that it holds unshown.
+    virtual void Foreshadow(const Camera& camera, DrawList& list) { Collect(camera, list); }
 
 protected:
     void OnEnable() override;

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Mouse.h"
+#include "engine/system/Log.h"
+#include "engine/system/WorkerContext.h"
 
 namespace lark {
 namespace {
@@ -64,6 +66,20 @@ Display::Display(const EngineOptions& options)
     if (mOffScreen) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+}
+
+std::unique_ptr<WorkerContext> Display::MakeWorkerContext() const {
+    // The attributes that the window was opened with still hold, so the surface is of its kind.
+    SDL_Window* surface = SDL_CreateWindow("Larkspin worker", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = surface ? SDL_GL_CreateContext(surface) : nullptr;
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(mWindow.get(), mContext.get());
+    if (!context) {
+        Log::Info("No context for a worker can be made: {}", SDL_GetError());
+        if (surface) SDL_DestroyWindow(surface);
+        return nullptr;
+    }
+    return std::make_unique<WorkerContext>(surface, context);
 }
 
 void Display::SetIcon(const Image& icon) {

@@ -12,6 +12,7 @@ namespace lark {
 
 struct EngineOptions;
 struct Image;
+class WorkerContext;
 
 class Display {
 public:
@@ -25,6 +26,8 @@ public:
     void PollEvents();
     // Shows the frame; off the screen, waits until it is drawn.
     void Present();
+    // A context for a worker thread, whose default framebuffer is of the window's kind. None where it cannot be made.
+    std::unique_ptr<WorkerContext> MakeWorkerContext() const;
 
     Event<bool> onHidden;
     Event<bool> onFocus;

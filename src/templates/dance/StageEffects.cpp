@@ -3,6 +3,7 @@
 #include "dance/venue/GameRaceWindUvEffect.h"
 #include "engine/assets/Resources.h"
 #include "engine/particles/Trail.h"
+#include "engine/render/LookAhead.h"
 #include "engine/render/MeshRenderer.h"
 #include "templates/dance/DanceParts.h"
 #include "templates/kit/Motion.h"
@@ -17,8 +18,8 @@ constexpr float kSkySeconds = 12;
 const std::vector<Color> kConfetti = {Palette::Gold, Palette::Raspberry, Palette::Mint, Palette::Lilac, Color::White};
 
 // A band right across the sky, over which its texture repeats.
-SceneObject& AddStrip(SceneObject& set, const std::string& shader, const std::string& picture, Vec2 position,
-                      float height) {
+SceneObject& AddStrip(SceneObject& set, LookAhead& looks, const std::string& shader, const std::string& picture,
+                      Vec2 position, float height) {
     constexpr float kLength = 3600;
     const TextureRef texture = Load<Texture>(picture);
     texture->wrap = Texture::Wrap::Repeat;
@@ -31,17 +32,24 @@ SceneObject& AddStrip(SceneObject& set, const std::string& shader, const std::st
     auto& renderer = strip.Object().Add<MeshRenderer>();
     renderer.SetMaterial(material);
     strip->material = renderer.OwnMaterial();
+    looks.ShowsQuads({.texture = texture, .material = material});
     return strip;
 }
 
+// The sky waits unshown until show time, and the trails that follow a dancer's hands come with the dance: what stays
+// out shows their looks to the curtain.
 void AddSky(SceneObject& set, const std::string& sky) {
+    auto& looks = CreateObject("Show Looks").Add<LookAhead>();
+    looks.ShowsTemplate(Load<ObjectTemplate>("TrailBox"));
     Spin(AddTexture(AddMark(set, {0, 190}, -1), sky).Size(Vec2(3400)), 40);
     // A castle and a colonnade of arches on cloud banks stand still under the turning light.
     AddTexture(AddMark(set, {0, 245}, -.9f), "show_castle").Size(3000, 525).Depth(1);
-    AddStrip(set, Shader::kUnlitAlpha, "dance_rainbow", {0, 130}, 190).Add<GameRaceWindUvEffect>().mUvChangeSpeed = .2f;
+    AddStrip(set, looks, Shader::kUnlitAlpha, "dance_rainbow", {0, 130}, 190)
+        .Add<GameRaceWindUvEffect>()
+        .mUvChangeSpeed = .2f;
 
     auto& streaks =
-        AddStrip(set, "Larkspin/Speed Line", "dance_streaks", {0, 420}, 110).Add<GameRaceSpeedLineController>();
+        AddStrip(set, looks, "Larkspin/Speed Line", "dance_streaks", {0, 420}, 110).Add<GameRaceSpeedLineController>();
     streaks.mUvChangeSpeed = .3f;
     streaks.mIsUvShouldChange = true;
     streaks.mStoredColrs = {Palette::Cream};

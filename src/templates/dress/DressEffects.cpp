@@ -4,6 +4,7 @@
 #include "dress/controller/ZimoSkinnedMeshParticleEffect.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/LookAhead.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace lark {
@@ -43,12 +44,22 @@ TemplateRef SparkleTemplate(const MaterialRef& twinkle) {
     return MakeTemplate("Sparkle", [=](SceneObject& root) { BuildSparkle(root, twinkle, sound); });
 }
 
-TemplateRef RestingSparkleTemplate(const MaterialRef& twinkle) {
-    return MakeTemplate("Resting Sparkle", [=](SceneObject& root) {
-        auto& particles = root.Add<ParticleSystem>();
-        particles.settings.rate = 0;
-        particles.settings.playOnEnable = false;
-        particles.SetMaterial(twinkle);
+// What a tap may show on her, for a curtain to make ready: the sparkle of a garment put on, the garments of the
+// wardrobe's shaders in each kind of texture that the baker gives them, the layers of make-up and a lesson's ghost of
+// a tool with the hand that carries it.
+TemplateRef LooksOnTapTemplate(const TemplateRef& sparkle) {
+    using Kind = LookAhead::TextureKind;
+    constexpr std::optional<Kind> kGarmentTextures[] = {std::nullopt, Kind{.repeats = false}, Kind{.repeats = true},
+                                                        Kind{.repeats = false, .powerOfTwo = true},
+                                                        Kind{.repeats = true, .powerOfTwo = true}};
+    return MakeTemplate("Looks On Tap", [=](SceneObject& root) {
+        auto& ahead = root.Add<LookAhead>();
+        ahead.ShowsTemplate(sparkle);
+        for (const char* shader : {"Doll/Cloth", "Doll/Drape", "Doll/Lace"}) {
+            for (const auto& texture : kGarmentTextures) ahead.ShowsMesh(shader, texture, LookAhead::Pose::Skinned);
+        }
+        ahead.ShowsMesh("Doll/Gloss", std::nullopt).ShowsMesh("Doll/Sheer", std::nullopt);
+        ahead.ShowsQuads({.texture = LookAhead::StandIn({.mipmaps = false}), .depthTest = true});
     });
 }
 
@@ -69,7 +80,7 @@ ZimoDressController& AddDressController(SceneObject& object) {
     auto& controller = object.Add<ZimoDressController>();
     const MaterialRef twinkle = TwinkleMaterial();
     controller.DressLightEffectObjectPrefab = SparkleTemplate(twinkle);
-    controller.RestingSparkleObjectPrefab = RestingSparkleTemplate(twinkle);
+    controller.LooksOnTapObjectPrefab = LooksOnTapTemplate(controller.DressLightEffectObjectPrefab);
     controller.CharacterShadowObjectPrefab = MakeTemplate("Shadow", BuildShadow);
     return controller;
 }

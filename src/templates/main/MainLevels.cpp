@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LookAhead.h"
 #include "engine/scene/Shared.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Pointer.h"
@@ -75,6 +76,8 @@ void AddAppShelf(SceneObject& ui) {
     for (const TextureRef& icon : icons.GameIcons) {
         if (icon) icon->mipmaps = true;
     }
+    // They take turns only once the start's white has gone.
+    button.Object().Add<LookAhead>().ShowsQuads({.texture = LookAhead::StandIn({.mipmaps = true, .powerOfTwo = true})});
 }
 
 void CreateUiLayers() {

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LookAhead.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
 #include "support/CodeCounter.h"
@@ -71,10 +72,11 @@ TEST_F(CoverTest, WhatWasDrawnUnderACoverGeneratesNoCodeLaterAtAnyQualityNorInAC
         AddSquare(Shader::kUnlitAdditive, 2.5f, look);
         graphics.SetScreenCovered(true, hiddenUnderTheCover ? Handle<Camera>(curtain) : Handle<Camera>());
         graphics.ExpectCaptures();
-        // In a window the new kinds are spread over frames, as many as the machine needs.
+        // In a window the new kinds are spread over frames, as many as the machine needs, and on a cold driver cache
+        // as many more as the worker that rehearses them takes.
         Shared<Application>().headless = false;
         int frames = 1;
-        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 100; ++frames) DrawFrame();
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 3000; ++frames) DrawFrame();
         Shared<Application>().headless = true;
         EXPECT_FALSE(graphics.IsPreparingDraws()) << "after " << frames << " frames";
         graphics.SetScreenCovered(false);
@@ -174,13 +176,73 @@ TEST_F(CoverTest, AnEffectThatHasNotPlayedYetIsReadyWhenItFirstPlays) {
     EXPECT_EQ(DrawFrame(), 0);
 }
 
+// What appears only on a tap, in view, shows its looks to the cover ahead of time: a mesh whose texture is not loaded
+// yet, quads of a style, and a template's renderers, held unshown.
+TEST_F(CoverTest, WhatALookAheadShowedUnderTheCoverMeetsNoNewKindWhenItFirstShows) {
+    const auto mipmapped = [](int side) {
+        auto texture = std::make_shared<Texture>(Image(side, side, {90, 160, 220, 255}));
+        texture->mipmaps = true;
+        return texture;
+    };
+    const MaterialRef additive = Material::Make(Shader::kUnlitAdditive, mipmapped(16));
+    const TemplateRef glow = MakeTemplate("Glow", [=](SceneObject& root) {
+        auto& renderer = root.Add<MeshRenderer>();
+        renderer.SetMesh(Mesh::Quad());
+        renderer.SetMaterial(additive);
+    });
+    const auto tinted = std::make_shared<Texture>(Image(24, 12, {255, 255, 255, 100}));
+    for (const bool lookingAhead : {true, false}) {
+        SCOPED_TRACE(lookingAhead ? "with a look ahead" : "without one");
+        Restart();
+        AddCamera();
+        AddSquare(Shader::kUnlit, -2);
+        if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
+        Graphics& graphics = Shared<Graphics>();
+        SceneObject& holder = CreateObject();
+        if (lookingAhead) {
+            holder.Add<LookAhead>()
+                .ShowsMesh(Shader::kToon, LookAhead::TextureKind{.mipmaps = true, .powerOfTwo = false})
+                .ShowsQuads({.texture = tinted, .depthTest = true})
+                .ShowsTemplate(glow);
+        }
+        graphics.SetScreenCovered(true);
+        graphics.ExpectCaptures();
+        for (int frames = 0; (frames == 0 || graphics.IsPreparingDraws()) && frames < 200; ++frames) DrawFrame();
+        graphics.SetScreenCovered(false);
+        EXPECT_EQ(DrawFrame(), 0) << "for the first frame in view, before any tap";
+
+        // The tap: a garment loaded now, with a texture of its own, quads of the style and the template itself.
+        AddSquare(Shader::kToon, -.5f, Look::UnevenMipmapped);
+        glow->Instantiate().SetLocalPosition({2.5f, 0, 0});
+        QuadStyle style{.texture = tinted, .depthTest = true};
+        const std::array corners{QuadVertex{{1, 1, 0}, {0, 0}, Color32{255, 255, 255, 200}},
+                                 QuadVertex{{1.5f, 1, 0}, {1, 0}, Color32{255, 255, 255, 200}},
+                                 QuadVertex{{1.5f, 1.5f, 0}, {1, 1}, Color32{255, 255, 255, 200}},
+                                 QuadVertex{{1, 1.5f, 0}, {0, 1}, Color32{255, 255, 255, 200}}};
+        graphics.onCollect.Subscribe(&holder, [&](const Camera&, DrawList& list) { list.AddQuads(style, corners); });
+        const int generated = DrawFrame();
+        if (lookingAhead) {
+            EXPECT_EQ(generated, 0) << "for the frame of the tap";
+        } else {
+            EXPECT_GT(generated, 0) << "for the frame of the tap";
+        }
+    }
+}
+
 // The driver makes each new kind on the frame's thread, taking anything up to most of a second: a covered frame makes
 // one, so that the curtain keeps moving, and a scene switch lasts as many frames in a window as off-screen, whatever
-// the load of the machine.
+// the load of the machine. That holds without a rehearsal; with one, off-screen frames still take as many frames as
+// without, and only a window's curtain waits for the worker by the clock.
 TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWindowAsOffScreen) {
     std::vector<int> framesTaken;
-    for (const bool headless : {true, false}) {
-        SCOPED_TRACE(headless ? "off-screen" : "in a window");
+    struct Case {
+        bool headless, rehearsed;
+    };
+    for (const auto [headless, rehearsed] :
+         {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", headless ? "off-screen" : "in a window",
+                                 rehearsed ? "with a rehearsal" : "without one"));
+        options.rehearseDraws = rehearsed;
         Restart();
         AddCamera();
         AddSquare(Shader::kUnlit, -2);
@@ -194,7 +256,7 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
         graphics.ExpectCaptures();
         Shared<Application>().headless = headless;
         int frames = 1;
-        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 200; ++frames) DrawFrame();
+        for (DrawFrame(); graphics.IsPreparingDraws() && frames < 3000; ++frames) DrawFrame();
         Shared<Application>().headless = true;
         EXPECT_FALSE(graphics.IsPreparingDraws());
         // Three shaders new to the driver, each in several kinds: one a frame takes more frames than that.
@@ -204,7 +266,10 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
         graphics.SetScreenCovered(false);
         EXPECT_EQ(DrawFrame(), 0) << "for the first frame in view";
     }
-    EXPECT_EQ(framesTaken[0], framesTaken[1]);
+    EXPECT_EQ(framesTaken[0], framesTaken[1]) << "in a window and off-screen";
+    EXPECT_EQ(framesTaken[0], framesTaken[2]) << "off-screen, with a rehearsal and without";
+    // A window's curtain may wait for the worker, but never makes more than one kind a frame.
+    EXPECT_GE(framesTaken[3], framesTaken[0]) << "in a window, with a rehearsal";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/FramePainter.h"
 
 #include "engine/system/Log.h"
+#include "engine/system/WorkerContext.h"
 
 namespace lark {
 namespace {
@@ -19,7 +20,9 @@ void BindAndClear(GLuint framebuffer, Color color) {
 
 }  // namespace
 
-FramePainter::FramePainter() {
+FramePainter::FramePainter(std::unique_ptr<WorkerContext> workerContext) {
+    if (workerContext && DrawRehearsal::DriverCachesOnDisk())
+        mPassPainter.SetRehearsal(std::make_unique<DrawRehearsal>(std::move(workerContext)));
     // Samples can only be merged into a picture of the same format.
     GLint alphaBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

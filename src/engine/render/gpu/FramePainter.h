@@ -13,7 +13,9 @@ namespace lark {
 
 class FramePainter {
 public:
-    FramePainter();
+    // With a worker's context, the kinds that a cover meets are rehearsed on it, where the driver caches its code on
+    // disk.
+    explicit FramePainter(std::unique_ptr<WorkerContext> workerContext = nullptr);
 
     // While the screen is covered, draws of kinds new to the driver are spread over frames and prepared for the
     // other qualities and, where they are expected, for captures, as the PassPainter tells.

@@ -4,10 +4,14 @@
 #include <glm/matrix.hpp>
 #include <utility>
 
+#include "engine/assets/FileWait.h"
 #include "engine/render/Skinning.h"
+#include "engine/render/gpu/DrawState.h"
 #include "engine/render/gpu/GpuMesh.h"
 #include "engine/render/gpu/GpuTexture.h"
+#include "engine/scene/Shared.h"
 #include "engine/scene/Time.h"
+#include "engine/system/Application.h"
 #include "engine/system/Log.h"
 
 namespace lark {
@@ -23,21 +27,6 @@ constexpr size_t kTrianglesPerFlush = 14000;
 // A coarser level of a mesh is drawn where its surface lies no further than this from the mesh's own. Each triangle is
 // set up on the driver's calling thread, so a figure seen small costs by its triangles rather than by its pixels.
 constexpr float kLevelPixels = .5f;
-
-void Toggle(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
-
-void SetBlend(Shader::Blend blend) {
-    Toggle(GL_BLEND, blend != Shader::Blend::Off);
-    if (blend == Shader::Blend::Off) return;
-    glBlendFuncSeparate(blend == Shader::Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA,
-                        blend == Shader::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void SetCull(Shader::Cull cull) {
-    Toggle(GL_CULL_FACE, cull != Shader::Cull::Off);
-    if (cull != Shader::Cull::Off) glCullFace(cull == Shader::Cull::Back ? GL_BACK : GL_FRONT);
-}
 
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
@@ -187,7 +176,9 @@ void PassPainter::PaintMesh(const DrawList::MeshDraw& draw) {
         if (!program) break;
         glUniform1f(program->hullWidth, 2 * OutlinePixels(shader) / float(mSize.y));
         SetPose(*program, *draw.material, pose);
-        SetCull(hull ? Shader::Cull::Front : shader.cull);
+        mDrawShader = draw.material->GetShader();
+        mDrawCull = hull ? Shader::Cull::Front : shader.cull;
+        SetCull(mDrawCull);
         const DrawKind kind{program, mTarget.kind, shader.blend, mDepthTest, mDepthWrite, false, mTextureKinds};
         if (!Make(kind, shown, [&] { gpu.Draw(draw.subMesh, level); })) break;
         if (shown) mUnflushedTriangles += draw.mesh->Triangles(draw.subMesh, level).size() / 3;
@@ -209,6 +200,8 @@ void PassPainter::PaintQuads(const DrawList::QuadBatch& batch) {
     SetClip(style.clip);
     SetBlend(batch.opaque ? Shader::Blend::Off : material.GetShader()->blend);
     SetCull(Shader::Cull::Off);
+    mDrawShader = material.GetShader();
+    mDrawCull = Shader::Cull::Off;
     const Shader::Blend blend = batch.opaque ? Shader::Blend::Off : material.GetShader()->blend;
     DrawKind kind{program, mTarget.kind, blend, mDepthTest, mDepthWrite, true, mTextureKinds};
     const auto draw = [&] { mQuads.Draw(size_t(batch.firstQuad) * 6, size_t(batch.quadCount) * 6); };
@@ -236,7 +229,7 @@ bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
     }
     if (shown && !mHidden) {
         if (!mMade.contains(kind)) {
-            if (!MayMakeNewKind()) return false;
+            if (!MayMakeNewKind(kind)) return false;
             mMade.insert(kind);
         }
         draw();
@@ -253,7 +246,7 @@ void PassPainter::PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool her
         // Where no mesh is drawn, nothing clears the depth before the quads, and one that only tests it goes untested.
         const bool untested = !target.takesMeshes && there.depthTest && !there.depthWrite;
         if (untested) there.depthTest = false;
-        if (mMade.contains(there) || (mCovered && !MayMakeNewKind())) return;
+        if (mMade.contains(there) || (mCovered && !MayMakeNewKind(there))) return;
         mMade.insert(there);
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glEnable(GL_SCISSOR_TEST);
@@ -291,6 +284,39 @@ bool PassPainter::MayMakeNewKind() {
     }
     mMadeNewKind = true;
     return true;
+}
+
+bool PassPainter::MayMakeNewKind(const DrawKind& kind) {
+    // Every new kind goes to the rehearsal as soon as a cover meets it, so that it works ahead of this thread.
+    const bool rehearsed = IsRehearsed(kind);
+    if (mMadeNewKind || rehearsed) return MayMakeNewKind();
+    mPostponed = true;
+    return false;
+}
+
+bool PassPainter::IsRehearsed(const DrawKind& kind) {
+    // In a window the curtain waits this long at most for a kind, which then makes its code alone.
+    constexpr std::chrono::seconds kLongestWait(3);
+    constexpr std::chrono::milliseconds kFrameWait(8);
+    if (!mRehearsal) return true;
+    const auto [known, isNew] = mRehearsed.try_emplace(kind);
+    Rehearsed& rehearsed = known->second;
+    if (isNew) {
+        const DrawRehearsal::Recipe recipe{
+            mDrawShader, kind.program->variant, kind.target.format, kind.target.samples, kind.target.window, kind.blend,
+            mDrawCull,   kind.depthTest,        kind.depthWrite,    kind.quads,          kind.textures};
+        rehearsed = {mRehearsal->Rehearse(recipe), std::chrono::steady_clock::now()};
+    }
+    if (rehearsed.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return true;
+    // Off-screen the frame holds still for it instead, so that every run sees the same frames.
+    if (mMadeNewKind) return false;
+    if (Shared<Application>().headless) {
+        Shared<FileWait>().HoldStillFor(rehearsed.done);
+        return true;
+    }
+    // In a window a frame with nothing else to make gives the worker a little of its time rather than spin, once.
+    if (!mPostponed && rehearsed.done.wait_for(kFrameWait) == std::future_status::ready) return true;
+    return std::chrono::steady_clock::now() - rehearsed.asked > kLongestWait;
 }
 
 void PassPainter::UploadQuads(const std::vector<QuadVertex>& vertices) {

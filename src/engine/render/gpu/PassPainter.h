@@ -1,10 +1,13 @@
 // Turns a pass's meshes and quads into draw calls on the bound framebuffer. The FramePainter owns it.
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <set>
 
 #include "engine/render/RenderPass.h"
+#include "engine/render/gpu/DrawRehearsal.h"
 #include "engine/render/gpu/GpuGeometry.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/render/gpu/PixelBlock.h"
@@ -47,6 +50,10 @@ public:
     // also prepared, outline included where outlines are off, for the other targets. With `spent`, the frame has
     // already met new code elsewhere, and leaves every new kind for later.
     void BeginCovered(bool spent);
+    // Under a cover, every kind new to the driver goes to the rehearsal first, and the window's context makes a kind
+    // only once the rehearsal has: off-screen the frame holds still for it, and in a window the curtain waits for it a
+    // while, making the kinds that are ready meanwhile.
+    void SetRehearsal(std::unique_ptr<DrawRehearsal> rehearsal) { mRehearsal = std::move(rehearsal); }
     struct Covered {
         bool madeNewKinds = false, postponed = false;
     };
@@ -92,6 +99,10 @@ private:
     template <typename DrawCall>
     void PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool here);
     bool MayMakeNewKind();
+    // Under a cover, whether this frame may make a kind new to the driver: it has made none yet, and the rehearsal
+    // has made this one. It asks the rehearsal for it the first time.
+    bool MayMakeNewKind(const DrawKind& kind);
+    bool IsRehearsed(const DrawKind& kind);
     void UploadQuads(const std::vector<QuadVertex>& vertices);
 
     // None when the shader does not compile.
@@ -130,6 +141,16 @@ private:
     mutable std::map<const DrawList::MeshDraw*, Sight> mSights;
     bool mMadeNewKind = false, mPostponed = false;
     std::set<DrawKind> mMade;  // every kind that the driver has met
+
+    std::unique_ptr<DrawRehearsal> mRehearsal;
+    struct Rehearsed {
+        std::shared_future<void> done;
+        std::chrono::steady_clock::time_point asked;
+    };
+    std::map<DrawKind, Rehearsed> mRehearsed;
+    // Of the draw being made, for the rehearsal.
+    std::shared_ptr<Shader> mDrawShader;
+    Shader::Cull mDrawCull = Shader::Cull::Off;
 };
 
 }  // namespace lark
