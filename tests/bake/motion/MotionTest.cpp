@@ -534,6 +534,33 @@ TEST(Motion, TheDanceNeverStandsStillOnStraightLegs) {
     EXPECT_LT(longest, kLongest) << "she stands still until beat " << until;
 }
 
+// In the air she tucks a knee or kicks a heel up: with both legs straight and both toes pointing down, she seems to
+// hang from a string rather than to jump. A hop may pass through that, never stay in it.
+TEST(Motion, SheNeverHangsInTheAirOnStraightLegs) {
+    constexpr float kStraight = 25, kPointed = 40, kLongest = .3f;  // degrees at the knee, of the foot, seconds
+    for (const Phrase& clip : Clips()) {
+        const Frames frames(clip.Seconds());
+        const std::vector<LocalPose> poses = PosesOf(clip);
+        float hanging = 0, longest = 0, until = 0;
+        for (int frame = 0; frame < frames.count; ++frame) {
+            const BoneMatrices now = ToDollSpace(poses[frame]);
+            bool hangs = true;
+            for (float side : kSides) {
+                const int foot = Sided(Bone::Foot, side);
+                const Vec3 hip = At(now, Sided(Bone::Thigh, side)), knee = At(now, Sided(Bone::Shin, side)),
+                           ankle = At(now, foot), toe = At(now, foot, kToe), heel = At(now, foot, {0, kToe.y, -.02f});
+                const float bent =
+                    glm::degrees(std::acos(Clamp01(dot(normalize(knee - hip), normalize(ankle - knee)))));
+                const float down = glm::degrees(std::asin(Clamp01((heel.y - toe.y) / distance(heel, toe))));
+                hangs = hangs && toe.y > .005f && bent < kStraight && down > kPointed;
+            }
+            hanging = hangs ? hanging + frames.Step() : 0;
+            if (hanging > longest) longest = hanging, until = frames.Time(frame) / clip.secondsPerBeat;
+        }
+        EXPECT_LT(longest, kLongest) << clip.name << " hangs until beat " << until;
+    }
+}
+
 using ShippedMotion = WorldTest;
 
 // One doll plays them all in turn, so a bone that a clip left behind would show too.

@@ -369,7 +369,7 @@ private:
         return -Carried(now.bones, Bone::Pelvis, mOutward * .16f + kUp * .012f).y / kRisePerDegree;
     }
 
-    static constexpr float kMostUpper = 41, kMostLower = 56, kGive = 6;  // degrees from hanging straight down
+    static constexpr float kMostUpper = 38, kMostLower = 56, kGive = 6;  // degrees from hanging straight down
     int mPanel;
     Vec3 mOutward;
     Bob mBob;
