@@ -97,7 +97,7 @@ Shape Tuft(int columns, int rows) {
 
 Shape Sweep(const Lock& lock) {
     std::vector<Vec2> section{{-1, 0}, {-.62, .75}, {0, 1}, {.62, .75}, {1, 0}};
-    if (lock.coiled)
+    if (lock.coiled || lock.rounded)
         section = {{-1, -.25f}, {-.87f, .45f}, {-.5f, .87f}, {0, 1}, {.5f, .87f}, {.87f, .45f}, {1, -.25f}};
     else if (lock.hangsFree)
         section.insert(section.end(), {{0, -1.f}, {-1, 0}});
