@@ -150,7 +150,7 @@ Shape BluntFringe() {
 
 // Locks that fall from the crown all round the back. `reach` is their distance from her axis on the way down.
 Shape Falling(std::initializer_list<float> arounds, float length, const std::function<float(float)>& reach,
-              const std::vector<float>& taper, int rows) {
+              const std::vector<float>& taper, int rows, float roundTip = 0) {
     Shape half;
     for (float around : arounds) {
         const bool outermost = around == *arounds.begin();
@@ -167,6 +167,10 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
                   outermost ? rows * 3 / 2 : rows,
                   {},
                   true};
+        // Only the locks down her back round off: those beside her face taper to their points, which keep clear of
+        // her arms as she moves.
+        if (!outermost) lock.roundTip = roundTip;
+        if (outermost && roundTip > 0) lock.taper.end()[-2] = .9f, lock.taper.back() = 0;
         const Vec3 out{sin(radians(around)), 0, cos(radians(around))};
         const int steps = int(length / 150);
         // Long hair falls behind her shoulders, and the locks beside her face furthest, so that their front edges
@@ -196,7 +200,7 @@ Shape LongWaves() {
     };
     // Their ends stay full nearly to the tip and round off there: tapering all the way, they ended in a sawtooth of
     // points with her dress showing between them.
-    return Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.35, 1.3, 1.2, .9, 0}, 27);
+    return Falling({106, 135, 167}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.35, 1.3, 1.2, 1.1, 1}, 27, .1f);
 }
 
 Shape LongStraight() {
