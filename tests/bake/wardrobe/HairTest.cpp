@@ -503,5 +503,22 @@ TEST(Hair, LongHairLeavesNoGapAtTheBackOfHerNeck) {
     }
 }
 
+// Long waves end in round tips that meet across her back: tapered to points, they ended from behind in a row of
+// cut-paper teeth with her dress showing between them. Seen from behind, across the middle of her back the hair's
+// lower edge rises nowhere more than a tenth of its length above its lowest point.
+TEST(Hair, LongWavesEndInRoundTipsThatMeetAcrossHerBack) {
+    const Shape hair = FindHairBack("waves")();
+    std::vector<Vec2> lowerEdge;
+    float lowest = 0;
+    for (float x = -200; x <= 200; x += 10) {
+        float y = -1100;
+        while (y < -300 && !Hit(hair, Vec3(x, y, -900), kForward)) y += 4;
+        lowerEdge.emplace_back(x, y), lowest = std::min(lowest, y);
+    }
+    for (Vec2 edge : lowerEdge)
+        EXPECT_LT(edge.y - lowest, 96) << "her back shows between the tips at x " << edge.x << ", " << edge.y - lowest
+                                       << " above them";
+}
+
 }  // namespace
 }  // namespace lark::bake

@@ -28,7 +28,10 @@ Mat4 SeatOnScalp(float around, float up, float lift) {
 // Fronts. All of them leave the brows, and the spa's marks between them, clear.
 
 Shape SideSwept() {
-    return Swept({
+    // The lowest locks draw the edge over her brow in profile and the highest her outline above it, so they are
+    // round in section: with the corners of a lens they drew flat planes and a hard front edge over her brow. One
+    // of the locks between them lies hidden under its neighbours and has fewer rows, to pay for it.
+    Lock locks[] = {
         {Over({{26, 48, -6}, {8, 45, 30}, {-18, 36, 34}, {-42, 25, 28}, {-62, 9, 24}, {-80, -6, 14}}), 66, 24},
         {Over({{28, 53, -6}, {4, 56, 42}, {-32, 46, 50}, {-57, 28, 48}, {-76, 7, 44}, {-96, -10, 36}}), 84, 28},
         {Over({{36, 63, -4}, {0, 71, 38}, {-58, 58, 48}, {-78, 34, 52}, {-90, 10, 52}, {-104, -14, 44}}), 96, 26},
@@ -40,7 +43,12 @@ Shape SideSwept() {
         {Over({{18, 47, -6}, {33, 41, 28}, {47, 28, 30}, {59, 14, 26}, {71, 1, 20}, {84, -8, 14}}), 60, 24},
         {Over({{16, 56, -4}, {46, 53, 40}, {66, 37, 50}, {78, 18, 50}, {88, 0, 44}, {102, -14, 36}}), 88, 28},
         {Over({{10, 72, 0}, {64, 67, 36}, {86, 46, 46}, {95, 24, 48}, {102, 0, 40}}), 88, 26},
-    });
+    };
+    for (int outline : {0, 2, 4, 6}) locks[outline].rounded = true;
+    locks[5].rows = 12;
+    Shape shape;
+    for (const Lock& lock : locks) shape += Sweep(lock);
+    return shape;
 }
 
 Shape CentreParted() {
@@ -142,7 +150,7 @@ Shape BluntFringe() {
 
 // Locks that fall from the crown all round the back. `reach` is their distance from her axis on the way down.
 Shape Falling(std::initializer_list<float> arounds, float length, const std::function<float(float)>& reach,
-              const std::vector<float>& taper, int rows) {
+              const std::vector<float>& taper, int rows, float roundTip = 0) {
     Shape half;
     for (float around : arounds) {
         const bool outermost = around == *arounds.begin();
@@ -159,6 +167,10 @@ Shape Falling(std::initializer_list<float> arounds, float length, const std::fun
                   outermost ? rows * 3 / 2 : rows,
                   {},
                   true};
+        // Only the locks down her back round off: those beside her face taper to their points, which keep clear of
+        // her arms as she moves.
+        if (!outermost) lock.roundTip = roundTip;
+        if (outermost && roundTip > 0) lock.taper.end()[-2] = .9f, lock.taper.back() = 0;
         const Vec3 out{sin(radians(around)), 0, cos(radians(around))};
         const int steps = int(length / 150);
         // Long hair falls behind her shoulders, and the locks beside her face furthest, so that their front edges
@@ -188,7 +200,7 @@ Shape LongWaves() {
     };
     // Their ends stay full nearly to the tip and round off there: tapering all the way, they ended in a sawtooth of
     // points with her dress showing between them.
-    return Falling({106, 134, 164}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.35, 1.3, 1.2, .9, 0}, 27);
+    return Falling({106, 135, 167}, 960, reach, {.3, .9, 1.1, 1.25, 1.35, 1.35, 1.3, 1.2, 1.1, 1}, 27, .1f);
 }
 
 Shape LongStraight() {
@@ -221,7 +233,7 @@ Shape Topknot() {
 }
 
 Shape Ponytail() {
-    Shape hair = CombedToTie(180, 58, 13);
+    Shape hair = CombedToTie(180, 58, 12);
     // It springs up a little from the tie and turns over at once, lies on the back of her head, and falls from there
     // in towards her nape and down her back, full all the way and rounding off softly at its tip.
     return hair += TwistedTail({Scalp(180, 58, 0),

@@ -97,7 +97,7 @@ Shape Tuft(int columns, int rows) {
 
 Shape Sweep(const Lock& lock) {
     std::vector<Vec2> section{{-1, 0}, {-.62, .75}, {0, 1}, {.62, .75}, {1, 0}};
-    if (lock.coiled)
+    if (lock.coiled || lock.rounded)
         section = {{-1, -.25f}, {-.87f, .45f}, {-.5f, .87f}, {0, 1}, {.5f, .87f}, {.87f, .45f}, {1, -.25f}};
     else if (lock.hangsFree)
         section.insert(section.end(), {{0, -1.f}, {-1, 0}});
@@ -112,9 +112,15 @@ Shape Sweep(const Lock& lock) {
         return glm::mat3(across, cross(across, along), along);
     };
     const float seed = glm::fract(dot(lock.path[1], Vec3(.0131, .0173, .0191)));
-    const auto edgeAt = [&](float v) {
-        return Spline(lock.path, v) + frameAt(v)[0] * lock.width * Spline(lock.taper, v);
+    // A tip that tapers to a point along the last of the taper reads, from behind, as a row of cut-paper points; a
+    // round tip keeps its width nearly to its end and closes in a quarter circle.
+    const auto intoTip = [&](float v) {
+        return lock.roundTip > 0 ? Clamp01((v - 1 + lock.roundTip) / lock.roundTip) : 0.f;
     };
+    const auto widthAt = [&](float v) {
+        return std::max(Spline(lock.taper, v), 0.f) * std::sqrt(std::max(1 - intoTip(v) * intoTip(v), 0.f));
+    };
+    const auto edgeAt = [&](float v) { return Spline(lock.path, v) + frameAt(v)[0] * lock.width * widthAt(v); };
     const std::vector<float> rows = RowsAlong(edgeAt, lock.rows, lock.coiled);
     // A coil turns its width to and from the eye row by row, and strands as fine as on a straight lock then shimmered
     // into facets along each turn as the picture's detail came and went; a coil's strands are broader.
@@ -122,7 +128,7 @@ Shape Sweep(const Lock& lock) {
     Shape shape = Surface(int(section.size()) - 1, lock.rows, [&](float u, float row) {
         const float v = rows[std::lround(row * lock.rows)];
         const Vec2 s = Spline(section, u);
-        const float size = std::max(Spline(lock.taper, v), 0.f);
+        const float size = widthAt(v);
         const glm::mat3 frame = frameAt(v);
         // A lock that hangs free grows from a closed edge, for an open end showed its inside as a dark fleck.
         const float depth = lock.thickness * std::sqrt(size) * (lock.hangsFree ? smoothstep(0.f, .02f, v) : 1) *

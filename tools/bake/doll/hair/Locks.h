@@ -15,6 +15,8 @@ struct Lock {
     bool hangsFree = false;     // one that lies on the scalp needs no underside
     bool coiled = false;        // a ringlet's: round on top, and each row turns it alike, so its outline stays round
     std::vector<float> depths;  // how much of its thickness it has along its way, if not all of it everywhere
+    bool rounded = false;       // a lock on the scalp whose edge draws her outline: its section is a half round
+    float roundTip = 0;         // how much of its length rounds off at its tip, as a fingertip does, if any
 };
 
 Shape Sweep(const Lock& lock);
