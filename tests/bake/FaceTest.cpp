@@ -284,6 +284,15 @@ TEST(Face, TurnedHalfAwayNoCreaseRunsBesideHerNose) {
     EXPECT_LT(worst, 12);
 }
 
+// Down the middle of her face, between her eyes and up to her brows, the skin rounds over from one side to the
+// other. Where the hollows that set her eyes in met there in a crease, the light drew a hard line from her far brow
+// down to her nose whenever she turned her head.
+TEST(Face, BetweenHerEyesTheSkinRoundsOverWithoutACrease) {
+    float steepest = 0;  // how fast the skin falls away just beside the middle, in face units for each unit across
+    for (float y = 0; y <= 130; y += 10) steepest = std::max(steepest, (FaceDepth({0, y}) - FaceDepth({.5f, y})) / .5f);
+    EXPECT_LT(steepest, .04f);
+}
+
 // Turned half away, the line of her face against the room widens steadily from her jaw up to her far eye, as a round
 // cheek does. Where the bend that sets her eyes in reached down to her cheek, the line stood still just below the eye
 // and the cheek bulged out under it, so that her turned face looked as if it sagged.

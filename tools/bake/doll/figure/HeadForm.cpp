@@ -52,9 +52,14 @@ float EyeCurve(Vec2 p) {
 // and rising again towards its inner corner, they left a rim beside the nose that turned away from the camera and
 // back towards it, and the light drew a crease from her far brow down beside her nose as she turned. They are deep
 // enough that from the side her eye sits well back from the line of her nose, not on it like a sticker; the eyes bend
-// back round the head less, so that turned half away the far eye still shows nearly as wide.
+// back round the head less, so that turned half away the far eye still shows nearly as wide. Across the middle of her
+// face the two sides meet level, rounded over a little way either side of it: meeting at an angle, they folded a
+// crease down between her eyes, and her turned face showed a hard line from the far brow down to her nose.
 float Hollows(Vec2 p) {
-    return 24 * smoothstep(-30.f, 150.f, p.x) * (1 - smoothstep(150.f, 290.f, p.x)) * AcrossTheLids(p.y) + EyeCurve(p);
+    constexpr float kRound = 24;
+    const float across = std::sqrt(p.x * p.x + kRound * kRound) - kRound;
+    const float deep = smoothstep(-30 - kRound, 150 - kRound, across);
+    return 24 * deep * (1 - smoothstep(150.f, 290.f, p.x)) * AcrossTheLids(p.y) + EyeCurve(p);
 }
 
 float Rounded(float t, float p, float q) { return pow(1 - pow(Clamp01(t), p), q); }

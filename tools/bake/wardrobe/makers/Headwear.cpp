@@ -36,7 +36,7 @@ Shape TiaraPlate() {
 Vec3 OnShield(Vec2 p) {
     const float temple = std::max(abs(p.x) - 222, 0.f), fringe = 1 - glm::smoothstep(150.f, 230.f, abs(p.x));
     const float cheek = .14f * std::max(-60 - p.y, 0.f) * (1 + std::max(abs(p.x) - 150, 0.f) / 70);
-    const float overEye = 12 * glm::smoothstep(40.f, 100.f, abs(p.x)) * (1 - glm::smoothstep(150.f, 220.f, abs(p.x))) *
+    const float overEye = 13 * glm::smoothstep(40.f, 100.f, abs(p.x)) * (1 - glm::smoothstep(150.f, 220.f, abs(p.x))) *
                           glm::smoothstep(-100.f, -40.f, p.y);
     return {p, 286 - .0009f * p.x * p.x - .01f * temple * temple - cheek - overEye +
                    .3f * fringe * std::max(p.y - 60, 0.f)};
