@@ -1482,8 +1482,10 @@ TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
 }
 
 // A flared trouser leg leaves room round her shoe, between her legs too, so that in no clip does a lifted or pointed
-// foot take the shoe, its charm or its shaft through the hem and out of the cloth. Boots are not worn with wide legs.
-TEST(Fit, ShoesStayUnderEveryFlaredHemInEveryClip) {
+// foot take the shoe, its charm or its shaft through the hem and out of the cloth. A leg that is gathered tight at her
+// ankle, leggings or balloons, goes over the ribbons and straps of a shoe, which never show through it or its cuff.
+// Boots are not worn with wide legs, and go over leggings.
+TEST(Fit, ShoesStayUnderEveryLongHemInEveryClip) {
     constexpr size_t kEvery = 4;    // frames
     constexpr float kBelow = .12f;  // the part of a trouser leg near the shoe
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
@@ -1499,11 +1501,11 @@ TEST(Fit, ShoesStayUnderEveryFlaredHemInEveryClip) {
         });
     };
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items)
-        if (item.row.Text("legs") == "flares") trousers.emplace_back(&item, whole(item, kBelow));
+        if (Shape legs = whole(item, kBelow); !legs.triangles.empty()) trousers.emplace_back(&item, std::move(legs));
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("shoes_001")).items)
         if (!item.row.Text("style").ends_with("boot")) shoes.emplace_back(&item, whole(item, 1));
     ASSERT_GE(shoes.size(), 4u);
-    ASSERT_FALSE(trousers.empty());
+    ASSERT_GE(trousers.size(), 3u);
     const auto posed = [](Shape shape, const BoneMatrices& skinning) {
         for (ShapeVertex& vertex : shape.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
         return shape;
