@@ -123,7 +123,8 @@ std::vector<Vec3> TemplePath(const Rim& rim) {
     const Vec3 hinge = OnLens(rim, .21f, 1);
     std::vector<Vec3> path{hinge};
     float along = 0;
-    while (OnMask(along, hinge.y).z > hinge.z - kStep) along += 4;
+    // Close behind the hinge, where her temple swells out, so that no part of it is lost under her skin.
+    while (OnMask(along, hinge.y).z > hinge.z - kStep / 3) along += 4;
     // It falls gently from the hinge to the top of her ear.
     const auto onTemple = [&](float along) {
         const Vec3 level = OnMask(along, hinge.y);
