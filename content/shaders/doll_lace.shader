@@ -40,7 +40,7 @@ vec4 Shade() {
     if (_Lobed > 0.) cloth = Hem(cloth, detail);
     float cut = clamp((cloth.a - .5) / max(fwidth(cloth.a), .02) + .5, 0., 1.);
     // A membrane as thin as a wing's has no edge to show: seen edge-on it fades away instead of drawing a stray line.
-    if (_EdgeFade > 0.) cut *= smoothstep(.03, .03 + _EdgeFade, abs(SurfaceNormal().z));
+    if (_EdgeFade > 0.) cut *= smoothstep(.12, .12 + _EdgeFade, abs(SurfaceNormal().z));
     if (cut <= 0.) discard;
     return vec4(Folded(cloth.rgb), cut);
 }

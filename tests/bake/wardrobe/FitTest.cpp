@@ -1325,6 +1325,56 @@ TEST(Fit, FlutterSleevesLeaveHerUnderarmOpen) {
     EXPECT_GE(sleeves, 3);
 }
 
+// A flutter sleeve is cloth that falls from her shoulder over her arm. However her arm is raised, lowered or swung, its
+// frill lies on the arm and not as a plate standing off it, and none of it folds back into the arm.
+TEST_F(ArmsInEveryClip, CarryAFlutterSleeveAsClothOnTheArm) {
+    constexpr float kPastSeam = .047f;  // the bodice ends at .042 on her arm
+    constexpr float kMostStandOff = .0055f;
+    int sleeves = 0;
+    for (const WardrobeCategory& category : wardrobe->categories)
+        for (const WardrobeItem& item : category.items) {
+            if (item.row.Text("sleeves", "") != "flutter") continue;
+            ++sleeves;
+            std::vector<ShapeVertex> cloth;
+            for (const ShapeVertex& vertex : BodiceTrimmings(item.row).vertices)
+                if (abs(vertex.position.x) > kPastSeam && abs(vertex.position.x) < .08f) cloth.push_back(vertex);
+            ASSERT_GT(cloth.size(), 50u);
+            float furthest = 0, nearest = 1;
+            std::string whereFurthest, whereNearest;
+            // How far each vertex stands off the skin beneath it, both taken back along with her upper arm.
+            const auto look = [&](const BoneMatrices& skinning, const std::string& when) {
+                for (const ShapeVertex& vertex : cloth) {
+                    const float side = SideOf(vertex.position.x);
+                    const Mat4 toArm = inverse(skinning[Sided(Bone::UpperArm, side)]);
+                    const auto fromAxis = [&](Vec3 posed) {
+                        const Vec3 p = toArm * Vec4(posed, 1);
+                        return length(Vec2(p.y - kShoulder.y, p.z - kShoulder.z - OvalAt(ArmRows(), abs(p.x)).z));
+                    };
+                    const Vec3 p = vertex.position;
+                    const Oval section = OvalAt(ArmRows(), abs(p.x));
+                    const float around = std::atan2((p.y - kShoulder.y) / section.halfWidth,
+                                                    (p.z - kShoulder.z - section.z) / section.halfDepth);
+                    const Vec3 skin = Sided(OnArm(around, abs(p.x)), side);
+                    const float standOff = fromAxis(Posed(p, vertex.weights, skinning)) -
+                                           fromAxis(Posed(skin, UpperBodyWeights(skin), skinning));
+                    if (standOff > furthest) furthest = standOff, whereFurthest = when;
+                    if (standOff < nearest) nearest = standOff, whereNearest = when;
+                }
+            };
+            for (const auto& [name, pose] : ArmPoses()) look(SkinningMatrices(Solve(pose)), name);
+            for (const auto& [clip, poses] : *clips) {
+                const Frames frames(clip.Seconds());
+                for (int frame = 0; frame < frames.count; frame += 6)
+                    look(SkinningMatrices(poses[frame]), fmt::format("{} at {:.2f} s", clip.name, frames.Time(frame)));
+            }
+            EXPECT_LT(furthest, kMostStandOff) << item.Name() << "'s sleeve stands " << furthest * 1000
+                                               << " thousandths off her arm in " << whereFurthest;
+            EXPECT_GT(nearest, kHosieryEase) << item.Name() << "'s sleeve folds to " << nearest * 1000
+                                             << " thousandths into her arm in " << whereNearest;
+        }
+    EXPECT_GE(sleeves, 1);
+}
+
 // The arms of glasses run back along her head and over her ear, where they rest: none stops short in the air before
 // it, and none strays off the side of her head on the way.
 TEST(Fit, GlassesArmsReachOverHerEars) {
@@ -1432,8 +1482,10 @@ TEST(Fit, GlassesStayWithinHerFaceTurnedAway) {
 }
 
 // A flared trouser leg leaves room round her shoe, between her legs too, so that in no clip does a lifted or pointed
-// foot take the shoe, its charm or its shaft through the hem and out of the cloth. Boots are not worn with wide legs.
-TEST(Fit, ShoesStayUnderEveryFlaredHemInEveryClip) {
+// foot take the shoe, its charm or its shaft through the hem and out of the cloth. A leg that is gathered tight at her
+// ankle, leggings or balloons, goes over the ribbons and straps of a shoe, which never show through it or its cuff.
+// Boots are not worn with wide legs, and go over leggings.
+TEST(Fit, ShoesStayUnderEveryLongHemInEveryClip) {
     constexpr size_t kEvery = 4;    // frames
     constexpr float kBelow = .12f;  // the part of a trouser leg near the shoe
     const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
@@ -1449,11 +1501,11 @@ TEST(Fit, ShoesStayUnderEveryFlaredHemInEveryClip) {
         });
     };
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("pants_001")).items)
-        if (item.row.Text("legs") == "flares") trousers.emplace_back(&item, whole(item, kBelow));
+        if (Shape legs = whole(item, kBelow); !legs.triangles.empty()) trousers.emplace_back(&item, std::move(legs));
     for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("shoes_001")).items)
         if (!item.row.Text("style").ends_with("boot")) shoes.emplace_back(&item, whole(item, 1));
     ASSERT_GE(shoes.size(), 4u);
-    ASSERT_FALSE(trousers.empty());
+    ASSERT_GE(trousers.size(), 3u);
     const auto posed = [](Shape shape, const BoneMatrices& skinning) {
         for (ShapeVertex& vertex : shape.vertices) vertex.position = Posed(vertex.position, vertex.weights, skinning);
         return shape;

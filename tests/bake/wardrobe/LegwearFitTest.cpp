@@ -6,6 +6,8 @@
 #include "bake/doll/figure/Measurements.h"
 #include "bake/wardrobe/Wardrobe.h"
 #include "bake/wardrobe/garments/Cutting.h"
+#include "bake/wardrobe/garments/Fabric.h"
+#include "bake/wardrobe/makers/Makers.h"
 
 namespace lark::bake {
 namespace {
@@ -108,6 +110,26 @@ TEST(Fit, AShoeCoversHerToesOrShowsFive) {
         }
     }
     EXPECT_GE(open, 1);
+}
+
+// A charm on a shoe sits on it: seen from aside, none stands forward of the tip of the toe.
+TEST(Fit, AShoesCharmStaysBehindItsToe) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    const auto front = [](const Design& shoe) {
+        float furthest = 0;
+        for (const ShapeVertex& vertex : shoe.pieces.at(0).shape().vertices)
+            if (vertex.position.x > 0) furthest = std::max(furthest, vertex.position.z);
+        return furthest;
+    };
+    int charms = 0;
+    for (const WardrobeItem& item : Shoes(wardrobe).items) {
+        if (!item.row.Has("charm")) continue;
+        ++charms;
+        const float toe = front(MakeShoes(Varied(item.row, {"charm:"})));
+        EXPECT_LE(front(item.design), toe) << item.Name() << "'s charm stands " << (front(item.design) - toe) * 1000
+                                           << " thousandths forward of the toe";
+    }
+    EXPECT_GE(charms, 4);
 }
 
 // Her thighs touch down to a little above her knees. A pair of trousers that ends above that would read as a short

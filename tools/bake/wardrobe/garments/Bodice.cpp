@@ -34,14 +34,16 @@ Shape Ruffle(float from, float to, float grow, float flare, Vec3 color, int wave
 
 // A ruffle over her shoulder, open under her arm as a flutter sleeve is, so that no cloth of it lies behind the side of
 // her bodice, where only an outline would part the two. It lifts off at once where it is sewn on and rounds over
-// towards its hem, in rows enough that it is seen as cloth curving with her arm and not as a flat flange.
+// towards its hem, in rows enough that it is seen as cloth curving with her arm and not as a flat flange. Its hem rises
+// and falls in soft waves close over her arm: the arm carries it, so whatever stands off it in the bind pose stands
+// off a lowered or raised arm as a stiff plate.
 Shape Flutter(float from, float to, float grow, float flare, Vec3 color) {
     constexpr int kWaves = 6, kRows = 3;
     constexpr float kOpen = kTurn / 3;  // the opening, centred under her arm
     return OnBothArms(Surface(kWaves * 4, kRows, [=](float u, float v) {
         const float lobe = abs(sin(kPi * u * kWaves)), reach = 1 - (1 - lobe) * std::min(.003f / abs(to - from), .3f);
         const float around = -kTurn / 4 + kOpen / 2 + u * (kTurn - kOpen);
-        const float lift = flare * std::sqrt(v * (.7f + .3f * lobe));
+        const float lift = flare * std::sqrt(v) * (.6f + .4f * lobe);
         const Vec3 p =
             OnArm(around, mix(from, to, v * reach), grow + lift * mix(.3f, 1.f, smoothstep(-.6f, .8f, sin(around))));
         return ShapeVertex{p, {}, {color, mix(1.f, .45f + .55f * lobe, v)}};
@@ -67,7 +69,7 @@ const SleeveCut kSleeves[] = {
      }},
     {"flutter",
      [](Vec3 cloth, Vec3 trim) {
-         return Flutter(.037f, .06f, .002f, .0075f, cloth) += Flutter(.05f, .069f, .0012f, .0062f, trim);
+         return Flutter(.037f, .062f, .0016f, .0036f, cloth) += Flutter(.05f, .071f, .0011f, .0036f, trim);
      }},
     // The bell flares on from the sleeve in its own cloth and turns the cuff's colour only towards its edge, so that
     // it is seen as the sleeve's end and not as a ring round her wrist.

@@ -10,9 +10,10 @@
 namespace lark::bake {
 namespace {
 
-constexpr float kLegGirth = 110;                            // in thousandths
-constexpr float kInsideFullness = .12f;                     // of a leg's ease, where it faces the other leg
-constexpr float kRoomOverShoes = .01f, kOverShoes = .055f;  // round a shoe's top, and how high it reaches
+constexpr float kLegGirth = 110;                                 // in thousandths
+constexpr float kInsideFullness = .12f;                          // of a leg's ease, where it faces the other leg
+constexpr float kRoomOverShoes = .01f, kOverShoes = .055f;       // round a shoe's top, and how high it reaches
+constexpr float kRoomOverRibbons = .003f, kOverRibbons = .085f;  // round the ribbons that tie a shoe up her ankle
 
 struct TrouserLeg {
     std::string_view name;
@@ -92,10 +93,13 @@ Design MakeDress(const Row& row) {
 
 Design MakeTrousers(const Row& row) {
     const TrouserLeg& leg = Chosen(kTrouserLegs, row, "legs");
-    // Round her ankle a wide leg leaves her shoe room all round, between her legs too.
+    // Round her ankle a wide leg leaves her shoe room all round, between her legs too, and a tight one room enough for
+    // the ribbons and straps that tie a shoe on, so that they lie under it and never show through it or its cuff.
     const auto ease = [&leg](Vec3 p) {
         const float full = Spline(leg.ease, (p.y - leg.hem) / (.34f - leg.hem)) / 1000;
-        const float room = std::min(full, kRoomOverShoes) * (1 - smoothstep(kOverShoes, kOverShoes + .015f, p.y));
+        const float room =
+            std::max(std::min(full, kRoomOverShoes) * (1 - smoothstep(kOverShoes, kOverShoes + .015f, p.y)),
+                     kRoomOverRibbons * (1 - smoothstep(kOverRibbons, kOverRibbons + .015f, p.y)));
         return mix(std::max(LegEase(p, full, kInsideFullness), room), .0028f, smoothstep(.34f, .4f, p.y));
     };
     const auto rise = [&leg](Vec3 p) { return HemRise(leg, p); };

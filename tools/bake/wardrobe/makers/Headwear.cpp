@@ -127,7 +127,8 @@ std::vector<Vec3> TemplePath(const Rim& rim) {
     const Vec3 hinge = OnLens(rim, .21f, 1);
     std::vector<Vec3> path{hinge};
     float along = 0;
-    while (OnMask(along, hinge.y).z > hinge.z - kStep) along += 4;
+    // Close behind the hinge, where her temple swells out, so that no part of it is lost under her skin.
+    while (OnMask(along, hinge.y).z > hinge.z - kStep / 3) along += 4;
     // It falls gently from the hinge to the top of her ear.
     const auto onTemple = [&](float along) {
         const Vec3 level = OnMask(along, hinge.y);
@@ -140,11 +141,13 @@ std::vector<Vec3> TemplePath(const Rim& rim) {
 }
 
 Shape Frames(const Row& row, const Rim& rim) {
-    const Vec3 color = row.Tone("color");
+    const Vec3 color = row.Tone("color"), inner = row.Tone("trim", color);
     const float thickness = row.Number("thickness", 11);
+    // A `trim` colours the rim's inner edge and fades into its own colour over it, so that a pale frame keeps an edge
+    // round a clear lens.
     Shape half = Surface(40, 2, [&](float u, float v) {
         const float out = 1 + thickness / 100 * mix(-.6f, 1.4f, v);
-        return ShapeVertex{OnLens(rim, u, out) + kForward * thickness * Arch(v), {}, {color, 1}};
+        return ShapeVertex{OnLens(rim, u, out) + kForward * thickness * Arch(v), {}, {v == 0 ? inner : color, 1}};
     });
     half += Tube({OnShield({0, 32}) + kForward * 10.f, OnShield({16, 30}) + kForward * 10.f, OnLens(rim, .78f, 1)},
                  {8, 8}, color, 4, 2);

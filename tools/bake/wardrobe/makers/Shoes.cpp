@@ -162,12 +162,13 @@ Weights FirmWeights(Vec3 p) {
 const Style kStyles[] = {
     {"strapped", Strapped, .004f},
     {"ballet", Ballet, .003f},
-    // Its charm sits forward on the toe, low enough to pass under a wide trouser hem as her foot lifts.
+    // Its charm lies on the slope of the toe, behind its tip and low enough to pass under a wide trouser hem as her
+    // foot lifts.
     {"pump",
      [](Vec3 leather, Vec3 trim) { return LowShoe(leather, trim, .0205f, .018f, .032f); },
      .005f,
-     {0, .016, .043},
-     {0, .5, 1}},
+     {0, .0172, .0365},
+     {0, 1, 1}},
     {"sandal", Sandal, .006f, {0, .027, .026}, kForward, false, true},
     {"sneaker", Sneaker, .008f, {.0135, .036, -.002}, {.5, 0, 1}},
     {"boot",
