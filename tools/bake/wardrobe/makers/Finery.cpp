@@ -151,7 +151,7 @@ Shape Bolero(const Row& row) {
     std::vector<Vec3> edge{OnTorso(kPi, .45f, .005f),   OnTorso(2.3f, .45f, .005f),  OnTorso(1.55f, .45f, .005f),
                            OnTorso(.85f, .452f, .005f), OnTorso(.36f, .474f, .006f), OnTorso(.36f, .497f, .006f),
                            OnTorso(1.4f, .509f, .006f), OnTorso(kPi, .51f, .006f)};
-    return bolero += Fluff(edge, .0056f, trim, 8, 4).OnBothSides().Weighted(UpperBodyWeights);
+    return bolero += Fluff(edge, .0056f, trim, 7, 4).OnBothSides().Weighted(UpperBodyWeights);
 }
 
 // A cape hangs from her shoulders and her upper back. Its top turns with her shoulders, by as much as a shoulder's
