@@ -35,7 +35,7 @@ struct Settings {
     int quality = -1;
     bool hitches = false;
     bool everyLap = false;
-    bool rehearse = false;
+    bool alone = false;
 };
 
 struct Section {
@@ -112,7 +112,7 @@ private:
     double Start() {
         const auto start = std::chrono::steady_clock::now();
         Options options{.drawEveryFrame = true};
-        options.engine.rehearseDraws = mSettings.rehearse;
+        options.engine.rehearseDraws = !mSettings.alone;
         mDriver.emplace(options, [this] {
             // A child who has been through the tutorial and has answered rate-us, so that no popup covers the town.
             Shared<Preferences>().SetInt("isFristOpenGame", 1);
@@ -274,7 +274,8 @@ int main(int argc, char** argv) {
     app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
         ->check(CLI::Range(0, 2));
     app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms, or with over 2 ms of logic, comes");
-    app.add_flag("--rehearse", settings.rehearse, "Have a worker make the kinds of draw that a curtain meets ahead");
+    app.add_flag("--alone", settings.alone,
+                 "Have no worker make the kinds of draw ahead, so that the window's context makes each on its own");
     app.add_flag("--every-lap", settings.everyLap, "Tell the memory after every lap, not only the second and the last");
     CLI11_PARSE(app, argc, argv);
     try {
