@@ -35,7 +35,7 @@ struct Settings {
     int quality = -1;
     bool hitches = false;
     bool everyLap = false;
-    bool rehearse = false;
+    bool alone = false;
 };
 
 struct Section {
@@ -112,7 +112,7 @@ private:
     double Start() {
         const auto start = std::chrono::steady_clock::now();
         Options options{.drawEveryFrame = true};
-        options.engine.rehearseDraws = mSettings.rehearse;
+        options.engine.rehearseDraws = !mSettings.alone;
         mDriver.emplace(options, [this] {
             // A child who has been through the tutorial and has answered rate-us, so that no popup covers the town.
             Shared<Preferences>().SetInt("isFristOpenGame", 1);
@@ -141,9 +141,12 @@ private:
                 // What a worker makes meanwhile, ahead of the frame's thread, is counted in `generated` as well.
                 const GeneratedCode generatedHere = CodeGeneratedOnThisThread() - own;
                 own = CodeGeneratedOnThisThread();
+                const std::string compiledHere = Listed(TakeCompiledOnThisThread());
                 if (!timed) return;
                 Row& row = mRows[section.row];
                 row.codeModules += generated.modules;
+                (Shared<Graphics>().DrewCovered() ? mCompiledHereCovered : mCompiledHereInView) +=
+                    generatedHere.compiled;
                 row.frameMs.push_back(cost.totalMs);
                 row.logicMs.push_back(cost.logicMs);
                 row.processorMs.push_back(ProcessorMs() - before);
@@ -154,11 +157,12 @@ private:
                     fmt::print(
                         "{} in {}{}, {:.2f} s in: {:.0f} ms, {:.0f} of them logic; {:.0f} on the processors; {:.0f} "
                         "more held still for files and workers; {} modules of code generated in {:.0f} ms, {} in "
-                        "{:.0f} "
-                        "ms on the frame's thread\n",
+                        "{:.0f} ms on the frame's thread ({} of them not found in the driver's cache)\n",
                         section.row, GameProbe::SceneName(), covered ? " (covered)" : "",
                         float(frame) * Driver::kFrameSeconds, cost.totalMs, cost.logicMs, row.processorMs.back(),
-                        cost.waitMs, generated.modules, generated.ms, generatedHere.modules, generatedHere.ms);
+                        cost.waitMs, generated.modules, generated.ms, generatedHere.modules, generatedHere.ms,
+                        generatedHere.compiled);
+                    if (!compiledHere.empty()) fmt::print("    compiled anew on it: {}\n", compiledHere);
                     for (const std::string& line : met) fmt::print("    {}\n", line);
                 }
                 ++frame;
@@ -230,6 +234,8 @@ private:
             rows += fmt::format("{}{} {}", rows.empty() ? "" : ", ", name, row.codeModules);
         fmt::print("\nCode generated in the first lap, modules by scene: {}; in all, {} modules in {:.0f} ms\n", rows,
                    mFirstLapCode.modules, mFirstLapCode.ms);
+        fmt::print("Compiled anew on the frame's thread in the timed frames: {} behind curtains, {} in view\n",
+                   mCompiledHereCovered, mCompiledHereInView);
         if (mSettings.laps > 1) {
             fmt::print("In laps 2 to {}: {} modules in {:.0f} ms\n", mSettings.laps, mLaterCode.modules, mLaterCode.ms);
         }
@@ -251,6 +257,8 @@ private:
     std::string mPeakWhere;
     std::optional<Driver> mDriver;
     GeneratedCode mFirstLapCode, mLaterCode;
+    // Modules that the frame's own thread compiled anew in the timed frames, rather than found in the driver's cache.
+    int mCompiledHereCovered = 0, mCompiledHereInView = 0;
     OrderedMap<std::string, Row> mRows;
 };
 
@@ -266,7 +274,8 @@ int main(int argc, char** argv) {
     app.add_option("--quality", settings.quality, "Hold it at 0 (full), 1 (outlines) or 2 (plain)")
         ->check(CLI::Range(0, 2));
     app.add_flag("--hitches", settings.hitches, "Tell when each frame over 50 ms, or with over 2 ms of logic, comes");
-    app.add_flag("--rehearse", settings.rehearse, "Have a worker make the kinds of draw that a curtain meets ahead");
+    app.add_flag("--alone", settings.alone,
+                 "Have no worker make the kinds of draw ahead, so that the window's context makes each on its own");
     app.add_flag("--every-lap", settings.everyLap, "Tell the memory after every lap, not only the second and the last");
     CLI11_PARSE(app, argc, argv);
     try {

@@ -24,9 +24,9 @@ struct EngineOptions {
     std::filesystem::path data;  // empty: the shipped data
     std::vector<std::string> cameraFiles;
     std::optional<uint64_t> seed;  // none: another at every start
-    // A worker with a context of its own makes the kinds of draw that a curtain meets ahead of the window's context.
-    // Off by default: the window's context still misses the driver's cache for most of the game's kinds.
-    bool rehearseDraws = false;
+    // A worker with a context of its own makes each new kind of draw ahead of the window's context, which then finds
+    // its code in the driver's disk cache. Without one, a curtain on a cold cache waits for the driver on its own.
+    bool rehearseDraws = true;
 };
 
 class Engine : public Tracked {

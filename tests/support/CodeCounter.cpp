@@ -4,8 +4,12 @@
 #include <link.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace lark {
 namespace {
@@ -15,6 +19,11 @@ std::atomic<long long> gNanoseconds{0};
 // The calling thread's share, to tell the frame's thread from a worker's.
 thread_local int tModules = 0;
 thread_local long long tNanoseconds = 0;
+std::atomic<int> gCompiled{0};
+thread_local int tCompiled = 0;
+thread_local std::map<std::string, int> tCompiledNames;
+// The module last optimised on this thread: the generator may run several passes over one.
+thread_local std::pair<const void*, std::string> tLastCompiled;
 
 // The generator's own library: it is loaded with the driver, after this program.
 void* Generator() {
@@ -52,10 +61,36 @@ private:
     std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
 };
 
+// Modules read from the disk cache skip the optimising passes, so a module that meets them is compiled anew.
+void NoteCompiled(void* module) {
+    static const auto identifier = Real<const char* (*)(void*, size_t*)>("LLVMGetModuleIdentifier");
+    size_t length = 0;
+    const char* text = identifier ? identifier(module, &length) : nullptr;
+    std::string name = text ? std::string(text, length) : std::string();
+    std::pair<const void*, std::string> seen{module, name};
+    if (seen == tLastCompiled) return;
+    tLastCompiled = std::move(seen);
+    ++gCompiled;
+    ++tCompiled;
+    // A variant's number tells it from another of the same shader, not what it is.
+    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_'))
+        name.pop_back();
+    ++tCompiledNames[name.empty() ? "module" : name];
+}
+
 }  // namespace
 
-GeneratedCode CodeGenerated() { return {gModules.load(), double(gNanoseconds.load()) / 1e6}; }
-GeneratedCode CodeGeneratedOnThisThread() { return {tModules, double(tNanoseconds) / 1e6}; }
+GeneratedCode CodeGenerated() { return {gModules.load(), double(gNanoseconds.load()) / 1e6, gCompiled.load()}; }
+GeneratedCode CodeGeneratedOnThisThread() { return {tModules, double(tNanoseconds) / 1e6, tCompiled}; }
+
+std::map<std::string, int> TakeCompiledOnThisThread() { return std::exchange(tCompiledNames, {}); }
+
+std::string Listed(const std::map<std::string, int>& compiled) {
+    std::string names;
+    for (const auto& [name, count] : compiled)
+        names += (names.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+    return names;
+}
 
 }  // namespace lark
 
@@ -80,6 +115,7 @@ __attribute__((visibility("default"))) void* LLVMGetPointerToGlobal(void* engine
 
 __attribute__((visibility("default"))) int LLVMRunPassManager(void* passes, void* module) {
     static const auto real = lark::Real<int (*)(void*, void*)>("LLVMRunPassManager");
+    lark::NoteCompiled(module);
     const lark::Timed timed;
     return real(passes, module);
 }
@@ -87,6 +123,7 @@ __attribute__((visibility("default"))) int LLVMRunPassManager(void* passes, void
 __attribute__((visibility("default"))) void* LLVMRunPasses(void* module, const char* passes, void* machine,
                                                            void* options) {
     static const auto real = lark::Real<void* (*)(void*, const char*, void*, void*)>("LLVMRunPasses");
+    lark::NoteCompiled(module);
     const lark::Timed timed;
     return real(module, passes, machine, options);
 }

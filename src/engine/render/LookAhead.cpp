@@ -20,8 +20,8 @@ std::shared_ptr<Mesh> MakeSpeck() {
 }  // namespace
 
 TextureRef LookAhead::StandIn(TextureKind kind) {
-    const int side = kind.powerOfTwo ? 4 : 3;
-    auto texture = std::make_shared<Texture>(Image(side, side, {255, 255, 255, 255}));
+    auto texture = std::make_shared<Texture>(
+        Image(kind.powerOfTwoWidth ? 4 : 3, kind.powerOfTwoHeight ? 4 : 3, {255, 255, 255, 255}));
     texture->mipmaps = kind.mipmaps;
     texture->wrap = kind.repeats ? Texture::Wrap::Repeat : Texture::Wrap::Clamp;
     return texture;

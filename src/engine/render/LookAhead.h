@@ -17,9 +17,10 @@ namespace lark {
 class LookAhead : public Renderer {
 public:
     enum class Pose { Rigid, Skinned };
-    // What the driver's code for a draw depends on, of a texture: not its picture.
+    // What the driver's code for a draw depends on, of a texture: not its picture. It tells a side of a power of two
+    // from another, each on its own.
     struct TextureKind {
-        bool mipmaps = true, repeats = false, powerOfTwo = false;
+        bool mipmaps = true, repeats = false, powerOfTwoWidth = false, powerOfTwoHeight = false;
     };
 
     // Quads of that style, as widgets, particles and trails draw them.

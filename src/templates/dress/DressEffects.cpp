@@ -49,9 +49,15 @@ TemplateRef SparkleTemplate(const MaterialRef& twinkle) {
 // a tool with the hand that carries it.
 TemplateRef LooksOnTapTemplate(const TemplateRef& sparkle) {
     using Kind = LookAhead::TextureKind;
-    constexpr std::optional<Kind> kGarmentTextures[] = {std::nullopt, Kind{.repeats = false}, Kind{.repeats = true},
-                                                        Kind{.repeats = false, .powerOfTwo = true},
-                                                        Kind{.repeats = true, .powerOfTwo = true}};
+    // The baker's pictures have sides of powers of two, or only a width of one (most of them), or neither.
+    constexpr std::optional<Kind> kGarmentTextures[] = {
+        std::nullopt,
+        Kind{.repeats = false},
+        Kind{.repeats = true},
+        Kind{.repeats = false, .powerOfTwoWidth = true},
+        Kind{.repeats = true, .powerOfTwoWidth = true},
+        Kind{.repeats = false, .powerOfTwoWidth = true, .powerOfTwoHeight = true},
+        Kind{.repeats = true, .powerOfTwoWidth = true, .powerOfTwoHeight = true}};
     return MakeTemplate("Looks On Tap", [=](SceneObject& root) {
         auto& ahead = root.Add<LookAhead>();
         ahead.ShowsTemplate(sparkle);
@@ -59,7 +65,10 @@ TemplateRef LooksOnTapTemplate(const TemplateRef& sparkle) {
             for (const auto& texture : kGarmentTextures) ahead.ShowsMesh(shader, texture, LookAhead::Pose::Skinned);
         }
         ahead.ShowsMesh("Doll/Gloss", std::nullopt).ShowsMesh("Doll/Sheer", std::nullopt);
-        ahead.ShowsQuads({.texture = LookAhead::StandIn({.mipmaps = false}), .depthTest = true});
+        for (const bool powerOfTwoWidth : {false, true}) {
+            ahead.ShowsQuads({.texture = LookAhead::StandIn({.mipmaps = false, .powerOfTwoWidth = powerOfTwoWidth}),
+                              .depthTest = true});
+        }
     });
 }
 

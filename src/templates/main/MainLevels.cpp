@@ -77,7 +77,8 @@ void AddAppShelf(SceneObject& ui) {
         if (icon) icon->mipmaps = true;
     }
     // They take turns only once the start's white has gone.
-    button.Object().Add<LookAhead>().ShowsQuads({.texture = LookAhead::StandIn({.mipmaps = true, .powerOfTwo = true})});
+    button.Object().Add<LookAhead>().ShowsQuads(
+        {.texture = LookAhead::StandIn({.mipmaps = true, .powerOfTwoWidth = true, .powerOfTwoHeight = true})});
 }
 
 void CreateUiLayers() {

@@ -1,8 +1,13 @@
+#include <chrono>
+#include <map>
+#include <string>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LookAhead.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gpu/DrawRehearsal.h"
 #include "engine/system/Application.h"
 #include "support/CodeCounter.h"
 #include "support/EngineTest.h"
@@ -26,7 +31,7 @@ protected:
     enum class Look { Mipmapped, Plain, UnevenMipmapped };
 
     // A square of that shader, at a place of its own.
-    void AddSquare(const char* shader, float x, Look look = Look::Mipmapped) {
+    MeshRenderer& AddSquare(const char* shader, float x, Look look = Look::Mipmapped) {
         auto& renderer = CreateObject().SetLocalPosition({x, 0, 0}).Add<MeshRenderer>();
         renderer.SetMesh(Mesh::Quad());
         const int side = look == Look::Mipmapped ? 64 : 48;
@@ -34,6 +39,11 @@ protected:
         texture->mipmaps = look != Look::Plain;
         if (look == Look::Plain) texture->wrap = Texture::Wrap::Repeat;
         renderer.SetMaterial(Material::Make(shader, std::move(texture)));
+        return renderer;
+    }
+
+    void AddSquare(std::shared_ptr<Shader> shader, float x, Look look) {
+        AddSquare(Shader::kUnlit, x, look).SharedMaterial()->SetShader(std::move(shader));
     }
 
     int DrawFrame() {
@@ -201,7 +211,7 @@ TEST_F(CoverTest, WhatALookAheadShowedUnderTheCoverMeetsNoNewKindWhenItFirstShow
         SceneObject& holder = CreateObject();
         if (lookingAhead) {
             holder.Add<LookAhead>()
-                .ShowsMesh(Shader::kToon, LookAhead::TextureKind{.mipmaps = true, .powerOfTwo = false})
+                .ShowsMesh(Shader::kToon, LookAhead::TextureKind{.mipmaps = true})
                 .ShowsQuads({.texture = tinted, .depthTest = true})
                 .ShowsTemplate(glow);
         }
@@ -270,6 +280,50 @@ TEST_F(CoverTest, ACoveredFrameMakesOneNewKindSoASwitchTakesTheSameFramesInAWind
     EXPECT_EQ(framesTaken[0], framesTaken[2]) << "off-screen, with a rehearsal and without";
     // A window's curtain may wait for the worker, but never makes more than one kind a frame.
     EXPECT_GE(framesTaken[3], framesTaken[0]) << "in a window, with a rehearsal";
+}
+
+// A kind that the worker has made is found in the driver's disk cache by the frame's thread, which then compiles none
+// of its code: not for a kind first met in view, which the worker makes first as well, nor for the kinds of the same
+// shader that a later cover meets. The driver rewrites a shader's code in place once it compiles any of its kinds, and
+// looks later kinds up by the code as rewritten, so a single kind compiled here would have every later one missed.
+TEST_F(CoverTest, WithARehearsalTheFramesThreadFindsEveryKindInTheDriversCache) {
+    options.rehearseDraws = true;
+    Restart();
+    AddCamera();
+    AddSquare(Shader::kUnlit, -2);
+    if (DrawFrame() == 0) GTEST_SKIP() << "this driver generates no code that can be counted";
+    if (!DrawRehearsal::DriverCachesOnDisk()) GTEST_SKIP() << "the driver keeps no cache on disk";
+
+    // New to the cache of any earlier run. The driver never caches its code for setting up triangles, which is cheap.
+    const auto shader = Shader::Parse(
+        fmt::format("uniform sampler2D _MainTex;  // = white\nvec4 Shade() {{ return texture(_MainTex, vUv) * {}.; }}",
+                    std::chrono::system_clock::now().time_since_epoch().count() % 1000000007),
+        "rehearsed");
+    const auto compiledHere = [] {
+        std::map<std::string, int> compiled = TakeCompiledOnThisThread();
+        compiled.erase("setup_variant");
+        return compiled;
+    };
+    const auto compiledElsewhere = [] { return CodeGenerated().compiled - CodeGeneratedOnThisThread().compiled; };
+    compiledHere();
+    int elsewhere = compiledElsewhere();
+
+    AddSquare(shader, -.5f, Look::Mipmapped);
+    DrawFrame();
+    EXPECT_EQ(Listed(compiledHere()), "") << "for a kind first met in view";
+    EXPECT_GT(compiledElsewhere(), elsewhere) << "by the worker";
+    elsewhere = compiledElsewhere();
+
+    Graphics& graphics = Shared<Graphics>();
+    AddSquare(shader, 1, Look::Plain);
+    AddSquare(shader, 2.5f, Look::UnevenMipmapped);
+    graphics.SetScreenCovered(true);
+    graphics.ExpectCaptures();
+    for (int frames = 0; frames < 3000 && (frames == 0 || graphics.IsPreparingDraws()); ++frames) DrawFrame();
+    graphics.SetScreenCovered(false);
+    DrawFrame();
+    EXPECT_EQ(Listed(compiledHere()), "") << "behind the cover and after it";
+    EXPECT_GT(compiledElsewhere(), elsewhere) << "by the worker";
 }
 
 }  // namespace

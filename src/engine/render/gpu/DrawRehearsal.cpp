@@ -1,8 +1,13 @@
 #include "engine/render/gpu/DrawRehearsal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -29,6 +34,47 @@ constexpr std::array<QuadVertex, 3> kQuadTriangle{QuadVertex{{-1, -1, .5f}, {}, 
 constexpr std::array<uint32_t, 3> kCorners{0, 1, 2};
 
 constexpr std::chrono::milliseconds kCacheWriteTime(20);
+constexpr std::chrono::seconds kLongestCacheWrite(2);
+
+// The threads on which the driver writes its disk cache, by the name that it gives them.
+std::vector<std::filesystem::path> CacheWriters() {
+    std::vector<std::filesystem::path> writers;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.find("disk$") != std::string::npos) writers.push_back(task.path() / "stat");
+    }
+    return writers;
+}
+
+bool AnyRuns(const std::vector<std::filesystem::path>& threads) {
+    return std::ranges::any_of(threads, [](const std::filesystem::path& stat) {
+        std::ifstream file(stat);
+        std::string text;
+        std::getline(file, text);
+        // The state follows the name, which is in brackets and may hold anything.
+        const size_t name = text.rfind(')');
+        return name != std::string::npos && name + 2 < text.size() && text[name + 2] != 'S';
+    });
+}
+
+// The driver writes its cache on threads of its own at the lowest priority, so on a busy machine a kind may reach the
+// disk most of a second after it was made: until then the window's context would miss it. Such a writer has caught up
+// once it sleeps, seen so twice in a row; where none can be seen, a fixed time has to do.
+void AwaitCacheWriters() {
+    const std::vector<std::filesystem::path> writers = CacheWriters();
+    if (writers.empty()) {
+        std::this_thread::sleep_for(kCacheWriteTime);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int asleep = 0; asleep < 2 && std::chrono::steady_clock::now() - start < kLongestCacheWrite;) {
+        asleep = AnyRuns(writers) ? 0 : asleep + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 }  // namespace
 
@@ -51,7 +97,7 @@ DrawRehearsal::~DrawRehearsal() {
     mThread.join();
 }
 
-std::shared_future<void> DrawRehearsal::Rehearse(Recipe recipe) {
+std::shared_future<void> DrawRehearsal::Rehearse(Recipe recipe, bool urgent) {
     std::promise<void> done;
     std::shared_future<void> ready = done.get_future().share();
     {
@@ -60,7 +106,11 @@ std::shared_future<void> DrawRehearsal::Rehearse(Recipe recipe) {
             done.set_value();
             return ready;
         }
-        mQueue.emplace_back(std::move(recipe), std::move(done));
+        if (urgent) {
+            mQueue.emplace_front(std::move(recipe), std::move(done));
+        } else {
+            mQueue.emplace_back(std::move(recipe), std::move(done));
+        }
     }
     mWoken.notify_one();
     return ready;
@@ -78,13 +128,11 @@ void DrawRehearsal::Work() {
         lock.unlock();
         if (current) {
             Make(recipe);
-            // The driver writes its cache on a thread of its own: a kind asked for at once would miss it.
-            std::this_thread::sleep_for(kCacheWriteTime);
+            AwaitCacheWriters();
         }
         done.set_value();
     }
     if (!current) return;
-    mPrograms.clear();
     mTargets.clear();
     mTextures.clear();
     mMesh.reset();
@@ -94,8 +142,12 @@ void DrawRehearsal::Work() {
 }
 
 void DrawRehearsal::Make(const Recipe& recipe) {
-    const GpuProgram* program = ProgramOf(recipe);
-    if (!program) return;
+    // A program of its own for each kind. The driver keys its cache by a shader's code as the shader holds it, and
+    // rewrites that code in place the first time it generates any of its kinds: the window's context, which finds
+    // every kind in the cache and so never rewrites its shaders, looks each one up by the code as first compiled.
+    // Kept from one kind to the next, a program would store only its first kind under that key.
+    const GpuProgram program(*recipe.shader, recipe.variant);
+    if (!program.name) return;
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(recipe));
     glViewport(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
@@ -106,8 +158,8 @@ void DrawRehearsal::Make(const Recipe& recipe) {
     glDepthMask(recipe.depthWrite);
     SetBlend(recipe.blend);
     SetCull(recipe.cull);
-    glUseProgram(program->name);
-    BindTextures(*program, recipe.textures);
+    glUseProgram(program.name);
+    BindTextures(program, recipe.textures);
 
     std::optional<GpuGeometry>& geometry = recipe.quads ? mQuads : mMesh;
     if (!geometry) {
@@ -139,12 +191,7 @@ void DrawRehearsal::Make(const Recipe& recipe) {
     geometry->Draw(0, kCorners.size());
     // The driver makes the code on this thread at the draw; its other threads fill the pixel.
     glFinish();
-}
-
-const GpuProgram* DrawRehearsal::ProgramOf(const Recipe& recipe) {
-    const GpuProgram& program =
-        mPrograms.try_emplace({recipe.shader, recipe.variant}, *recipe.shader, recipe.variant).first->second;
-    return program.name ? &program : nullptr;
+    glDeleteProgram(program.name);
 }
 
 GLuint DrawRehearsal::FramebufferOf(const Recipe& recipe) {
@@ -157,15 +204,16 @@ void DrawRehearsal::BindTextures(const GpuProgram& program, uint32_t kinds) {
     int unit = 0;
     for (const GpuProgram::Uniform& uniform : program.uniforms) {
         if (uniform.property->type != Shader::Property::Type::Texture) continue;
-        const uint32_t kind = (kinds >> (3 * unit)) & 7;
-        const bool mipmaps = kind & 1, repeats = kind & 2, powers = kind & 4;
+        const uint32_t kind = TextureKind(kinds, unit);
+        const bool mipmaps = kind & kMipmaps, repeats = kind & kRepeats;
         const auto [made, isNew] = mTextures.try_emplace(kind, GpuKind::Texture, mBin);
         glActiveTexture(GL_TEXTURE0 + unit++);
         glBindTexture(GL_TEXTURE_2D, made->second);
         if (!isNew) continue;
-        const int side = powers ? 4 : 3;
+        // The driver tells a side of a power of two from another, each on its own.
+        const int width = kind & kEvenWidth ? 4 : 3, height = kind & kEvenHeight ? 4 : 3;
         const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexStorage2D(GL_TEXTURE_2D, mipmaps ? 1 + std::ilogb(side) : 1, GL_RGBA8, side, side);
+        glTexStorage2D(GL_TEXTURE_2D, mipmaps ? 1 + std::ilogb(std::max(width, height)) : 1, GL_RGBA8, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

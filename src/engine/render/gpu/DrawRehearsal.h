@@ -33,8 +33,18 @@ public:
         Shader::Blend blend = Shader::Blend::Off;
         Shader::Cull cull = Shader::Cull::Off;
         bool depthTest = false, depthWrite = false, quads = false;
-        uint32_t textures = 0;  // three bits for each unit: mipmaps, repeats, sides of powers of two
+        uint32_t textures = 0;  // TextureBits for each unit
     };
+
+    // What the driver's code depends on of a texture, in four bits for each unit, up to eight units.
+    enum TextureBits : uint32_t { kMipmaps = 1, kRepeats = 2, kEvenWidth = 4, kEvenHeight = 8 };
+    static constexpr int kTextureBits = 4;
+    static uint32_t TextureKind(uint32_t kinds, int unit) {
+        return unit < 32 / kTextureBits ? (kinds >> (kTextureBits * unit)) & 15 : 0;
+    }
+    static uint32_t WithTextureKind(uint32_t kinds, int unit, uint32_t kind) {
+        return unit < 32 / kTextureBits ? kinds | kind << (kTextureBits * unit) : kinds;
+    }
 
     // Whether the driver keeps its code on disk, so that another context's work spares the window's.
     static bool DriverCachesOnDisk();
@@ -45,14 +55,13 @@ public:
     // Waits for the kind being made, and leaves the rest.
     ~DrawRehearsal();
 
-    // Ready once the worker has made the kind, or has failed to.
-    std::shared_future<void> Rehearse(Recipe recipe);
+    // Ready once the worker has made the kind, or has failed to. An `urgent` kind goes before those waiting.
+    std::shared_future<void> Rehearse(Recipe recipe, bool urgent = false);
 
 private:
     void Work();
     // On the worker, in its context.
     void Make(const Recipe& recipe);
-    const GpuProgram* ProgramOf(const Recipe& recipe);
     GLuint FramebufferOf(const Recipe& recipe);
     void BindTextures(const GpuProgram& program, uint32_t kinds);
 
@@ -64,7 +73,6 @@ private:
 
     // The worker's own, in its context.
     GpuBinRef mBin = std::make_shared<GpuBin>();
-    std::map<std::pair<std::shared_ptr<Shader>, GpuProgram::Variant>, GpuProgram> mPrograms;
     std::map<std::pair<GLenum, int>, RenderTarget> mTargets;
     std::map<uint32_t, GpuName> mTextures;  // by kind
     std::optional<GpuGeometry> mMesh, mQuads;

@@ -28,6 +28,9 @@ constexpr size_t kTrianglesPerFlush = 14000;
 // set up on the driver's calling thread, so a figure seen small costs by its triangles rather than by its pixels.
 constexpr float kLevelPixels = .5f;
 
+// In a window a frame waits this long at most for the worker to make a kind, which this context then makes alone.
+constexpr std::chrono::seconds kLongestRehearsalWait(3);
+
 bool Mirrors(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 glm::ivec2 ToPixels(Vec2 viewportPoint, glm::ivec2 size) {
@@ -217,11 +220,14 @@ template <typename DrawCall>
 bool PassPainter::Make(DrawKind kind, bool shown, const DrawCall& draw) {
     if (!mCovered) {
         if (!shown) return true;
+        const bool isNew = !mMade.contains(kind);
+        if (isNew) AwaitRehearsal(kind);
         draw();
         // No cover prepared this kind, as it came into view only after one had gone, with a tap, say. The driver stalls
         // this frame for it anyway, so it is prepared for the other targets at once rather than stall another frame,
         // such as the first photo's or the first at another quality.
-        if (mMade.insert(kind).second) {
+        if (isNew) {
+            mMade.insert(kind);
             Log::Info("A kind of draw is first met in view: {}", Describe(kind));
             PrepareElsewhere(kind, draw, false);
         }
@@ -248,6 +254,7 @@ void PassPainter::PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool her
         if (untested) there.depthTest = false;
         if (mMade.contains(there) || (mCovered && !MayMakeNewKind(there))) return;
         mMade.insert(there);
+        if (!mCovered) AwaitRehearsal(there);
         if (target.framebuffer != mTarget.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
@@ -266,7 +273,7 @@ void PassPainter::PrepareElsewhere(DrawKind kind, const DrawCall& draw, bool her
 std::string PassPainter::Describe(const DrawKind& kind) {
     constexpr const char* kBlends[] = {"opaque", "alpha", "premultiplied", "additive"};
     const GpuProgram& program = *kind.program;
-    return fmt::format("{}{}{}{}, into {} {} with {} samples, {}, depth {}{}, textures {:o}", program.shaderName,
+    return fmt::format("{}{}{}{}, into {} {} with {} samples, {}, depth {}{}, textures {:x}", program.shaderName,
                        program.variant.skinned ? " skinned" : "", program.variant.hull ? " hull" : "",
                        kind.quads ? " quads" : "", kind.target.format == GL_RGB8 ? "RGB8" : "RGBA8",
                        kind.target.window ? "the window" : "a framebuffer", kind.target.samples,
@@ -294,19 +301,34 @@ bool PassPainter::MayMakeNewKind(const DrawKind& kind) {
     return false;
 }
 
-bool PassPainter::IsRehearsed(const DrawKind& kind) {
-    // In a window the curtain waits this long at most for a kind, which then makes its code alone.
-    constexpr std::chrono::seconds kLongestWait(3);
-    constexpr std::chrono::milliseconds kFrameWait(8);
-    if (!mRehearsal) return true;
+PassPainter::Rehearsed& PassPainter::RehearsalOf(const DrawKind& kind, bool urgent) {
     const auto [known, isNew] = mRehearsed.try_emplace(kind);
     Rehearsed& rehearsed = known->second;
     if (isNew) {
         const DrawRehearsal::Recipe recipe{
             mDrawShader, kind.program->variant, kind.target.format, kind.target.samples, kind.target.window, kind.blend,
             mDrawCull,   kind.depthTest,        kind.depthWrite,    kind.quads,          kind.textures};
-        rehearsed = {mRehearsal->Rehearse(recipe), std::chrono::steady_clock::now()};
+        rehearsed = {mRehearsal->Rehearse(recipe, urgent), std::chrono::steady_clock::now()};
     }
+    return rehearsed;
+}
+
+void PassPainter::AwaitRehearsal(const DrawKind& kind) {
+    // The frame stalls for the kind either way. Made by this context alone, it would also change the shader's code as
+    // the driver holds it, and every later kind of that shader would miss what the worker leaves in the cache.
+    if (!mRehearsal) return;
+    const Rehearsed& rehearsed = RehearsalOf(kind, true);
+    if (Shared<Application>().headless) {
+        Shared<FileWait>().HoldStillFor(rehearsed.done);
+    } else {
+        rehearsed.done.wait_for(kLongestRehearsalWait);
+    }
+}
+
+bool PassPainter::IsRehearsed(const DrawKind& kind) {
+    constexpr std::chrono::milliseconds kFrameWait(8);
+    if (!mRehearsal) return true;
+    const Rehearsed& rehearsed = RehearsalOf(kind, false);
     if (rehearsed.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return true;
     // Off-screen the frame holds still for it instead, so that every run sees the same frames.
     if (mMadeNewKind) return false;
@@ -316,7 +338,7 @@ bool PassPainter::IsRehearsed(const DrawKind& kind) {
     }
     // In a window a frame with nothing else to make gives the worker a little of its time rather than spin, once.
     if (!mPostponed && rehearsed.done.wait_for(kFrameWait) == std::future_status::ready) return true;
-    return std::chrono::steady_clock::now() - rehearsed.asked > kLongestWait;
+    return std::chrono::steady_clock::now() - rehearsed.asked > kLongestRehearsalWait;
 }
 
 void PassPainter::UploadQuads(const std::vector<QuadVertex>& vertices) {
@@ -352,11 +374,14 @@ const GpuProgram* PassPainter::Use(const Material& material, GpuProgram::Variant
             // What shows a picture still being decoded waits for a later frame rather than show it white.
             const Texture* bound = BindTexture(unit++, texture, property->initial);
             if (!bound) return nullptr;
-            // The driver's code samples each texture by its filter, its wrap and whether its sides are powers of two.
-            const bool powers =
-                std::has_single_bit(unsigned(bound->Width())) && std::has_single_bit(unsigned(bound->Height()));
-            mTextureKinds |= uint32_t(bound->mipmaps | (bound->wrap == Texture::Wrap::Repeat) << 1 | powers << 2)
-                             << (3 * (unit - 1));
+            // The driver's code samples each texture by its filter, its wrap and which of its sides are powers of two.
+            using Bits = DrawRehearsal::TextureBits;
+            const bool levels = bound->mipmaps && std::max(bound->Width(), bound->Height()) > 1;
+            const uint32_t kind = (levels ? Bits::kMipmaps : 0) |
+                                  (bound->wrap == Texture::Wrap::Repeat ? Bits::kRepeats : 0) |
+                                  (std::has_single_bit(unsigned(bound->Width())) ? Bits::kEvenWidth : 0) |
+                                  (std::has_single_bit(unsigned(bound->Height())) ? Bits::kEvenHeight : 0);
+            mTextureKinds = DrawRehearsal::WithTextureKind(mTextureKinds, unit - 1, kind);
         } else {
             const Vec4 value = material.GetVector(property->name);
             (property->type == Shader::Property::Type::Float ? glUniform1fv : glUniform4fv)(location, 1, &value.x);

@@ -72,7 +72,7 @@ private:
         TargetKind target;
         Shader::Blend blend = Shader::Blend::Off;
         bool depthTest = false, depthWrite = false, quads = false;
-        uint32_t textures = 0;  // bits for each unit's sampling
+        uint32_t textures = 0;  // DrawRehearsal::TextureBits for each unit
 
         // NOLINTNEXTLINE(modernize-use-nullptr): the comparison's own zero
         auto operator<=>(const DrawKind&) const = default;
@@ -103,6 +103,8 @@ private:
     // has made this one. It asks the rehearsal for it the first time.
     bool MayMakeNewKind(const DrawKind& kind);
     bool IsRehearsed(const DrawKind& kind);
+    // Out of a cover, a new kind is still made by the rehearsal first, urgently, and the frame waits for it.
+    void AwaitRehearsal(const DrawKind& kind);
     void UploadQuads(const std::vector<QuadVertex>& vertices);
 
     // None when the shader does not compile.
@@ -148,6 +150,8 @@ private:
         std::chrono::steady_clock::time_point asked;
     };
     std::map<DrawKind, Rehearsed> mRehearsed;
+    // Asks the rehearsal for the kind the first time, ahead of every other kind where it is `urgent`.
+    Rehearsed& RehearsalOf(const DrawKind& kind, bool urgent);
     // Of the draw being made, for the rehearsal.
     std::shared_ptr<Shader> mDrawShader;
     Shader::Cull mDrawCull = Shader::Cull::Off;
