@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gpu/DrawState.h"
+#include "engine/render/gpu/VertexLayouts.h"
 #include "engine/system/Log.h"
 #include "engine/system/WorkerContext.h"
 
@@ -164,24 +165,10 @@ void DrawRehearsal::Make(const Recipe& recipe) {
     std::optional<GpuGeometry>& geometry = recipe.quads ? mQuads : mMesh;
     if (!geometry) {
         if (recipe.quads) {
-            geometry.emplace(sizeof(QuadVertex),
-                             std::initializer_list<GpuGeometry::Member>{
-                                 {Attribute::Position, 3, GL_FLOAT, offsetof(QuadVertex, position)},
-                                 {Attribute::Uv, 2, GL_FLOAT, offsetof(QuadVertex, uv)},
-                                 {Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)}},
-                             mBin);
+            geometry.emplace(kQuadLayout, mBin);
             geometry->SetVertices(std::as_bytes(std::span(kQuadTriangle)), GL_STREAM_DRAW);
         } else {
-            geometry.emplace(sizeof(Vertex),
-                             std::initializer_list<GpuGeometry::Member>{
-                                 {Attribute::Position, 3, GL_FLOAT, offsetof(Vertex, position)},
-                                 {Attribute::Uv, 2, GL_FLOAT, offsetof(Vertex, uv)},
-                                 {Attribute::Color, 4, GL_FLOAT, offsetof(Vertex, color)},
-                                 {Attribute::Normal, 3, GL_FLOAT, offsetof(Vertex, normal)},
-                                 {Attribute::Flow, 3, GL_FLOAT, offsetof(Vertex, flow)},
-                                 {Attribute::Bones, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, bones)},
-                                 {Attribute::Weights, 4, GL_FLOAT, offsetof(Vertex, weights)}},
-                             mBin);
+            geometry.emplace(kMeshLayout, mBin);
             geometry->SetVertices(std::as_bytes(std::span(kMeshTriangle)), GL_STATIC_DRAW);
         }
         geometry->SetIndices(kCorners);

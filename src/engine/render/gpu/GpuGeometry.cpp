@@ -2,14 +2,14 @@
 
 namespace lark {
 
-GpuGeometry::GpuGeometry(size_t vertexSize, std::initializer_list<Member> members, const GpuBinRef& bin)
+GpuGeometry::GpuGeometry(const VertexLayout& layout, const GpuBinRef& bin)
     : mArray(GpuKind::VertexArray, bin), mVertices(GpuKind::Buffer, bin), mIndices(GpuKind::Buffer, bin) {
     glBindVertexArray(mArray);
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
-    for (const auto& [attribute, count, type, offset] : members) {
+    for (const auto& [attribute, count, type, offset] : layout.members) {
         glEnableVertexAttribArray(GLuint(attribute));
-        glVertexAttribPointer(GLuint(attribute), count, type, attribute == Attribute::Color, GLsizei(vertexSize),
+        glVertexAttribPointer(GLuint(attribute), count, type, attribute == Attribute::Color, GLsizei(layout.vertexSize),
                               reinterpret_cast<const void*>(offset));
     }
 }

@@ -1,7 +1,6 @@
 // A vertex array with its buffers of vertices and triangles. A GpuMesh or the PassPainter owns it.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 
 #include "engine/render/gpu/GpuName.h"
@@ -11,8 +10,8 @@ namespace lark {
 // The inputs of the vertex stage, by location.
 enum class Attribute : GLuint { Position, Uv, Color, Normal, Flow, Bones, Weights };
 
-class GpuGeometry {
-public:
+// Where each input lies in a vertex: the kinds of vertex are in VertexLayouts.h.
+struct VertexLayout {
     struct Member {
         Attribute attribute;
         int count;
@@ -20,7 +19,13 @@ public:
         size_t offset;
     };
 
-    GpuGeometry(size_t vertexSize, std::initializer_list<Member> members, const GpuBinRef& bin);
+    size_t vertexSize;
+    std::span<const Member> members;
+};
+
+class GpuGeometry {
+public:
+    GpuGeometry(const VertexLayout& layout, const GpuBinRef& bin);
 
     bool IsStale() const { return mArray.IsStale(); }
     void SetVertices(std::span<const std::byte> vertices, GLenum usage) const;

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/GpuMesh.h"
 
+#include "engine/render/gpu/VertexLayouts.h"
+
 namespace lark {
 namespace {
 
@@ -24,17 +26,7 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh, const GpuBinRef& bin) {
     return *gpu;
 }
 
-GpuMesh::GpuMesh(const Mesh& mesh, const GpuBinRef& bin)
-    : mSource(&mesh),
-      mGeometry(sizeof(Vertex),
-                {{Attribute::Position, 3, GL_FLOAT, offsetof(Vertex, position)},
-                 {Attribute::Uv, 2, GL_FLOAT, offsetof(Vertex, uv)},
-                 {Attribute::Color, 4, GL_FLOAT, offsetof(Vertex, color)},
-                 {Attribute::Normal, 3, GL_FLOAT, offsetof(Vertex, normal)},
-                 {Attribute::Flow, 3, GL_FLOAT, offsetof(Vertex, flow)},
-                 {Attribute::Bones, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, bones)},
-                 {Attribute::Weights, 4, GL_FLOAT, offsetof(Vertex, weights)}},
-                bin) {}
+GpuMesh::GpuMesh(const Mesh& mesh, const GpuBinRef& bin) : mSource(&mesh), mGeometry(kMeshLayout, bin) {}
 
 void GpuMesh::Upload() {
     mRevision = mSource->Revision();

@@ -9,6 +9,7 @@
 #include "engine/render/gpu/DrawState.h"
 #include "engine/render/gpu/GpuMesh.h"
 #include "engine/render/gpu/GpuTexture.h"
+#include "engine/render/gpu/VertexLayouts.h"
 #include "engine/scene/Shared.h"
 #include "engine/scene/Time.h"
 #include "engine/system/Application.h"
@@ -46,13 +47,7 @@ Mat4 ShiftedView(const RenderPass& pass, const Material& material) {
 
 }  // namespace
 
-PassPainter::PassPainter(GpuBinRef bin)
-    : mBin(std::move(bin)),
-      mQuads(sizeof(QuadVertex),
-             {{Attribute::Position, 3, GL_FLOAT, offsetof(QuadVertex, position)},
-              {Attribute::Uv, 2, GL_FLOAT, offsetof(QuadVertex, uv)},
-              {Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)}},
-             mBin) {
+PassPainter::PassPainter(GpuBinRef bin) : mBin(std::move(bin)), mQuads(kQuadLayout, mBin) {
     glVertexAttrib3f(GLuint(Attribute::Normal), 0, 0, -1);
     glDepthFunc(GL_LEQUAL);
 }
