@@ -14,7 +14,7 @@ public:
     // On the main thread, once no thread has it current.
     ~WorkerContext();
 
-    // On the calling thread.
+    // On the calling thread; Release is its last call on the context, whether MakeCurrent succeeded or not.
     bool MakeCurrent() const;
     void Release() const;
 

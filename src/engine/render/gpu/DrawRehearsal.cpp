@@ -133,12 +133,13 @@ void DrawRehearsal::Work() {
         }
         done.set_value();
     }
-    if (!current) return;
-    mTargets.clear();
-    mTextures.clear();
-    mMesh.reset();
-    mQuads.reset();
-    mBin->Empty();
+    if (current) {
+        mTargets.clear();
+        mTextures.clear();
+        mMesh.reset();
+        mQuads.reset();
+        mBin->Empty();
+    }
     mContext->Release();
 }
 
