@@ -214,27 +214,33 @@ TEST_F(ShippedWardrobe, TheHeaviestOutfitsKeepToTheirTriangles) {
     EXPECT_LE(total, 20'000u);
 }
 
-// Hair and headwear can be worn together, so the flowers, bows and stars in her hair must stay clear of each tiara.
-TEST_F(ShippedWardrobe, NoHairOrnamentCutsThroughATiara) {
-    const auto piecesOf = [&](const std::string& category, const std::string& shader) {
+// Hair and headwear can be worn together, so the flowers, bows, stars and beads in her hair must stay clear of each
+// tiara, crown, band and what stands on it.
+TEST_F(ShippedWardrobe, NoHairOrnamentCutsThroughHeadwear) {
+    const auto piecesOf = [&](const std::string& category, std::initializer_list<std::string_view> shaders) {
         std::vector<std::pair<std::string, std::vector<std::array<Vec3, 3>>>> pieces;
         for (const Item& item : items)
             if (item.style.category == category)
                 for (size_t i = 0; i < item.model.materialInfos.size(); ++i)
-                    if (item.model.materialInfos[i].shaderName == shader)
+                    if (std::ranges::find(shaders, item.model.materialInfos[i].shaderName) != shaders.end())
                         pieces.emplace_back(item.style.icon, TrianglesOf(*MeshOf(item), i));
         return pieces;
     };
-    const auto ornaments = piecesOf("hair", "Doll/Cloth"), tiaras = piecesOf("accessories", "Doll/Lace");
+    const auto ornaments = piecesOf("hair", {"Doll/Cloth"}),
+               tiaras = piecesOf("accessories", {"Doll/Lace", "Doll/Cloth", "Doll/Gloss"});
     ASSERT_GE(ornaments.size(), 8u);
-    ASSERT_GE(tiaras.size(), 3u);
+    ASSERT_GE(tiaras.size(), 11u);
     for (const auto& [hair, ornament] : ornaments)
         for (const auto& [tiara, plate] : tiaras) {
-            int crossings = 0;
-            for (const auto& triangle : ornament)
-                for (int i : {0, 1, 2})
-                    for (const auto& other : plate) crossings += Crosses(triangle[i], triangle[(i + 1) % 3], other);
-            EXPECT_EQ(crossings, 0) << hair << " in " << tiara;
+            // Where two surfaces meet, an edge of the one or the other passes through it.
+            const auto crossings = [](const auto& edges, const auto& surface) {
+                int count = 0;
+                for (const auto& triangle : edges)
+                    for (int i : {0, 1, 2})
+                        for (const auto& other : surface) count += Crosses(triangle[i], triangle[(i + 1) % 3], other);
+                return count;
+            };
+            EXPECT_EQ(crossings(ornament, plate) + crossings(plate, ornament), 0) << hair << " in " << tiara;
         }
 }
 
