@@ -231,5 +231,32 @@ TEST(MakeUp, EveryBrowShowsOnEverySkin) {
     }
 }
 
+// Shut, a liner drawn along her lashes comes down with the lid as one thin band. Where its ends climbed the steep
+// corners of the open eye, or a flick sprang from the lid there, the corner stayed put as the lid came down and left
+// a torn spike standing up out of the band: 16 to 21 pixels tall across the eye at this size, where the band
+// itself is at most 14.
+TEST(MakeUp, ALinerAlongTheLashesFoldsWithHerShutLid) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    Studio studio(wardrobe, SkeletonModel());
+    studio.Pose({.face = {.blink = {1, 1}}});
+    const Framing eyes{{0, .562f, .04f}, .036f};
+    studio.Dress(Outfit::Completed(wardrobe, {}));
+    const Image bare = studio.Shoot(eyes, 400, 200);
+    const auto inked = [](Color32 a, Color32 b) { return glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) > 64; };
+    for (const char* liner : {"eyeliner_001", "eyeliner_006", "eyeliner_007", "eyeliner_008"}) {
+        studio.Dress(Outfit::Completed(wardrobe, {liner}));
+        const Image painted = studio.Shoot(eyes, 400, 200);
+        int tallest = 0;
+        for (auto [from, to] : {std::pair{45, 155}, {240, 350}})  // each eye from corner to corner
+            for (int x = from; x <= to; ++x) {
+                int top = -1, bottom = -1;
+                for (int y = 0; y < bare.height; ++y)
+                    if (inked(painted.At(x, y), bare.At(x, y))) (top < 0 ? top : bottom) = y;
+                if (top >= 0) tallest = std::max(tallest, std::max(bottom, top) - top + 1);
+            }
+        EXPECT_LE(tallest, 15) << liner;
+    }
+}
+
 }  // namespace
 }  // namespace lark::bake

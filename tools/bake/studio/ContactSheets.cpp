@@ -209,7 +209,7 @@ private:
 
     void ShootExpressions() {
         const std::tuple<const char*, FacePose, float> expressions[] = {
-            {"laughs", {.browRaise = .6f, .smile = 1, .mouthOpen = 1}, 0},
+            {"laughs", {.blink = {1, 1}, .browRaise = .6f, .browTilt = .2f, .smile = 1, .mouthOpen = 1}, 0},
             {"sings", {.browRaise = .8f, .browTilt = .2f, .smile = .15f, .mouthOpen = .8f}, 0},
             {"cross", {.blink = {.25f, .25f}, .browRaise = -.6f, .browTilt = -1, .smile = -1}, 0},
             {"worried", {.gaze = 1, .browRaise = .5f, .browTilt = 1, .smile = -.6f, .mouthOpen = .3f}, 0},
