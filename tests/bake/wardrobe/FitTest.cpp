@@ -1081,6 +1081,18 @@ TEST(Fit, WingsSpringFromHerBackOrHair) {
     }
 }
 
+// The roots that hold the wings to her back run into her, but never so far that they show through her front.
+TEST(Fit, WingRootsStayInsideHerChest) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        float furthest = -1;
+        for (const ShapeVertex& vertex : ShapeOf(item, false).vertices)
+            if (const Vec3 p = vertex.position; abs(p.x) < .01f) furthest = std::max(furthest, p.z - OnTorso(0, p.y).z);
+        EXPECT_LT(furthest, 0) << item.Name() << "'s roots stand " << furthest * 1000
+                               << " thousandths out of her front";
+    }
+}
+
 // Seen from aside, what lies between her back and the roots of her wings is the wings' own or her hair, never air:
 // wings that stand off over a ponytail or over curls are seen to be held there.
 TEST(Fit, WingsAreSeenHeldToHerBack) {
