@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -133,6 +134,71 @@ TEST(Fit, HerLegsStayInsideEveryCutOfSkirt) {
                     cuts[bell] += " " + clip.name + ":" + std::to_string(frame);
     }
     for (const auto& [bell, frames] : cuts) ADD_FAILURE() << bell << " is cut in frames" << frames;
+}
+
+// The tiers of a layered skirt swing as one, each over the one beneath: as she dances, a point of one tier's hem and
+// the points of the other tiers close by it keep as far apart as they are while she stands still. Where they are
+// carried apart or together, a rim folds through the tier under it.
+TEST(Fit, TheTiersOfASkirtSwingAsOne) {
+    constexpr float kNear = .01f, kGive = .003f;
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    std::vector<std::pair<std::string, Shape>> hems;
+    for (const WardrobeCategory& category : wardrobe.categories)
+        for (const WardrobeItem& item : category.items)
+            if (item.row.Has("bell") && item.row.Groups("tiers").size() >= 3) {
+                Shape hem = SkirtTiers(item.row).back().shape();
+                // A long skirt lies on her legs below the knee, and stretches as they part.
+                if (std::ranges::min(hem.vertices, {}, [](const ShapeVertex& v) { return v.position.y; }).position.y >
+                    kKnee.y)
+                    hems.emplace_back(item.Name(), std::move(hem));
+            }
+    ASSERT_GE(hems.size(), 3u);
+    size_t near = 0;
+
+    // Each tier's hem is a band of its own: the triangles that share its vertices.
+    const auto tiersOf = [](const Shape& shape) {
+        std::vector<int> tier(shape.vertices.size());
+        std::iota(tier.begin(), tier.end(), 0);
+        const auto root = [&](int i) {
+            while (tier[i] != i) i = tier[i] = tier[tier[i]];
+            return i;
+        };
+        for (glm::uvec3 t : shape.triangles)
+            tier[root(int(t.y))] = root(int(t.x)), tier[root(int(t.z))] = root(int(t.x));
+        for (size_t i = 0; i < tier.size(); ++i) tier[i] = root(int(i));
+        return tier;
+    };
+
+    const Choreography choreography = Choreography::FromFolder("content/motion");
+    std::vector<std::pair<std::string, std::vector<LocalPose>>> clips;
+    for (const Phrase& clip : choreography.Clips()) clips.emplace_back(clip.name, PosesOf(clip));
+    for (const auto& hem : hems) {
+        const auto& [name, shape] = hem;
+        const std::vector<int> tier = tiersOf(shape);
+        std::vector<std::pair<unsigned, unsigned>> pairs;
+        for (unsigned i = 0; i < shape.vertices.size(); ++i)
+            for (unsigned j = i + 1; j < shape.vertices.size(); ++j)
+                if (tier[i] != tier[j] && distance(shape.vertices[i].position, shape.vertices[j].position) < kNear)
+                    pairs.emplace_back(i, j);
+        near += pairs.size();
+        float worst = 0;
+        std::string where;
+        for (const auto& [clip, poses] : clips)
+            for (size_t frame = 0; frame < poses.size(); frame += 7) {
+                const BoneMatrices skinning = SkinningMatrices(poses[frame]);
+                const auto posed = [&](unsigned i) {
+                    return Posed(hem.second.vertices[i].position, hem.second.vertices[i].weights, skinning);
+                };
+                for (const auto& [i, j] : pairs) {
+                    const float moved = abs(distance(posed(i), posed(j)) -
+                                            distance(shape.vertices[i].position, shape.vertices[j].position));
+                    if (moved > worst) worst = moved, where = clip + ":" + std::to_string(frame);
+                }
+            }
+        EXPECT_LT(worst, kGive) << name << "'s tiers are carried " << worst * 1000 << " mm apart or together in "
+                                << where;
+    }
+    EXPECT_GT(near, 500u) << "too few points of one tier lie close by another to tell";
 }
 
 // Every skirt in the wardrobe with its sash and bows, posed in every clip, and her hands, which must keep clear of
@@ -1012,6 +1078,18 @@ TEST(Fit, WingsSpringFromHerBackOrHair) {
             EXPECT_LE(furthest, 0) << item.Name() << " over " << style.Name() << " stand " << furthest * 1000
                                    << " thousandths off her back";
         }
+    }
+}
+
+// The roots that hold the wings to her back run into her, but never so far that they show through her front.
+TEST(Fit, WingRootsStayInsideHerChest) {
+    const Wardrobe wardrobe = Wardrobe::Read("content/wardrobe");
+    for (const WardrobeItem& item : wardrobe.CategoryOf(wardrobe.Item("fairy_wings_001")).items) {
+        float furthest = -1;
+        for (const ShapeVertex& vertex : ShapeOf(item, false).vertices)
+            if (const Vec3 p = vertex.position; abs(p.x) < .01f) furthest = std::max(furthest, p.z - OnTorso(0, p.y).z);
+        EXPECT_LT(furthest, 0) << item.Name() << "'s roots stand " << furthest * 1000
+                               << " thousandths out of her front";
     }
 }
 

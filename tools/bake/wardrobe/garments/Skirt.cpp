@@ -209,7 +209,9 @@ Shape TierShape(const Tier& tier, const Bell& bell, float textureHeight) {
                             (outermost ? 1 : mix(.25f, 1.f, smoothstep(0.f, 60.f, v * tier.length)));
         const float aboveHem = (tier.to * kept - t) / (tier.to - tier.from);
         const Vec2 uv{u * kPanels, 1 - (tier.top + tier.length * (1 - aboveHem)) / textureHeight};
-        return ShapeVertex{p, uv, {1, 1, 1, light}, SkirtWeights(p)};
+        // Every tier rides on the point of the bell it hangs over, not on where its own flare and folds take it:
+        // then the tiers of one skirt swing as one, each over the one beneath, and no rim folds through another.
+        return ShapeVertex{p, uv, {1, 1, 1, light}, SkirtWeights(OnBell(bell, angle, t, 0))};
     });
 }
 

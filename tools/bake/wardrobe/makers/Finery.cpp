@@ -262,7 +262,8 @@ constexpr float kWingStandOff = 20, kWingSweep = .2f, kWingLean = .4f, kWingRoot
 // Where the wings stand off over hair, a rounded root runs on from their roots to her back, under the hair, so that
 // seen from aside they are held there and do not float. Where they lie on her back it is hidden inside her. It is
 // cut from a swatch of the rim's colour in a corner of the drawing that the wing's mesh leaves out.
-constexpr float kRootReach = .056f, kRootHalfWidth = .0015f, kRootHeight = .022f, kRootRounding = .02f;
+constexpr float kRootReach = .056f, kRootInside = .004f, kRootHalfWidth = .0015f, kRootHeight = .022f,
+                kRootRounding = .02f;
 const Vec2 kRootSwatch{.989f, .012f};
 
 Shape WingRoot() {
@@ -270,7 +271,9 @@ Shape WingRoot() {
     return Surface(1, 2, [&](float u, float v) {  // from the wings (v 0) into her, closer near them
         const float from = kRootReach * v * v, round = std::min(from / kRootRounding, 1.f);
         const float y = pivot.y + kRootHeight * (u - .5f) * sqrt(round * (2 - round));
-        return ShapeVertex{{kRootHalfWidth, y, OnTorso(kPi, pivot.y, kWingRootEase).z + from}, kRootSwatch};
+        // However far the wings stand off, the root stops inside her chest, or it shows through her front.
+        const float z = std::min(OnTorso(kPi, pivot.y, kWingRootEase).z + from, OnTorso(0, y, -kRootInside).z);
+        return ShapeVertex{{kRootHalfWidth, y, z}, kRootSwatch};
     });
 }
 
